@@ -32,7 +32,11 @@ struct MovingImageElement;
 struct SpriteElement;
 struct PanelServices;
 
+// The 32-bit host packs its records to four bytes, so a 64-bit value may
+// follow a 32-bit field directly; natively the records keep natural alignment.
+#if defined(_WIN32) && !defined(_WIN64)
 #pragma pack(push, 4)
+#endif
 
 // Binds an element or a module to one simulator variable. `value` holds an f64,
 // or an integer in its low four bytes for integer variables: read it through
@@ -278,7 +282,9 @@ struct LinkageTable {
   const GaugeHeader* gauges[kMaxGauges + 1]{};
 };
 
+#if defined(_WIN32) && !defined(_WIN64)
 #pragma pack(pop)
+#endif
 
 inline constexpr std::uint32_t kImportTableId = 0x0F;
 inline constexpr std::uint32_t kLinkageId = 0x13;

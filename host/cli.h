@@ -1,0 +1,21 @@
+// The host bench's command line, callable in-process so that tests see its
+// exit code and messages.
+//
+//   list [--gauges DIR] [MODULE...]
+//       Loads each module (default: every module in DIR) and prints its gauges:
+//       name, default width, number of elements and of clickable mouse areas.
+//   run [--gauges DIR] (SCENARIO | - | -e LINE)...
+//       Runs scenario files, standard input and -e lines in order, then prints
+//       the events sent and the windows shown.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Returns the process exit code: 0 on success, 1 on bad input, 2 on bad usage.
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace bench

@@ -1,0 +1,32 @@
+#include "host/parse.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace bench {
+
+std::optional<std::int64_t> parse_integer(const std::string& text) {
+  if (text.empty() || text.size() > 24) return std::nullopt;
+  const bool hex = text.size() > 2 && (text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0);
+  const bool negative = text[0] == '-';
+  if (negative && hex) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const long long v = std::strtoll(text.c_str(), &end, hex ? 16 : 10);
+  if (errno != 0 || end == text.c_str() || *end != '\0') return std::nullopt;
+  if (text[0] == ' ' || text[0] == '+' || (text[0] == '-' && text.size() == 1)) return std::nullopt;
+  if (v < -2147483648LL || v > 4294967295LL) return std::nullopt;
+  return v;
+}
+
+std::optional<double> parse_number(const std::string& text) {
+  if (auto i = parse_integer(text); i && text.rfind("0x", 0) == 0) return static_cast<double>(*i);
+  if (text.empty() || text.size() > 64 || text[0] == ' ') return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || errno == ERANGE) return std::nullopt;
+  return v;
+}
+
+}  // namespace bench

@@ -1,0 +1,16 @@
+// Strict parsing of numbers from the command line and scenario files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace bench {
+
+// Decimal or 0x-hexadecimal integer that fits 32 bits (signed or unsigned); the
+// whole text must be the number.
+std::optional<std::int64_t> parse_integer(const std::string& text);
+// A finite or non-finite floating-point number ("nan", "inf" allowed), or an integer as above.
+std::optional<double> parse_number(const std::string& text);
+
+}  // namespace bench

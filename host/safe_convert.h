@@ -1,0 +1,27 @@
+// Float-to-integer conversions that are defined for every input.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace bench {
+
+// Truncates toward zero and keeps the low 32 bits, as a 32-bit register
+// would; NaN and infinities give 0.
+inline std::int32_t to_int32_wrapping(double v) {
+  if (!std::isfinite(v)) return 0;
+  const double t = std::trunc(v);
+  const double m = std::fmod(t, 4294967296.0);  // exact, sign of t
+  const double u = m < 0 ? m + 4294967296.0 : m;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(u));
+}
+
+// Truncates toward zero and clamps to the int range; NaN gives 0.
+inline int to_int_clamped(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(v);
+}
+
+}  // namespace bench

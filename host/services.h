@@ -1,0 +1,10 @@
+// The panel services table that the bench writes into each module's ImportTable.
+#pragma once
+
+#include "frame/host_services.h"
+
+namespace bench {
+
+gauge::PanelServices* panel_services();
+
+}  // namespace bench

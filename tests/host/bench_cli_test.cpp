@@ -1,0 +1,86 @@
+// The bench's command line: scenarios that click gauges, and bad input met
+// with a one-line error that names it and a non-zero exit.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/cli.h"
+
+namespace {
+
+struct CliRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+CliRun cli(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = bench::run_cli(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+int lines(const std::string& text) {
+  int n = 0;
+  for (char c : text) n += c == '\n';
+  return n;
+}
+
+TEST(BenchCli, ListPrintsEachGaugeWithItsWidthElementsAndAreas) {
+  const CliRun r = cli({"list", "EngineSwitches"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("EngineSwitches"), std::string::npos);
+  EXPECT_NE(r.out.find("ToggleOpen       width  30 mm  elements  1  mouse areas  1"), std::string::npos)
+      << r.out;
+}
+
+TEST(BenchCli, ScenarioClicksAndReportsEventsAndWindows) {
+  const CliRun r = cli({"run", "-e", "place EngineSwitches!ToggleOpen as open", "-e",
+                        "window 40 shown", "-e", "click open 10 10", "-e",
+                        "place EngineSwitches!Toggle65", "-e", "click Toggle65 48 48"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("events sent: none"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("windows shown: 25 65\n"), std::string::npos) << r.out;
+}
+
+TEST(BenchCli, BadInputGivesOneLineNamingItAndFails) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string named;
+  } const cases[] = {
+      {{"list", "NoSuchModule"}, "NoSuchModule"},
+      {{"run", "-e", "place EngineSwitches!NoSuchGauge"}, "NoSuchGauge"},
+      {{"run", "-e", "place NoSuchModule!Toggle10"}, "NoSuchModule"},
+      {{"run", "-e", "place EngineSwitches!Toggle10", "-e", "click Toggle10 1x 2"}, "'1x'"},
+      {{"run", "-e", "set 74 12.5.3"}, "'12.5.3'"},
+      {{"run", "-e", "ticks"}, "-e:1"},
+      {{"run", "-e", "frobnicate"}, "'frobnicate'"},
+      {{"run", "missing-scenario.txt"}, "missing-scenario.txt"},
+      {{"list", "--gauges", "no-such-folder"}, "no-such-folder"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = cli(c.args);
+    SCOPED_TRACE(c.args.back());
+    EXPECT_NE(r.code, 0);
+    EXPECT_EQ(lines(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+  }
+}
+
+TEST(BenchCli, ScenarioErrorsNameFileAndLine) {
+  const std::string path = "bench_cli_test_scenario.txt";
+  {
+    std::ofstream f(path);
+    f << "# a scenario\nplace EngineSwitches!Toggle10\nclick Toggle10 5\n";
+  }
+  const CliRun r = cli({"run", path});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find(path + ":3:"), std::string::npos) << r.err;
+  std::remove(path.c_str());
+}
+
+}  // namespace
