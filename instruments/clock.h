@@ -1,0 +1,113 @@
+// Clock: an analogue clock with hour, minute and second hands about one
+// pivot, and a knob that sends one event per click. No hand has a callback.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "frame/gauge_records.h"
+#include "frame/module.h"
+#include "frame/sim_events.h"
+#include "frame/sim_vars.h"
+#include "instruments/instrument_mouse_areas.h"
+#include "instruments/zoom_area.h"
+
+namespace instruments {
+
+struct ClockBitmaps {
+  std::int32_t face = 0;         // 306 x 302
+  std::int32_t hour_hand = 0;    // 88 x 23
+  std::int32_t minute_hand = 0;  // 116 x 23
+  std::int32_t second_hand = 0;  // 155 x 15
+};
+
+inline constexpr ClockBitmaps kClockBitmaps{
+    .face = 336, .hour_hand = 337, .minute_hand = 338, .second_hand = 339};
+
+struct ClockBuild {
+  ClockBitmaps bitmaps;
+  ZoomArea zoom;
+};
+
+inline constexpr Knob kClockKnob{
+    .x = 0,
+    .y = 228,
+    .size_px = 72,
+    .help_id = 0,
+    .mouse_flags = gauge::kMouseLeftPress,
+    .left_event = gauge::event::kClockKnobLeft,
+    .right_event = gauge::event::kClockKnobRight,
+};
+
+// 0 at the top, 30 degrees per hour and 6 per minute or second, clockwise.
+inline constexpr std::array<gauge::NonlinearityEntry, 2> kHourScale{{{157, 35, 0}, {101, 51, 11}}};
+inline constexpr std::array<gauge::NonlinearityEntry, 2> kSixtyScale{{{157, 35, 0}, {145, 37, 59}}};
+
+template <ClockBuild Build>
+struct Clock {
+  gauge::GaugeHeader header;
+  gauge::StaticImageElement face;
+  gauge::NeedleElement hour_hand;
+  gauge::NeedleElement minute_hand;
+  gauge::NeedleElement second_hand;
+  gauge::ElementHeader* root[2];
+  gauge::ElementHeader* face_children[2];
+  gauge::ElementHeader* hour_hand_children[2];
+  gauge::ElementHeader* minute_hand_children[2];
+  std::array<gauge::NonlinearityEntry, 2> hour_scale;
+  std::array<gauge::NonlinearityEntry, 2> minute_scale;
+  std::array<gauge::NonlinearityEntry, 2> second_scale;
+  KnobMouseAreas<Build.zoom> mouse;
+};
+
+// Every hand turns about the dial point (154, 148) without a turn limit.
+constexpr gauge::NeedleElement clock_hand(const gauge::GaugeHeader& gauge_header,
+                                          std::int32_t bitmap, std::int32_t pivot_x,
+                                          std::int32_t pivot_y, std::uint32_t source_token,
+                                          gauge::NonlinearityEntry* scale,
+                                          gauge::ElementHeader* const* children) {
+  using namespace gauge;
+  return NeedleElement{.common = {.kind = kNeedle,
+                                  .resource_id = bitmap,
+                                  .position_x = 154,
+                                  .position_y = 148,
+                                  .offset_x = pivot_x,
+                                  .offset_y = pivot_y,
+                                  .gauge = &gauge_header,
+                                  .children = children,
+                                  .image_flags = kImageFlag3},
+                       .source = bind_var(source_token),
+                       .table = scale,
+                       .table_entries = 2,
+                       .max_turn_deg = 0};
+}
+
+template <ClockBuild Build>
+constexpr Clock<Build> make_clock(Clock<Build>& self) {
+  using namespace gauge;
+  constexpr ClockBitmaps bitmaps = Build.bitmaps;
+  return Clock<Build>{
+      .header = make_gauge_header("Clock", self.root, 70, self.mouse.data()),
+      .face = {.common = {.kind = kStaticImage,
+                          .resource_id = bitmaps.face,
+                          .gauge = &self.header,
+                          .children = self.face_children,
+                          .image_flags = kImageFlag1}},
+      .hour_hand = clock_hand(self.header, bitmaps.hour_hand, 11, 11, var::kClockHour,
+                              self.hour_scale.data(), self.hour_hand_children),
+      .minute_hand = clock_hand(self.header, bitmaps.minute_hand, 11, 11, var::kClockMinute,
+                                self.minute_scale.data(), self.minute_hand_children),
+      .second_hand = clock_hand(self.header, bitmaps.second_hand, 52, 7, var::kClockSecond,
+                                self.second_scale.data(), nullptr),
+      .root = {&self.face.common, nullptr},
+      .face_children = {&self.hour_hand.common, nullptr},
+      .hour_hand_children = {&self.minute_hand.common, nullptr},
+      .minute_hand_children = {&self.second_hand.common, nullptr},
+      .hour_scale = kHourScale,
+      .minute_scale = kSixtyScale,
+      .second_scale = kSixtyScale,
+      .mouse = knob_mouse_areas<Build.zoom>(0xab16, kClockKnob),
+  };
+}
+
+}  // namespace instruments

@@ -1,0 +1,115 @@
+// Rpm: the engine tachometer, 300 to 3 500 rpm, with an hour meter of four
+// whole-hour drums and a tenths drum in the lower half of the dial.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "frame/gauge_records.h"
+#include "frame/module.h"
+#include "frame/sim_vars.h"
+#include "instruments/instrument_mouse_areas.h"
+#include "instruments/instrument_readings.h"
+#include "instruments/zoom_area.h"
+
+namespace instruments {
+
+inline constexpr gauge::NeedleCallback engine_speed_rpm = clamped_needle<0.0, 3500.0>;
+
+// Hour meter drums, from the hour meter's seconds. The thousands drum is not
+// reduced to one digit; the tenths drum gets hundredths of the current hour
+// with their fraction, so that its strip scrolls.
+double GAUGE_CALL hour_meter_thousands(gauge::MovingImageElement* drum);
+double GAUGE_CALL hour_meter_hundreds(gauge::MovingImageElement* drum);
+double GAUGE_CALL hour_meter_tens(gauge::MovingImageElement* drum);
+double GAUGE_CALL hour_meter_units(gauge::MovingImageElement* drum);
+double GAUGE_CALL hour_meter_hundredths(gauge::MovingImageElement* drum);
+
+inline constexpr gauge::FailureRecord kHourDrumFailures[] = {failure(20, 1), {}};
+
+inline constexpr std::int32_t kHourDigitStrip = 354;    // 19 x 270, light on dark; window 355
+inline constexpr std::int32_t kTenthsDigitStrip = 357;  // 19 x 270, dark on light; window 358
+
+template <ZoomArea Zoom>
+struct Tachometer {
+  gauge::GaugeHeader header;
+  gauge::StaticImageElement face;
+  gauge::MovingImageElement thousands_drum;
+  gauge::MovingImageElement hundreds_drum;
+  gauge::MovingImageElement tens_drum;
+  gauge::MovingImageElement hours_drum;
+  gauge::MovingImageElement tenths_drum;
+  gauge::NeedleElement needle;
+  gauge::ElementHeader* root[2];
+  gauge::ElementHeader* face_children[6];
+  gauge::ElementHeader* tenths_drum_children[2];
+  std::array<gauge::NonlinearityEntry, 8> scale;
+  PlainMouseAreas<Zoom> mouse;
+};
+
+constexpr gauge::MovingImageElement hour_drum(const gauge::GaugeHeader& gauge_header,
+                                              std::int32_t strip, std::int32_t x, double last_value,
+                                              gauge::MovingImageCallback callback,
+                                              gauge::ElementHeader* const* children = nullptr) {
+  using namespace gauge;
+  return MovingImageElement{.common = {.kind = kMovingImage,
+                                       .resource_id = strip,
+                                       .position_x = x,
+                                       .position_y = 191,
+                                       .gauge = &gauge_header,
+                                       .children = children,
+                                       .failures = kHourDrumFailures,
+                                       .image_flags = kImageFlag3},
+                            .y_source = bind_var(var::kEngineHours),
+                            .y_min = 0,
+                            .y_max = last_value,
+                            .y_callback = callback};
+}
+
+template <ZoomArea Zoom>
+constexpr Tachometer<Zoom> make_tachometer(Tachometer<Zoom>& self) {
+  using namespace gauge;
+  return Tachometer<Zoom>{
+      .header = make_gauge_header("Rpm", self.root, 115, self.mouse.data()),
+      .face = {.common = {.kind = kStaticImage,
+                          .resource_id = 288,  // 302 x 302
+                          .gauge = &self.header,
+                          .children = self.face_children,
+                          .image_flags = kImageFlag81}},
+      .thousands_drum = hour_drum(self.header, kHourDigitStrip, 80, 9, hour_meter_thousands),
+      .hundreds_drum = hour_drum(self.header, kHourDigitStrip, 112, 9, hour_meter_hundreds),
+      .tens_drum = hour_drum(self.header, kHourDigitStrip, 144, 9, hour_meter_tens),
+      .hours_drum = hour_drum(self.header, kHourDigitStrip, 176, 9, hour_meter_units),
+      .tenths_drum = hour_drum(self.header, kTenthsDigitStrip, 206, 99, hour_meter_hundredths,
+                               self.tenths_drum_children),
+      .needle = {.common = {.kind = kNeedle,
+                            .resource_id = 289,  // 163 x 38
+                            .position_x = 151,
+                            .position_y = 154,
+                            .offset_x = 36,
+                            .offset_y = 19,
+                            .gauge = &self.header,
+                            .image_flags = kImageFlag3},
+                 .source = bind_var(var::kEngineRpm),
+                 .table = self.scale.data(),
+                 .table_entries = 8,
+                 .max_turn_deg = 6,
+                 .callback = engine_speed_rpm},
+      .root = {&self.face.common, nullptr},
+      .face_children = {&self.thousands_drum.common, &self.hundreds_drum.common,
+                        &self.tens_drum.common, &self.hours_drum.common, &self.tenths_drum.common,
+                        nullptr},
+      .tenths_drum_children = {&self.needle.common, nullptr},
+      .scale = {{{49, 258, 300},
+                 {24, 226, 500},
+                 {7, 120, 1000},
+                 {67, 31, 1500},
+                 {171, 7, 2000},
+                 {264, 58, 2500},
+                 {297, 154, 3000},
+                 {261, 246, 3500}}},
+      .mouse = plain_mouse_areas<Zoom>(0xab58),
+  };
+}
+
+}  // namespace instruments
