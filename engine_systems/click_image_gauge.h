@@ -1,5 +1,5 @@
-// A gauge that is one static image with one click area over it, whose handler
-// does all the work: the shape of the window toggle gauges.
+// A gauge that is one static image with one click area over it: the shape of
+// the window toggle gauges and of the panel light click spot.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +19,8 @@ struct ClickImageGauge {
 // `self` is the gauge being defined: its records point at one another.
 constexpr ClickImageGauge make_click_image_gauge(ClickImageGauge& self, const char* name,
                                                  std::uint32_t default_width_mm,
-                                                 std::int32_t bitmap, std::int32_t click_size_px,
-                                                 gauge::MouseHandler on_click) {
+                                                 std::int32_t bitmap, std::uint32_t help_id,
+                                                 const gauge::MouseRect& click_area) {
   using namespace gauge;
   return ClickImageGauge{
       .header = make_gauge_header(name, self.elements, default_width_mm, self.mouse),
@@ -29,11 +29,19 @@ constexpr ClickImageGauge make_click_image_gauge(ClickImageGauge& self, const ch
                            .gauge = &self.header,
                            .image_flags = kImageFlag1}},
       .elements = {&self.image.common, nullptr},
-      .mouse = {mouse_whole_gauge(),
-                mouse_handler(0, 0, click_size_px, click_size_px, kCursorHand, kMouseLeftPress,
-                              on_click),
-                mouse_end_parent(), mouse_end()},
+      .mouse = {mouse_whole_gauge(help_id), click_area, mouse_end_parent(), mouse_end()},
   };
+}
+
+// A square click area at the corner whose handler does the work.
+constexpr ClickImageGauge make_click_image_gauge(ClickImageGauge& self, const char* name,
+                                                 std::uint32_t default_width_mm,
+                                                 std::int32_t bitmap, std::int32_t click_size_px,
+                                                 gauge::MouseHandler on_click) {
+  using namespace gauge;
+  return make_click_image_gauge(
+      self, name, default_width_mm, bitmap, 0,
+      mouse_handler(0, 0, click_size_px, click_size_px, kCursorHand, kMouseLeftPress, on_click));
 }
 
 }  // namespace engine_systems

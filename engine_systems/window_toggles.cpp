@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine_systems/window_toggle_handler.h"
 #include "frame/host_services.h"
 
 namespace engine_systems {
@@ -13,11 +14,6 @@ constexpr std::int32_t kBlackBitmap = 352;        // 50 x 50, black throughout
 constexpr std::int32_t kPowerButtonBitmap = 354;  // 19 x 19
 constexpr std::int32_t kClickSizePx = 49;
 constexpr std::uint32_t kWidthMm = 30;
-
-template <std::uint32_t Ident>
-std::int32_t GAUGE_CALL toggle_window(MousePoint*, std::uint32_t) {
-  return gauge::host::panel_window_toggle(Ident);
-}
 
 // Closes the pop-ups and zoom windows of the cockpit layout, then opens 25.
 constexpr std::uint32_t kClosedByToggleOpen[] = {0,    20,   225,  1001, 85,   1003,

@@ -1,0 +1,8 @@
+// EngineSwitches' Carbheat: a bare lever over a black background.
+#include "engine_systems/carb_heat.h"
+
+namespace engine_systems {
+
+constinit CarbHeatGauge carb_heat = make_carb_heat_gauge(carb_heat, 8, 49, 211);
+
+}  // namespace engine_systems

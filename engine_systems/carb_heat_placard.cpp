@@ -1,0 +1,8 @@
+// SystemsPanel's Carbheat: the lever with its own OFF / CARB. HEAT / ON placard.
+#include "engine_systems/carb_heat.h"
+
+namespace engine_systems {
+
+constinit CarbHeatGauge carb_heat = make_carb_heat_gauge(carb_heat, 0, 200, 380);
+
+}  // namespace engine_systems

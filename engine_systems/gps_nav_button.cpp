@@ -1,0 +1,18 @@
+// swgpsnav: the GPS/NAV source button, lettered N or G.
+#include "engine_systems/switch_gauges.h"
+#include "frame/sim_events.h"
+#include "frame/sim_vars.h"
+
+namespace engine_systems {
+
+constinit IconGauge<1, 1> gps_nav_button = make_icon_gauge<1, 1>(
+    gps_nav_button, {.name = "swgpsnav",
+                     .width_mm = 30,
+                     .help_id = 0xab4d,
+                     .background = 404,
+                     .icons = {{.first_bitmap = 404,  // N, G
+                                .frames = 2,
+                                .token = gauge::var::kGpsNavSource}},
+                     .areas = {click_event(0, 0, 20, 20, gauge::event::kGpsNavToggle)}});
+
+}  // namespace engine_systems

@@ -1,0 +1,44 @@
+// start: the magneto and starter key.
+#include <cstdint>
+
+#include "engine_systems/switch_gauges.h"
+#include "frame/module_var.h"
+#include "frame/sim_events.h"
+#include "frame/sim_vars.h"
+
+namespace engine_systems {
+namespace {
+
+constexpr std::uint32_t kKeyStart = 4;  // positions 0 OFF, 1 R, 2 L, 3 BOTH, 4 START
+constexpr std::uint32_t kKeySwitchMode = 3;
+
+constexpr gauge::FailureRecord kKeyFailures[] = {{.key = 2, .action = 0}, {}};
+
+// Any position outside the five shows OFF.
+double GAUGE_CALL key_switch_frame(gauge::IconElement* e) {
+  const std::uint32_t position = gauge::var_code(e->source);
+  return position <= kKeyStart ? position : 0;
+}
+
+}  // namespace
+
+using gauge::kCursorDownArrow, gauge::kCursorUpArrow, gauge::kMouseLeftPress,
+    gauge::kMouseLeftRepeat;
+
+constinit IconGauge<1, 2> key_switch = make_icon_gauge<1, 2>(
+    key_switch, {.name = "start",
+                 .width_mm = 50,
+                 .help_id = 0xab45,
+                 .background = 384,
+                 .icons = {{.first_bitmap = 386,  // OFF, R, L, BOTH, START
+                            .frames = 5,
+                            .token = gauge::var::kMagnetoKey,
+                            .callback = key_switch_frame,
+                            .failures = kKeyFailures,
+                            .switch_mode = kKeySwitchMode}},
+                 .areas = {gauge::mouse_event(0, 0, 88, 150, kCursorDownArrow, kMouseLeftPress,
+                                              gauge::event::kMagnetoTowardsOff),
+                           gauge::mouse_event(110, 0, 88, 150, kCursorUpArrow, kMouseLeftRepeat,
+                                              gauge::event::kMagnetoTowardsStart)}});
+
+}  // namespace engine_systems

@@ -1,0 +1,27 @@
+// The gauges of SystemsPanel besides its Carbheat and Succion.
+#pragma once
+
+#include "engine_systems/icon_gauge.h"
+#include "frame/gauge_records.h"
+
+namespace engine_systems {
+
+// Switch: the switch row, whose gauge callback keeps the avionics master in
+// step with the split master switch.
+struct SwitchRow {
+  gauge::GaugeHeader header;
+  gauge::StaticImageElement background;
+  gauge::IconElement master_switch;
+  gauge::IconElement fuel_pump;
+  gauge::IconElement landing_light;
+  gauge::IconElement anti_collision_light;
+  gauge::IconElement light_thumbwheel;
+  gauge::ElementHeader* roots[2];
+  gauge::ElementHeader* background_children[6];
+  gauge::MouseRect mouse[21];  // an outer group of six one-switch groups
+};
+extern SwitchRow switch_row;
+
+extern IconGauge<1, 3> fuel_selector_vc;  // Fuel_SelectorVC
+
+}  // namespace engine_systems
