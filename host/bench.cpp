@@ -278,7 +278,7 @@ MouseResult Host::act_on_area(const gauge::MouseRect* area, int rel_x, int rel_y
     result.handler_result = area->handler(&point, flags);
   } else if (area->event_id != 0) {
     events_.push_back(SentEvent{area->event_id, 0, false});
-    sim_.apply_event(area->event_id, 0);
+    sim_.apply_click_event(area->event_id);
   }
   return result;
 }

@@ -38,6 +38,17 @@ void Simulator::on_event(std::uint32_t event_id, EventEffect effect) {
   effects_[event_id] = std::move(effect);
 }
 
+bool Simulator::apply_click_event(std::uint32_t event_id) {
+  auto it = click_effects_.find(event_id);
+  if (it == click_effects_.end()) return apply_event(event_id, 0);
+  it->second(*this, 0);
+  return true;
+}
+
+void Simulator::on_click_event(std::uint32_t event_id, EventEffect effect) {
+  click_effects_[event_id] = std::move(effect);
+}
+
 EventEffect toggle_effect(std::uint32_t token) {
   return [token](Simulator& sim, std::uint32_t) { sim.set(token, sim.get(token) != 0 ? 0 : 1); };
 }
@@ -63,6 +74,10 @@ EventEffect wrap_step_effect(std::uint32_t token, double step, double low, doubl
 
 EventEffect set_value_effect(std::uint32_t token, double value) {
   return [=](Simulator& sim, std::uint32_t) { sim.set(token, value); };
+}
+
+EventEffect event_value_effect(std::uint32_t token) {
+  return [=](Simulator& sim, std::uint32_t value) { sim.set(token, value); };
 }
 
 }  // namespace bench

@@ -35,11 +35,18 @@ class Simulator {
   // Registers what an event does to the variables.
   void on_event(std::uint32_t event_id, EventEffect effect);
 
+  // An event that a mouse area sends by itself. Most events act the same from
+  // a click as from module code; one registered with a click effect of its own
+  // (a toggle from a click, a set by value from code) takes that effect.
+  bool apply_click_event(std::uint32_t event_id);
+  void on_click_event(std::uint32_t event_id, EventEffect effect);
+
   const std::map<std::uint32_t, double>& variables() const { return vars_; }
 
  private:
   std::map<std::uint32_t, double> vars_;
   std::map<std::uint32_t, EventEffect> effects_;
+  std::map<std::uint32_t, EventEffect> click_effects_;
 };
 
 // Event effects, one file per subsystem.
@@ -52,5 +59,6 @@ EventEffect toggle_effect(std::uint32_t token);  // 0 <-> 1
 EventEffect step_effect(std::uint32_t token, double step, double low, double high);  // clamped
 EventEffect wrap_step_effect(std::uint32_t token, double step, double low, double high);  // wraps
 EventEffect set_value_effect(std::uint32_t token, double value);
+EventEffect event_value_effect(std::uint32_t token);  // the variable takes the event's value
 
 }  // namespace bench

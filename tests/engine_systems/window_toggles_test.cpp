@@ -21,8 +21,8 @@ struct SingleToggle {
 };
 
 const SingleToggle kSingleToggles[] = {
-    {"Toggle10", 10, 352}, {"Toggle20", 20, 352}, {"Toggle30", 30, 352}, {"Toggle40", 40, 352},
-    {"Toggle45", 45, 352}, {"Toggle50", 50, 352}, {"Toggle55", 55, 352}, {"Toggle65", 65, 354},
+    {"Toggle10", 10, 352}, {"Toggle20", 20, 352},   {"Toggle30", 30, 352}, {"Toggle40", 40, 352},
+    {"Toggle45", 45, 352}, {"Toggle50", 50, 352},   {"Toggle55", 55, 352}, {"Toggle65", 65, 354},
     {"Toggle25", 25, 352}, {"Toggle200", 200, 352},
 };
 
@@ -30,8 +30,8 @@ TEST_F(WindowToggles, EachGaugeIsOneImageWithOne49PixelClickArea) {
   bench::LoadedModule& m = host.load_module("EngineSwitches");
   std::vector<std::string> names;
   for (const gauge::GaugeHeader* g : m.gauges()) names.push_back(g->name);
-  const std::vector<std::string> toggles = {"Toggle10", "Toggle20", "Toggle30", "Toggle40",
-                                            "Toggle45", "Toggle50", "Toggle55", "Toggle65",
+  const std::vector<std::string> toggles = {"Toggle10", "Toggle20",  "Toggle30",   "Toggle40",
+                                            "Toggle45", "Toggle50",  "Toggle55",   "Toggle65",
                                             "Toggle25", "Toggle200", "ToggleOpen", "ToggleClose"};
   // In their order, wherever the module's other gauges stand around them.
   auto it = std::search(names.begin(), names.end(), toggles.begin(), toggles.end());
@@ -82,9 +82,9 @@ TEST_F(WindowToggles, EachSingleToggleTogglesItsOwnWindowAndNothingElse) {
     EXPECT_TRUE(host.windows().is_shown(t.ident));
     host.click(g, 48, 48);
     EXPECT_FALSE(host.windows().is_shown(t.ident));
-    EXPECT_EQ(call_texts(), (std::vector<std::string>{
-                                "panel_window_toggle(" + std::to_string(t.ident) + ")",
-                                "panel_window_toggle(" + std::to_string(t.ident) + ")"}));
+    EXPECT_EQ(call_texts(),
+              (std::vector<std::string>{"panel_window_toggle(" + std::to_string(t.ident) + ")",
+                                        "panel_window_toggle(" + std::to_string(t.ident) + ")"}));
     EXPECT_TRUE(host.events().empty());
   }
 }
