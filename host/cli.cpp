@@ -1,23 +1,30 @@
 // The host bench command line (see host/cli.h).
+#include "host/cli.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <istream>
 #include <ostream>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "host/bench.h"
-#include "host/cli.h"
+#include "host/panel_cli.h"
 #include "host/scenario.h"
 
 namespace {
 
 int usage(std::ostream& err) {
   err << "usage: panel_bench list [--gauges DIR] [MODULE...]\n"
-               "       panel_bench run [--gauges DIR] (SCENARIO | -e LINE)...\n";
+         "       panel_bench run [--gauges DIR] (SCENARIO | -e LINE)...\n"
+         "       panel_bench render [--gauges DIR] [--panel default|no-tach|FILE] [--out DIR]\n"
+         "                          [--main PNG] [--scenario FILE]... [--set TOKEN=VALUE]...\n"
+         "                          [--selection ID]\n"
+         "       panel_bench render-gauge MODULE!GAUGE --out PNG [--gauges DIR] [--width PX]\n"
+         "                          [--height PX] [--scenario FILE]... [--set TOKEN=VALUE]...\n";
   return 2;
 }
 
@@ -53,8 +60,9 @@ int list(bench::Host& host, const std::vector<std::string>& args, std::ostream& 
     for (const gauge::GaugeHeader* header : gauges) {
       bench::GaugeInstance& g = host.place_gauge(module, header->name);
       char line[160];
-      std::snprintf(line, sizeof line, "  %2d  %-16s width %3u mm  elements %2zu  mouse areas %2d\n",
-                    position++, header->name, header->default_width_mm, g.elements().size(),
+      std::snprintf(line, sizeof line,
+                    "  %2d  %-16s width %3u mm  elements %2zu  mouse areas %2d\n", position++,
+                    header->name, header->default_width_mm, g.elements().size(),
                     count_mouse_areas(header->mouse_areas));
       out << line;
       host.remove_gauge(g);
@@ -63,7 +71,8 @@ int list(bench::Host& host, const std::vector<std::string>& args, std::ostream& 
   return 0;
 }
 
-int run(bench::Host& host, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run(bench::Host& host, const std::vector<std::string>& args, std::ostream& out,
+        std::ostream& err) {
   bench::ScenarioRunner runner(host, out);
   if (args.empty()) return usage(err);
   int inline_line = 0;
@@ -104,9 +113,11 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     }
     if (command == "list") return list(host, args, out);
     if (command == "run") return run(host, args, out, err);
+    if (command == "render") return bench::render_panel_command(host, args, out);
+    if (command == "render-gauge") return bench::render_gauge_command(host, args, out);
     err << "panel_bench: unknown command '" << command << "'\n";
     return usage(err);
-  } catch (const bench::HostError& e) {
+  } catch (const std::runtime_error& e) {  // HostError, and faults in bitmaps and fonts
     err << "panel_bench: " << e.what() << "\n";
     return 1;
   }

@@ -7,6 +7,14 @@
 //   run [--gauges DIR] (SCENARIO | - | -e LINE)...
 //       Runs scenario files, standard input and -e lines in order, then prints
 //       the events sent and the windows shown.
+//   render [--gauges DIR] [--panel default|no-tach|FILE] [--out DIR] [--main PNG]
+//          [--scenario FILE]... [--set TOKEN=VALUE]... [--selection ID]
+//       Places every gauge of a panel configuration (default: the one built in),
+//       runs the scenario files (host/panel_scenario.h), sets the variables, runs
+//       one frame and draws the main window to PNG and/or every window to DIR.
+//   render-gauge MODULE!GAUGE --out PNG [--gauges DIR] [--width PX] [--height PX]
+//          [--scenario FILE]... [--set TOKEN=VALUE]... [--selection ID]
+//       The same for one gauge, at its own size or the size given.
 #pragma once
 
 #include <iosfwd>

@@ -1,0 +1,157 @@
+#include "host/panel.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace bench {
+namespace {
+
+int floor_div(double v) { return static_cast<int>(std::floor(v)); }
+
+bool covers(const PlacedGauge& g, int x, int y) {
+  return x >= g.at.x && y >= g.at.y && x < g.at.x + g.width && y < g.at.y + g.height;
+}
+
+// The gauge pixel under a window pixel's centre.
+int gauge_x(const PlacedGauge& g, int x) { return floor_div((x + 0.5 - g.at.x) / g.at.scale_x); }
+int gauge_y(const PlacedGauge& g, int y) { return floor_div((y + 0.5 - g.at.y) / g.at.scale_y); }
+
+}  // namespace
+
+Panel::Panel(Host& host, PanelConfig config) : host_(&host), config_(std::move(config)) {
+  for (const WindowConfig& w : config_.windows) {
+    host_->windows().declare(w.ident, w.shown);
+    for (const GaugePlacement& p : w.gauges) {
+      auto where = [&] { return config_.source + ":" + std::to_string(p.line) + ": "; };
+      LoadedModule& m = module(p.module, p.line);
+      auto placed = std::make_unique<PlacedGauge>();
+      placed->window = &w;
+      placed->config = &p;
+      try {
+        placed->instance = &host_->place_gauge(m, p.gauge);
+        placed->drawer = std::make_unique<render::GaugeDrawer>(*placed->instance, images_, fonts_);
+      } catch (const HostError& e) {
+        throw HostError(where() + e.what());
+      } catch (const std::runtime_error& e) {
+        throw HostError(where() + e.what());
+      }
+      const int nw = placed->drawer->native_width(), nh = placed->drawer->native_height();
+      if (nw <= 0 || nh <= 0)
+        throw HostError(where() + p.module + "!" + p.gauge + " has no background bitmap");
+      placed->width = p.width;
+      placed->height =
+          p.height > 0 ? p.height
+                       : std::max(1, static_cast<int>(std::floor(p.width * double(nh) / nw + 0.5)));
+      placed->at =
+          render::Placement{p.x, p.y, double(placed->width) / nw, double(placed->height) / nh};
+      gauges_.push_back(std::move(placed));
+    }
+  }
+}
+
+LoadedModule& Panel::module(const std::string& name, int line) {
+  for (auto& m : host_->modules())
+    if (m->name() == name) return *m;
+  try {
+    auto folder = config_.module_folders.find(name);
+    if (folder == config_.module_folders.end()) return host_->load_module(name);
+    return host_->load_module(host_->gauges_dir + "/" + folder->second + "/" +
+                              module_file_name(name));
+  } catch (const HostError& e) {
+    throw HostError(config_.source + ":" + std::to_string(line) + ": " + e.what());
+  }
+}
+
+const WindowConfig& Panel::window(std::uint32_t ident) const {
+  if (const WindowConfig* w = config_.window(ident)) return *w;
+  throw HostError(config_.source + ": no window with ident " + std::to_string(ident));
+}
+
+void Panel::update(PlacedGauge& g) {
+  host_->update(*g.instance);
+  g.drawer->after_update();
+  host_->draw_step(*g.instance);
+}
+
+void Panel::update_all() {
+  for (auto& g : gauges_) update(*g);
+}
+
+void Panel::update_window(std::uint32_t ident) {
+  for (auto& g : gauges_)
+    if (g->window->ident == ident) update(*g);
+}
+
+void Panel::draw_window(std::uint32_t ident, render::Canvas& canvas) {
+  const WindowConfig& w = window(ident);
+  const render::PixelRect area{0, 0, std::min(w.width, canvas.width),
+                               std::min(w.height, canvas.height)};
+  for (int y = area.y0; y < area.y1; ++y) {
+    std::uint8_t* p = canvas.row(y);
+    for (int x = area.x0; x < area.x1; ++x, p += 4) {
+      p[0] = w.background.r;
+      p[1] = w.background.g;
+      p[2] = w.background.b;
+      p[3] = w.background.a;
+    }
+  }
+  if (!w.labels.empty()) {
+    render::Font& font = fonts_.face(render::FaceKind::kSans);
+    for (const PanelLabel& l : w.labels)
+      font.draw(canvas, area, l.text, 15, l.x, l.y + font.ascent(15),
+                {render::Rgba{225, 225, 215, 255}});
+  }
+  for (auto& g : gauges_)
+    if (g->window == &w) g->drawer->draw(canvas, area, g->at);
+}
+
+render::Image Panel::render_window(std::uint32_t ident) {
+  const WindowConfig& w = window(ident);
+  render::Image image(w.width, w.height);
+  render::Canvas canvas = image.canvas();
+  draw_window(ident, canvas);
+  return image;
+}
+
+GaugeHit Panel::gauge_at(std::uint32_t ident, int x, int y) {
+  for (auto it = gauges_.rbegin(); it != gauges_.rend(); ++it) {
+    PlacedGauge& g = **it;
+    if (g.window->ident != ident) continue;
+    if (covers(g, x, y)) return GaugeHit{&g, gauge_x(g, x), gauge_y(g, y)};
+  }
+  return {};
+}
+
+MouseResult Panel::press(std::uint32_t ident, int x, int y) {
+  window(ident);
+  pressed_ = nullptr;
+  for (auto it = gauges_.rbegin(); it != gauges_.rend(); ++it) {
+    PlacedGauge& g = **it;
+    if (g.window->ident != ident) continue;
+    if (!covers(g, x, y)) continue;
+    MouseResult r = host_->press(*g.instance, gauge_x(g, x), gauge_y(g, y));
+    if (r.hit) {
+      pressed_ = &g;
+      return r;
+    }
+  }
+  return {};
+}
+
+MouseResult Panel::drag_to(int x, int y) {
+  if (!pressed_) return {};
+  const PlacedGauge& g = *pressed_;
+  return host_->drag_to(gauge_x(g, x), gauge_y(g, y));
+}
+
+PlacedGauge* Panel::find(const std::string& module, const std::string& gauge) {
+  for (auto& g : gauges_)
+    if (g->config->module == module && g->config->gauge == gauge) return g.get();
+  return nullptr;
+}
+
+void Panel::set_selection(std::uint32_t id) {
+  for (auto& g : gauges_) g->drawer->selection = id;
+}
+
+}  // namespace bench

@@ -1,0 +1,53 @@
+#include "host/render/canvas.h"
+
+#include <algorithm>
+
+namespace render {
+
+Rgba Canvas::at(int x, int y) const {
+  const std::uint8_t* p = row(y) + x * 4;
+  return Rgba{p[0], p[1], p[2], p[3]};
+}
+
+void Canvas::fill(Rgba c) {
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* p = row(y);
+    for (int x = 0; x < width; ++x, p += 4) {
+      p[0] = c.r;
+      p[1] = c.g;
+      p[2] = c.b;
+      p[3] = c.a;
+    }
+  }
+}
+
+PixelRect PixelRect::intersect(const PixelRect& o) const {
+  return PixelRect{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+Image::Image(int width, int height, Rgba fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * height_ * 4) {
+  if (fill.a || fill.r || fill.g || fill.b) canvas().fill(fill);
+}
+
+Rgba Image::at(int x, int y) const {
+  const std::uint8_t* p = row(y) + x * 4;
+  return Rgba{p[0], p[1], p[2], p[3]};
+}
+
+void Image::set(int x, int y, Rgba c) {
+  std::uint8_t* p = row(y) + x * 4;
+  p[0] = c.r;
+  p[1] = c.g;
+  p[2] = c.b;
+  p[3] = c.a;
+}
+
+Rgba from_colorref(std::uint32_t c) {
+  return Rgba{static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
+              static_cast<std::uint8_t>((c >> 16) & 0xFF), 255};
+}
+
+}  // namespace render

@@ -1,0 +1,96 @@
+// Draws one placed gauge from its element records and the values of its last
+// update, in tree order (each element under its children, children in list
+// order), scaled to its placed size.
+//
+// What each kind shows:
+//  - static image: its bitmap at its position.
+//  - needle: its bitmap (drawn pointing right) turned about its pivot, which
+//    sits on the element position. With a nonlinearity table the angle comes
+//    from the table: the direction from the position to each entry's point,
+//    turning clockwise from one entry to the next (a full turn when the next
+//    point lies just counter-clockwise), interpolated by value and held at
+//    the first and last entries beyond the table. Without a table the value
+//    is the angle in degrees, clockwise from pointing right. A declared turn
+//    limit holds each update's change to that many degrees; a gauge's first
+//    update sets its needles at once.
+//  - icon: frame n is bitmap resource id + n; a negative index, one at or
+//    above the frame count, or a non-number draws nothing.
+//  - moving image: the strip (resource id) shows through its window (resource
+//    id + 1, at the position) so that the value's minimum shows the strip's
+//    first window-sized cell and the maximum its last; values beyond the range
+//    are held at its ends.
+//  - slider: its bitmap displaced by value times scale pixels on each axis.
+//  - string: the text in its face and colour, at most its maximum number of
+//    characters, in its box (centred where the placement flags say), the box
+//    filled with its background colour unless that is black, and the
+//    characters of a selection record matching the current selection in the
+//    highlight colour.
+//  - sprite: the texture scaled by its texture scales, with its middle on the
+//    gauge point given as texture centre, shifted by x and y times their
+//    factors, turned counter-clockwise by rotation times its factor degrees,
+//    seen only through its window (resource id + 1, corner at the position).
+//  A window bitmap lets its element show where the window is not black.
+//
+// Pure black in any bitmap is transparent. Failure lists and image flags do
+// not change the picture: the bench simulates no failures and draws every
+// element, lit or not, as its bitmap shows it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/bench.h"
+#include "host/render/canvas.h"
+#include "host/render/fonts.h"
+#include "host/render/image_cache.h"
+
+namespace render {
+
+// Where a gauge lands on a canvas: its corner and its scale on each axis.
+struct Placement {
+  int x = 0, y = 0;
+  double scale_x = 1, scale_y = 1;
+};
+
+// The needle angle that a value gives, in degrees clockwise from pointing
+// right, before any turn limit.
+double needle_target_angle(const gauge::NeedleElement& needle, double value);
+
+class GaugeDrawer {
+ public:
+  GaugeDrawer(bench::GaugeInstance& gauge, ImageCache& images, FontLibrary& fonts);
+
+  bench::GaugeInstance& gauge() const { return *gauge_; }
+  // Native size: the root bitmap's size (0 x 0 if the module has none).
+  int native_width() const { return native_w_; }
+  int native_height() const { return native_h_; }
+
+  // Moves the needles toward the values of the update just made, within
+  // their turn limits. Call once after each host update of the gauge.
+  void after_update();
+  // Draws the gauge, clipped to its placed rectangle and to `clip`.
+  void draw(Canvas& canvas, const PixelRect& clip, const Placement& at);
+
+  // The current angle of a needle, by tree index (NaN for other elements).
+  double needle_angle(std::size_t tree_index) const;
+  // The simulator's current selection, for string highlights (0: none).
+  std::uint32_t selection = 0;
+
+ private:
+  struct NeedleState {
+    bool set = false;
+    double angle = 0;
+  };
+  void draw_element(Canvas& canvas, const PixelRect& clip, const Placement& at,
+                    const bench::ElementState& state, std::size_t index);
+  void draw_string(Canvas& canvas, const PixelRect& clip, const Placement& at,
+                   const gauge::StringElement& s, const std::string& text);
+
+  bench::GaugeInstance* gauge_;
+  ImageCache* images_;
+  FontLibrary* fonts_;
+  int native_w_ = 0, native_h_ = 0;
+  std::vector<NeedleState> needles_;
+};
+
+}  // namespace render

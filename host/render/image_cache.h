@@ -1,0 +1,30 @@
+// Bitmaps of every loaded module, and their copies scaled for the gauges
+// placed at other than their own size, each made once.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "host/render/bitmaps.h"
+#include "host/render/canvas.h"
+
+namespace render {
+
+class ImageCache {
+ public:
+  // The module's bitmap scaled by sx, sy; null when the module has none.
+  const Image* get(const bench::LoadedModule& module, std::int32_t number, double sx = 1,
+                   double sy = 1);
+  // Forgets a module's bitmaps (before it is unloaded).
+  void forget(const bench::LoadedModule& module);
+
+ private:
+  std::map<const bench::LoadedModule*, std::unique_ptr<ModuleBitmaps>> modules_;
+  std::map<std::tuple<const bench::LoadedModule*, std::int32_t, double, double>,
+           std::unique_ptr<Image>>
+      scaled_;
+};
+
+}  // namespace render
