@@ -49,6 +49,11 @@ Panel::Panel(Host& host, PanelConfig config) : host_(&host), config_(std::move(c
   }
 }
 
+Panel::~Panel() {
+  for (auto& g : gauges_)
+    if (g->instance) host_->remove_gauge(*g->instance);
+}
+
 LoadedModule& Panel::module(const std::string& name, int line) {
   for (auto& m : host_->modules())
     if (m->name() == name) return *m;

@@ -35,6 +35,10 @@ class Panel {
   // Loads the modules and places every gauge of every window; declares the
   // windows with their shown state. Errors name the configuration's line.
   Panel(Host& host, PanelConfig config);
+  // Removes its gauges from the host.
+  ~Panel();
+  Panel(const Panel&) = delete;
+  Panel& operator=(const Panel&) = delete;
 
   const PanelConfig& config() const { return config_; }
   Host& host() { return *host_; }

@@ -1,0 +1,193 @@
+// Panels: clicks at window points of scaled gauges, configuration and
+// scenario errors naming file and line, and the render commands' files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/cli.h"
+#include "host/panel_scenario.h"
+#include "render_support.h"
+
+namespace {
+
+using render_test::PanelTest;
+
+class Panels : public PanelTest {};
+
+// Clickable's area is the gauge box x 20..59, y 30..49; placed at (30, 40)
+// at half size it covers window x 40..59, y 55..64.
+TEST_F(Panels, ClickAtAWindowPointReachesTheAreaAtTheMatchingGaugePoint) {
+  bench::Panel& p = one_gauge("RenderFixture!Clickable", 30, 40, 50, 200, 200);
+  struct Case {
+    int x, y;
+    bool hit;
+  };
+  for (const Case c :
+       {Case{40, 55, true}, Case{59, 64, true}, Case{50, 60, true}, Case{39, 55, false},
+        Case{60, 60, false}, Case{50, 54, false}, Case{50, 65, false}, Case{5, 5, false}}) {
+    host.clear_logs();
+    const bench::MouseResult r = p.press(0, c.x, c.y);
+    p.release();
+    EXPECT_EQ(r.hit, c.hit) << c.x << ", " << c.y;
+    EXPECT_EQ(host.events().size(), c.hit ? 1u : 0u) << c.x << ", " << c.y;
+    if (c.hit) {
+      EXPECT_EQ(host.events()[0].id, 0x11001u);
+    }
+    const bench::GaugeHit at = p.gauge_at(0, c.x, c.y);
+    if (at.gauge) {
+      // The gauge point under the window pixel's centre.
+      EXPECT_EQ(at.x, (c.x - 30) * 2 + 1);
+      EXPECT_EQ(at.y, (c.y - 40) * 2 + 1);
+    }
+  }
+}
+
+TEST_F(Panels, TopmostGaugeWithAnAreaTakesTheClick) {
+  // A black toggle over the clickable face takes clicks in its own area only.
+  bench::Panel& p = make_panel(
+      "[Test]\nident = 0\nmain = yes\nsize = 200, 200\ngauge = RenderFixture!Clickable, 0, 0, 100\n"
+      "gauge = EngineSwitches!Toggle10, 0, 0, 25\n");
+  host.windows().close(10);
+  p.press(0, 10, 10);
+  p.release();
+  EXPECT_TRUE(host.windows().is_shown(10));
+  EXPECT_TRUE(host.events().empty());
+  p.press(0, 30, 45);
+  p.release();
+  ASSERT_EQ(host.events().size(), 1u);
+}
+
+TEST_F(Panels, MalformedConfigurationNamesFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"[A]\nident = 0\nmain = yes\nsize = 10, 10\ngauge = Nope\n", "test.panel:5:"},
+      {"[A]\nident = 0\nmain = yes\nsize = 10\n", "test.panel:4:"},
+      {"[A]\nident = x\n", "test.panel:2: bad ident 'x'"},
+      {"[A]\nident = 0\nmain = yes\nsize = 10, 10\ncolour = 1\n",
+       "test.panel:5: unknown key 'colour'"},
+      {"size = 10, 10\n", "test.panel:1: 'size' outside a section"},
+      {"[A]\nident = 0\nmain = yes\n", "test.panel:1: window 'A' has no size"},
+      {"[A]\nident = 0\nsize = 1, 1\n[B]\nident = 0\nsize = 1, 1\nmain = yes\n",
+       "test.panel:4: ident 0 used twice"},
+      {"[A]\nident = 0\nsize = 1, 1\n", "no window is marked main"},
+      {"[A\n", "test.panel:1: bad section header"},
+      {"[A]\nident = 0\nmain = yes\nsize = 10, 10\ngauge = RenderFixture!Dial, 0, 0, 99999\n",
+       "test.panel:5: bad width"},
+      {"[A]\nident = 0\nmain = yes\nsize = 10, 10\n\n# comment\ngauge = RenderFixture!NoSuch, 0, "
+       "0, 10\n",
+       "test.panel:7: module RenderFixture has no gauge 'NoSuch'"},
+      {"[A]\nident = 0\nmain = yes\nsize = 10, 10\ngauge = NoModule!Dial, 0, 0, 10\n",
+       "test.panel:5: "},
+  };
+  for (const Case& c : cases) {
+    try {
+      make_panel(c.text);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const bench::HostError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(Panels, ScenarioSetsClicksAndNamesTheLineOfAFault) {
+  bench::Panel& p = one_gauge("RenderFixture!Clickable", 0, 0, 100, 100, 100);
+  std::ostringstream out;
+  bench::PanelScenario scenario(p, out);
+  std::istringstream good(
+      "set 904 2  # a comment\nframe 2\nclick RenderFixture!Clickable 25 35\n"
+      "click-window 0 25 35\nselect 3\nwindow 45 shown\n");
+  scenario.run_stream(good, "good.txt");
+  EXPECT_EQ(host.sim().get(904), 2);
+  EXPECT_EQ(host.events().size(), 2u);
+  EXPECT_TRUE(host.windows().is_shown(45));
+  for (const char* bad : {"set 904\n", "frame -1\n", "click Nope!Gauge 1 1\n", "jump\n",
+                          "set x 1\n", "click-window 77 1 1\n", "window 1 open\n"}) {
+    std::istringstream in(std::string("set 904 1\n") + bad);
+    try {
+      scenario.run_stream(in, "bad.txt");
+      ADD_FAILURE() << "accepted: " << bad;
+    } catch (const bench::HostError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("bad.txt:2: ", 0), 0u) << e.what();
+    }
+  }
+}
+
+struct CliRun {
+  int code;
+  std::string out, err;
+};
+
+CliRun cli(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = bench::run_cli(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(RenderCli, RendersEveryWindowAndLeavesNoFileOnAFault) {
+  namespace fs = std::filesystem;
+  const fs::path dir = "render-cli-test";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  {
+    std::ofstream(dir / "panel.txt")
+        << "[modules]\nRenderFixture = ../test-gauges\n"
+           "[Main]\nident = 0\nmain = yes\nsize = 300, 200\n"
+           "gauge = RenderFixture!Dial, 0, 0, 200\n"
+           "[Zoom]\nident = 1001\nsize = 400, 400\ngauge = RenderFixture!Dial, 0, 0, 400\n";
+    std::ofstream(dir / "state.txt") << "set 901 50\nframe\n";
+    std::ofstream(dir / "broken.txt") << "set 901 50\nset 902\n";
+  }
+  const std::string panel = (dir / "panel.txt").string();
+  CliRun r =
+      cli({"render", "--panel", panel, "--scenario", (dir / "state.txt").string(), "--set",
+           "902=10", "--main", (dir / "main.png").string(), "--out", (dir / "windows").string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(fs::exists(dir / "main.png"));
+  EXPECT_TRUE(fs::exists(dir / "windows" / "0-main.png"));
+  EXPECT_TRUE(fs::exists(dir / "windows" / "1001-zoom.png"));
+  EXPECT_NE(r.out.find((dir / "main.png").string()), std::string::npos);
+
+  r = cli({"render-gauge", "RenderFixture!Dial", "--gauges", "test-gauges", "--width", "100",
+           "--out", (dir / "dial.png").string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(fs::exists(dir / "dial.png"));
+
+  struct Bad {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Bad bad[] = {
+      {{"render", "--panel", panel, "--scenario", (dir / "broken.txt").string(), "--main",
+        (dir / "never.png").string()},
+       "broken.txt:2: "},
+      {{"render", "--panel", (dir / "missing.txt").string(), "--main",
+        (dir / "never.png").string()},
+       "missing.txt"},
+      {{"render", "--panel", panel, "--set", "902", "--main", (dir / "never.png").string()},
+       "--set TOKEN=VALUE"},
+      {{"render", "--panel", panel}, "--out DIR or --main PNG"},
+      {{"render-gauge", "RenderFixture!Nope", "--gauges", "test-gauges", "--out",
+        (dir / "never.png").string()},
+       "no gauge 'Nope'"},
+  };
+  for (const Bad& b : bad) {
+    r = cli(b.args);
+    EXPECT_EQ(r.code, 1) << b.message;
+    EXPECT_NE(r.err.find(b.message), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "never.png"));
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (entry.is_regular_file()) {
+      const std::string ext = entry.path().extension().string();
+      EXPECT_TRUE(ext == ".txt" || ext == ".png") << entry.path();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Helpers of the drawing tests: a panel from configuration text over the
+// test module's folder, image comparison that leaves the images of a failure
+// behind, and the direction in which a needle was drawn.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "host/bench.h"
+#include "host/panel.h"
+#include "host/render/png.h"
+
+namespace render_test {
+
+// A host whose modules are the real ones (gauges/) and the test module
+// (test-gauges/RenderFixture).
+class PanelTest : public ::testing::Test {
+ protected:
+  bench::Host host;
+  std::unique_ptr<bench::Panel> panel;
+
+  // Windows of the configuration text; "[modules] RenderFixture = ../test-gauges" is added after
+  // them.
+  bench::Panel& make_panel(const std::string& windows) {
+    std::istringstream in(windows + "\n[modules]\nRenderFixture = ../test-gauges\n");
+    panel = std::make_unique<bench::Panel>(host, bench::parse_panel_config(in, "test.panel"));
+    return *panel;
+  }
+  // One window (ident 0) of the size given holding one gauge at x, y and width.
+  bench::Panel& one_gauge(const std::string& gauge, int x, int y, int width, int window_w,
+                          int window_h) {
+    return make_panel("[Test]\nident = 0\nmain = yes\nsize = " + std::to_string(window_w) + ", " +
+                      std::to_string(window_h) + "\ngauge = " + gauge + ", " + std::to_string(x) +
+                      ", " + std::to_string(y) + ", " + std::to_string(width) + "\n");
+  }
+  render::Image frame_and_render(std::uint32_t ident = 0) {
+    panel->update_all();
+    return panel->render_window(ident);
+  }
+};
+
+inline int channel_difference(render::Rgba a, render::Rgba b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+}
+
+// Compares two images; on a difference writes NAME-expected.png,
+// NAME-actual.png and NAME-diff.png (differing pixels in red) into
+// render-failures/ and names them in the failure.
+inline ::testing::AssertionResult same_image(const render::Image& expected,
+                                             const render::Image& actual, const std::string& name) {
+  if (expected == actual) return ::testing::AssertionSuccess();
+  std::error_code ec;
+  std::filesystem::create_directories("render-failures", ec);
+  const std::string base = "render-failures/" + name;
+  render::Image diff(std::max(expected.width(), actual.width()),
+                     std::max(expected.height(), actual.height()), render::Rgba{0, 0, 0, 255});
+  int differing = 0;
+  for (int y = 0; y < diff.height(); ++y)
+    for (int x = 0; x < diff.width(); ++x) {
+      const bool inside = x < expected.width() && x < actual.width() && y < expected.height() &&
+                          y < actual.height();
+      if (!inside || expected.at(x, y) != actual.at(x, y)) {
+        diff.set(x, y, render::Rgba{255, 0, 0, 255});
+        ++differing;
+      }
+    }
+  try {
+    if (!expected.empty()) render::write_png(expected, base + "-expected.png");
+    if (!actual.empty()) render::write_png(actual, base + "-actual.png");
+    render::write_png(diff, base + "-diff.png");
+  } catch (const std::exception&) {
+  }
+  return ::testing::AssertionFailure()
+         << differing << " pixels differ; see " << base << "-{expected,actual,diff}.png";
+}
+
+// The direction, in degrees clockwise from pointing right, of the centroid
+// of pixels weighted by `weight`, seen from (cx, cy), using only pixels at
+// least `min_radius` away (so the hub does not count). white_direction weighs
+// the lowest channel above 80, so coloured and grey pixels do not count.
+template <typename Weight>
+double direction_of(const render::Image& image, double cx, double cy, double min_radius,
+                    Weight weight) {
+  double sx = 0, sy = 0, sw = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      if (dx * dx + dy * dy < min_radius * min_radius) continue;
+      const double w = weight(image.at(x, y));
+      sx += w * dx, sy += w * dy, sw += w;
+    }
+  if (sw == 0) return std::nan("");
+  return std::atan2(sy / sw, sx / sw) * 180.0 / 3.14159265358979323846;
+}
+
+inline double white_direction(const render::Image& image, double cx, double cy, double min_radius) {
+  return direction_of(image, cx, cy, min_radius, [](render::Rgba p) {
+    return std::max(0, std::min({p.r, p.g, p.b}) - 80);
+  });
+}
+
+// Difference of two angles in degrees, folded into (-180, 180].
+inline double angle_between(double a, double b) {
+  double d = std::fmod(a - b, 360.0);
+  if (d <= -180) d += 360;
+  if (d > 180) d -= 360;
+  return d;
+}
+
+}  // namespace render_test
