@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Makes the machine ready to run the 32-bit Windows test programs under wine:
+# 32-bit Linux programs must run (wine32 is one), and wine needs its prefix.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
+  # This kernel runs no 32-bit programs: hand them to qemu's user emulation.
+  binfmt=/proc/sys/fs/binfmt_misc
+  [ -e $binfmt/register ] || mount -t binfmt_misc binfmt_misc $binfmt
+  if [ ! -e $binfmt/qemu-i386 ]; then
+    magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+    mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+    echo ":qemu-i386:M::$magic:$mask:/usr/bin/qemu-i386-static:F" > $binfmt/register
+  fi
+  if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
+    echo "wine-setup: this machine cannot run 32-bit programs, not even through qemu" >&2
+    exit 1
+  fi
+  echo "wine-setup: 32-bit programs run through qemu-i386 user emulation (slow)"
+fi
+
+# The same environment as the test runner, cmake/wine-run.sh.
+export WINEDEBUG=-all WINEARCH=win32 WINEPREFIX="${WINEPREFIX:-$HOME/.wine-panel}"
+export WINEDLLOVERRIDES="mscoree,mshtml=" QEMU_RESERVED_VA=0xffff0000
+unset DISPLAY
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "wine-setup: making the wine prefix $WINEPREFIX (first run only)"
+  SECONDS=0
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w || true
+  echo "wine-setup: prefix made in ${SECONDS}s"
+fi
+[ -f "$WINEPREFIX/system.reg" ] || { echo "wine-setup: no wine prefix" >&2; exit 1; }
