@@ -66,8 +66,9 @@ RenderOptions parse_options(const std::vector<std::string>& args, bool single_ga
 }
 
 // Scenario files first, then the command line's values, then one frame.
-void prepare(Panel& panel, const RenderOptions& o, std::ostream& out) {
-  PanelScenario scenario(panel, out);
+void prepare(Panel& panel, const RenderOptions& o) {
+  std::ostream quiet(nullptr);  // the scenario's click reports are not wanted here
+  PanelScenario scenario(panel, quiet);
   for (const std::string& file : o.scenarios) scenario.run_file(file);
   int n = 0;
   for (const std::string& line : o.sets) scenario.run_line(line, "--set", ++n);
@@ -112,7 +113,7 @@ int render_panel_command(Host& host, const std::vector<std::string>& args, std::
   if (o.out_dir.empty() && o.main_png.empty())
     throw HostError("render needs --out DIR or --main PNG");
   Panel panel(host, panel_config_named(o.panel));
-  prepare(panel, o, out);
+  prepare(panel, o);
   // Every image is drawn before any file is written.
   std::vector<std::pair<std::string, render::Image>> files;
   const WindowConfig& main = panel.config().main_window();
@@ -158,7 +159,7 @@ int render_gauge_command(Host& host, const std::vector<std::string>& args, std::
   PanelConfig config = parse_panel_config(in, "render-gauge");
   config.windows.front().background = render::Rgba{0, 0, 0, 0};
   Panel panel(host, std::move(config));
-  prepare(panel, o, out);
+  prepare(panel, o);
   render::Image image = panel.render_window(0);
   make_parent_dir(o.main_png);
   write(image, o.main_png);
