@@ -1,4 +1,5 @@
 // TempAir: the outside air temperature dial, in degrees Fahrenheit.
+#include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_dials.h"
 #include "engine_systems/limited_reading.h"
 #include "frame/sim_vars.h"
@@ -10,11 +11,7 @@ constexpr double outside_air_f(double v) { return v * 256 * 1.8 + 32; }
 
 constexpr gauge::FailureRecord kNeedleFailures[] = {{.key = 20, .action = 2}, {}};
 
-gauge::NonlinearityEntry air_temperature_f_scale[] = {{.x = 92, .y = 237, .value = -60},
-                                                      {.x = 52, .y = 118, .value = 0},
-                                                      {.x = 156, .y = 50, .value = 60},
-                                                      {.x = 250, .y = 132, .value = 120},
-                                                      {.x = 229, .y = 216, .value = 160}};
+auto air_temperature_f_scale = dial::kOutsideAirF.points;  // the host writes its angles
 
 }  // namespace
 
@@ -26,8 +23,8 @@ constinit DialGauge outside_air_temperature =
                      .face_bitmap = 309,
                      .face_failures = nullptr,
                      .needle = {.bitmap = 310,
-                                .x = 150,
-                                .y = 150,
+                                .x = dial::kOutsideAirF.pivot_x,
+                                .y = dial::kOutsideAirF.pivot_y,
                                 .pivot_x = 10,
                                 .pivot_y = 10,
                                 .failures = kNeedleFailures,

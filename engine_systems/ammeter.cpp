@@ -1,4 +1,5 @@
 // Amps: the ammeter.
+#include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_dials.h"
 #include "engine_systems/limited_reading.h"
 #include "frame/sim_vars.h"
@@ -9,10 +10,7 @@ namespace {
 constexpr gauge::FailureRecord kFailures[] = {
     {.key = 20, .action = 2}, {.key = 10, .action = 1}, {}};
 
-gauge::NonlinearityEntry current_a_scale[] = {{.x = 63, .y = 105, .value = 0},
-                                              {.x = 120, .y = 80, .value = 20},
-                                              {.x = 183, .y = 80, .value = 40},
-                                              {.x = 241, .y = 106, .value = 60}};
+auto current_a_scale = dial::kAmmeterAmps.points;  // the host writes its angles
 
 }  // namespace
 
@@ -23,8 +21,8 @@ constinit DialGauge ammeter =
                               .face_bitmap = 336,
                               .face_failures = kFailures,
                               .needle = {.bitmap = 337,
-                                         .x = 151,
-                                         .y = 220,
+                                         .x = dial::kAmmeterAmps.pivot_x,
+                                         .y = dial::kAmmeterAmps.pivot_y,
                                          .pivot_x = 1,
                                          .pivot_y = 5,
                                          .failures = kFailures,

@@ -1,6 +1,7 @@
 // EngineL: oil temperature and oil pressure.
 #include <cstdint>
 
+#include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_strips.h"
 #include "engine_systems/limited_reading.h"
 #include "frame/sim_vars.h"
@@ -14,20 +15,16 @@ constexpr std::int32_t kNeedleBitmap = 262;
 constexpr double rankine_to_fahrenheit(double v) { return v - 459.67; }
 constexpr double psf_to_psi(double v) { return v / 144; }
 
-gauge::NonlinearityEntry oil_temperature_f_scale[] = {{.x = 219, .y = 24, .value = 75},
-                                                      {.x = 248, .y = 24, .value = 180},
-                                                      {.x = 298, .y = 24, .value = 260}};
-gauge::NonlinearityEntry oil_pressure_psi_scale[] = {{.x = 502, .y = 24, .value = 25},
-                                                     {.x = 555, .y = 24, .value = 60},
-                                                     {.x = 608, .y = 24, .value = 90}};
+auto oil_temperature_f_scale = dial::kOilTemperatureF.points;  // the host writes its angles
+auto oil_pressure_psi_scale = dial::kOilPressurePsi.points;    // the host writes its angles
 
 }  // namespace
 
 constinit EngineStrip<2> engine_left =
     make_engine_strip<2>(engine_left, "EngineL", kFaceBitmap, kStripFailures,
                          {{{.bitmap = kNeedleBitmap,
-                            .x = 242,
-                            .y = 94,
+                            .x = dial::kOilTemperatureF.pivot_x,
+                            .y = dial::kOilTemperatureF.pivot_y,
                             .pivot_x = 8,
                             .pivot_y = 5,
                             .failures = kStripFailures,
@@ -35,8 +32,8 @@ constinit EngineStrip<2> engine_left =
                             .callback = limited_needle<rankine_to_fahrenheit, clamp_to(75, 260)>,
                             .scale = oil_temperature_f_scale},
                            {.bitmap = kNeedleBitmap,
-                            .x = 554,
-                            .y = 94,
+                            .x = dial::kOilPressurePsi.pivot_x,
+                            .y = dial::kOilPressurePsi.pivot_y,
                             .pivot_x = 8,
                             .pivot_y = 5,
                             .failures = kStripFailures,

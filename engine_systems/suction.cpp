@@ -1,4 +1,5 @@
 // Succion: the suction gauge, inches of mercury. Its scale has no point for the 4 mark.
+#include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_dials.h"
 #include "engine_systems/limited_reading.h"
 #include "frame/sim_vars.h"
@@ -9,9 +10,7 @@ namespace {
 constexpr gauge::FailureRecord kNeedleFailures[] = {
     {.key = 20, .action = 2}, {.key = 2, .action = 2}, {}};
 
-gauge::NonlinearityEntry suction_inhg_scale[] = {{.x = 67, .y = 132, .value = 2},
-                                                 {.x = 190, .y = 60, .value = 6},
-                                                 {.x = 226, .y = 133, .value = 8}};
+auto suction_inhg_scale = dial::kSuctionInHg.points;  // the host writes its angles
 
 }  // namespace
 
@@ -22,8 +21,8 @@ constinit DialGauge suction =
                               .face_bitmap = 339,
                               .face_failures = nullptr,
                               .needle = {.bitmap = 340,
-                                         .x = 147,
-                                         .y = 128,
+                                         .x = dial::kSuctionInHg.pivot_x,
+                                         .y = dial::kSuctionInHg.pivot_y,
                                          .pivot_x = 40,
                                          .pivot_y = 14,
                                          .failures = kNeedleFailures,

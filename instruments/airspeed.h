@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/sim_vars.h"
+#include "instruments/dial_scales.h"
 #include "instruments/instrument_readings.h"
 #include "instruments/needle_dial.h"
 
@@ -19,22 +20,15 @@ inline constexpr NeedleDialSpec<8> kAsi{
     .face_image_flags = gauge::kImageFlag81,
     .face_failures = nullptr,
     .needle_bitmap = 273,  // 184 x 20
-    .pivot_x = 151,
-    .pivot_y = 151,
+    .pivot_x = dial::kAirspeedKnots.pivot_x,
+    .pivot_y = dial::kAirspeedKnots.pivot_y,
     .needle_pivot_x = 51,
     .needle_pivot_y = 10,
     .needle_failures = kAsiNeedleFailures,
     .source_token = gauge::var::kIndicatedAirspeed,
     .callback = airspeed_knots,
     .max_turn_deg = 6,
-    .scale = {{{152, 60, 0},
-               {200, 71, 40},
-               {236, 113, 60},
-               {234, 186, 80},
-               {173, 237, 100},
-               {86, 210, 120},
-               {65, 120, 140},
-               {124, 60, 160}}},
+    .scale = dial::kAirspeedKnots.points,
 };
 
 template <ZoomArea Zoom>

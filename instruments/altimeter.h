@@ -9,6 +9,7 @@
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "instruments/dial_scales.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/instrument_readings.h"
 #include "instruments/zoom_area.h"
@@ -30,11 +31,8 @@ struct AltimeterBuild {
 
 inline constexpr gauge::FailureRecord kAltimeterFailures[] = {failure(7, 1), failure(3, 1), {}};
 
-// Value 0 at the top and 999 one pixel to its left: one turn per 1 000 units.
-inline constexpr std::array<gauge::NonlinearityEntry, 2> kAltimeterPointerScale{{
-    {156, 41, 0},
-    {155, 41, 999},
-}};
+inline constexpr std::array<gauge::NonlinearityEntry, 2> kAltimeterPointerScale =
+    dial::kAltimeterPointer.points;
 
 inline constexpr Knob kBaroKnob{
     .x = 6,
@@ -65,7 +63,7 @@ struct Altimeter {
   KnobMouseAreas<Build.zoom> mouse;
 };
 
-// All three pointers turn about the dial point (149, 150).
+// All three pointers turn about the same dial point.
 constexpr gauge::NeedleElement altimeter_pointer(const gauge::GaugeHeader& gauge_header,
                                                  std::int32_t bitmap, std::int32_t pivot_x,
                                                  std::int32_t pivot_y,
@@ -75,8 +73,8 @@ constexpr gauge::NeedleElement altimeter_pointer(const gauge::GaugeHeader& gauge
   using namespace gauge;
   return NeedleElement{.common = {.kind = kNeedle,
                                   .resource_id = bitmap,
-                                  .position_x = 149,
-                                  .position_y = 150,
+                                  .position_x = dial::kAltimeterPointer.pivot_x,
+                                  .position_y = dial::kAltimeterPointer.pivot_y,
                                   .offset_x = pivot_x,
                                   .offset_y = pivot_y,
                                   .gauge = &gauge_header,

@@ -9,6 +9,7 @@
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "instruments/dial_scales.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/zoom_area.h"
 
@@ -40,8 +41,8 @@ inline constexpr Knob kClockKnob{
 };
 
 // 0 at the top, 30 degrees per hour and 6 per minute or second, clockwise.
-inline constexpr std::array<gauge::NonlinearityEntry, 2> kHourScale{{{157, 35, 0}, {101, 51, 11}}};
-inline constexpr std::array<gauge::NonlinearityEntry, 2> kSixtyScale{{{157, 35, 0}, {145, 37, 59}}};
+inline constexpr std::array<gauge::NonlinearityEntry, 2> kHourScale = dial::kClockHour.points;
+inline constexpr std::array<gauge::NonlinearityEntry, 2> kSixtyScale = dial::kClockSixty.points;
 
 template <ClockBuild Build>
 struct Clock {
@@ -60,7 +61,7 @@ struct Clock {
   KnobMouseAreas<Build.zoom> mouse;
 };
 
-// Every hand turns about the dial point (154, 148) without a turn limit.
+// Every hand turns about the same dial point without a turn limit.
 constexpr gauge::NeedleElement clock_hand(const gauge::GaugeHeader& gauge_header,
                                           std::int32_t bitmap, std::int32_t pivot_x,
                                           std::int32_t pivot_y, std::uint32_t source_token,
@@ -69,8 +70,8 @@ constexpr gauge::NeedleElement clock_hand(const gauge::GaugeHeader& gauge_header
   using namespace gauge;
   return NeedleElement{.common = {.kind = kNeedle,
                                   .resource_id = bitmap,
-                                  .position_x = 154,
-                                  .position_y = 148,
+                                  .position_x = dial::kClockHour.pivot_x,
+                                  .position_y = dial::kClockHour.pivot_y,
                                   .offset_x = pivot_x,
                                   .offset_y = pivot_y,
                                   .gauge = &gauge_header,

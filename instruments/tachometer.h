@@ -8,6 +8,7 @@
 #include "frame/gauge_records.h"
 #include "frame/module.h"
 #include "frame/sim_vars.h"
+#include "instruments/dial_scales.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/instrument_readings.h"
 #include "instruments/zoom_area.h"
@@ -84,8 +85,8 @@ constexpr Tachometer<Zoom> make_tachometer(Tachometer<Zoom>& self) {
                                self.tenths_drum_children),
       .needle = {.common = {.kind = kNeedle,
                             .resource_id = 289,  // 163 x 38
-                            .position_x = 151,
-                            .position_y = 154,
+                            .position_x = dial::kEngineRpm.pivot_x,
+                            .position_y = dial::kEngineRpm.pivot_y,
                             .offset_x = 36,
                             .offset_y = 19,
                             .gauge = &self.header,
@@ -100,14 +101,7 @@ constexpr Tachometer<Zoom> make_tachometer(Tachometer<Zoom>& self) {
                         &self.tens_drum.common, &self.hours_drum.common, &self.tenths_drum.common,
                         nullptr},
       .tenths_drum_children = {&self.needle.common, nullptr},
-      .scale = {{{49, 258, 300},
-                 {24, 226, 500},
-                 {7, 120, 1000},
-                 {67, 31, 1500},
-                 {171, 7, 2000},
-                 {264, 58, 2500},
-                 {297, 154, 3000},
-                 {261, 246, 3500}}},
+      .scale = dial::kEngineRpm.points,
       .mouse = plain_mouse_areas<Zoom>(0xab58),
   };
 }

@@ -8,6 +8,7 @@
 #include "frame/gauge_records.h"
 #include "frame/module.h"
 #include "frame/sim_vars.h"
+#include "instruments/dial_scales.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/instrument_readings.h"
 #include "instruments/zoom_area.h"
@@ -91,8 +92,8 @@ constexpr TurnCoordinator<Build> make_turn_coordinator(TurnCoordinator<Build>& s
                .y_callback = turn_ball_height},
       .aircraft_symbol = {.common = {.kind = kNeedle,
                                      .resource_id = bitmaps.aircraft_symbol,
-                                     .position_x = 151,
-                                     .position_y = 147,
+                                     .position_x = dial::kTurnRate.pivot_x,
+                                     .position_y = dial::kTurnRate.pivot_y,
                                      .offset_x = 97,
                                      .offset_y = 37,
                                      .gauge = &self.header,
@@ -107,9 +108,7 @@ constexpr TurnCoordinator<Build> make_turn_coordinator(TurnCoordinator<Build>& s
       .face_children = {&self.flag_cover.common, nullptr},
       .flag_cover_children = {&self.ball.common, nullptr},
       .ball_children = {&self.aircraft_symbol.common, nullptr},
-      // +-546 are the two-minute-turn marks
-      .scale =
-          {{{205, 76, -900}, {237, 110, -546}, {250, 147, 0}, {240, 178, 546}, {213, 220, 900}}},
+      .scale = dial::kTurnRate.points,
       .mouse = plain_mouse_areas<Build.zoom>(0xab71),
   };
 }

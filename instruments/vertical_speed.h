@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/sim_vars.h"
+#include "instruments/dial_scales.h"
 #include "instruments/instrument_readings.h"
 #include "instruments/needle_dial.h"
 
@@ -22,23 +23,15 @@ inline constexpr NeedleDialSpec<9> kVsi{
     .face_image_flags = gauge::kImageFlag81,
     .face_failures = kVsiFaceFailures,
     .needle_bitmap = 257,  // 200 x 20
-    .pivot_x = 155,
-    .pivot_y = 151,
+    .pivot_x = dial::kVerticalSpeedFpm.pivot_x,
+    .pivot_y = dial::kVerticalSpeedFpm.pivot_y,
     .needle_pivot_x = 62,
     .needle_pivot_y = 10,
     .needle_failures = nullptr,
     .source_token = gauge::var::kVerticalSpeed,
     .callback = vertical_speed_fpm,
     .max_turn_deg = 6,
-    .scale = {{{296, 168, -2000},
-               {244, 263, -1500},
-               {125, 294, -1000},
-               {30, 234, -500},
-               {18, 150, 0},
-               {28, 65, 500},
-               {122, 4, 1000},
-               {242, 35, 1500},
-               {295, 131, 2000}}},
+    .scale = dial::kVerticalSpeedFpm.points,
 };
 
 template <ZoomArea Zoom>

@@ -9,6 +9,7 @@
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "instruments/dial_scales.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/instrument_readings.h"
 #include "instruments/zoom_area.h"
@@ -103,8 +104,8 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
       // The pivot lies 25 pixels left of the bar, near the top of the dial.
       .needle = {.common = {.kind = kNeedle,
                             .resource_id = bitmaps.needle,
-                            .position_x = 149,
-                            .position_y = 50,
+                            .position_x = dial::kCourseDeviation.pivot_x,
+                            .position_y = dial::kCourseDeviation.pivot_y,
                             .offset_x = -25,
                             .offset_y = 5,
                             .gauge = &self.header,
@@ -127,7 +128,7 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
       .to_from_children = {&self.needle.common, nullptr},
       .needle_children = {&self.pivot_cap.common, nullptr},
       // Full right deflection first: the table runs from +1 down to -1.
-      .scale = {{{232, 190, 1}, {147, 200, 0}, {57, 190, -1}}},
+      .scale = dial::kCourseDeviation.points,
       .mouse = knob_mouse_areas<Build.zoom>(0xab72, kObsKnob),
   };
 }

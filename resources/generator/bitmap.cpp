@@ -5,7 +5,10 @@
 namespace art {
 
 Bitmap::Bitmap(int number_, int width_, int height_, int bits_, Rgb fill)
-    : number(number_), width(width_), height(height_), bits_per_pixel(bits_),
+    : number(number_),
+      width(width_),
+      height(height_),
+      bits_per_pixel(bits_),
       pixels(static_cast<std::size_t>(width_ * height_), fill) {}
 
 void Bitmap::fill_rect(int x, int y, int w, int h, Rgb colour) {

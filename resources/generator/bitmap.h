@@ -20,7 +20,7 @@ struct Bitmap {
   int number = 0;
   int width = 0;
   int height = 0;
-  int bits_per_pixel = 8;  // 8 (palette) or 24
+  int bits_per_pixel = 8;   // 8 (palette) or 24
   std::vector<Rgb> pixels;  // row-major, top row first
 
   Bitmap(int number_, int width_, int height_, int bits_, Rgb fill = kBlack);
