@@ -5,12 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "host_fixture.h"
 
 namespace instrument_tests {
+
+// printf-style text for record descriptions.
+template <typename... Args>
+std::string format(const char* pattern, Args... args) {
+  char text[512];
+  std::snprintf(text, sizeof text, pattern, args...);
+  return text;
+}
 
 struct Build {
   const char* label;
@@ -27,7 +36,8 @@ class InstrumentTest : public test_support::HostTest {
  protected:
   bench::LoadedModule& load(const Build& build) {
     if (std::string(build.module) == "no-tach")
-      return host.load_module("gauges-no-tach/" + bench::module_file_name("FlightInstruments"));
+      return host.load_module(std::string("gauges-no-tach/") +
+                              bench::module_file_name("FlightInstruments"));
     return host.load_module(build.module);
   }
 

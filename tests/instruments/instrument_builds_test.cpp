@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -14,6 +13,7 @@
 namespace {
 
 using instrument_tests::Build;
+using instrument_tests::format;
 using instrument_tests::InstrumentTest;
 using instrument_tests::kAllBuilds;
 
@@ -68,23 +68,10 @@ const std::map<std::string, std::set<int>> kCarriedBitmaps = {
                            338, 339, 352, 353, 354, 356, 357, 358, 360, 361}},
 };
 
-std::string number(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", v);
-  return buf;
-}
-
-std::string hex(std::uint32_t v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "0x%x", static_cast<unsigned>(v));
-  return buf;
-}
-
 std::string scale_text(const gauge::NonlinearityEntry* table, std::uint32_t entries) {
   std::string s;
   for (std::uint32_t i = 0; i < entries; ++i)
-    s += " " + std::to_string(table[i].x) + "," + std::to_string(table[i].y) + "=" +
-         number(table[i].value);
+    s += format(" %d,%d=%g", table[i].x, table[i].y, table[i].value);
   return s;
 }
 
@@ -98,54 +85,52 @@ std::string describe(const bench::ElementState& s) {
                                       "icon",   "moving", "sprite"};
   std::string d(static_cast<std::size_t>(2 * s.depth), ' ');
   d += e->kind < 7 ? kinds[e->kind] : "?";
-  d += " @" + std::to_string(e->position_x) + "," + std::to_string(e->position_y);
-  if (e->offset_x || e->offset_y)
-    d += " off " + std::to_string(e->offset_x) + "," + std::to_string(e->offset_y);
-  d += " flags " + hex(e->image_flags);
+  d += format(" @%d,%d", e->position_x, e->position_y);
+  if (e->offset_x || e->offset_y) d += format(" off %d,%d", e->offset_x, e->offset_y);
+  d += format(" flags 0x%x", static_cast<unsigned>(e->image_flags));
   if (e->failures) {
     d += " fail";
     for (const FailureRecord* f = e->failures; f->key; ++f)
-      d += " " + std::to_string(f->key) + ":" + std::to_string(f->action);
+      d += format(" %u:%u", static_cast<unsigned>(f->key), static_cast<unsigned>(f->action));
   }
   switch (e->kind) {
     case kNeedle: {
       auto* n = reinterpret_cast<const NeedleElement*>(e);
-      d += " src " + std::to_string(n->source.token) + " turn " + std::to_string(n->max_turn_deg);
+      d += format(" src %u turn %d", static_cast<unsigned>(n->source.token), n->max_turn_deg);
       if (n->callback) d += " cb";
-      if (n->table) d += " scale" + scale_text(n->table, n->table_entries);
+      if (n->table) d += format(" scale%s", scale_text(n->table, n->table_entries).c_str());
       break;
     }
     case kSlider: {
       auto* sl = reinterpret_cast<const SliderElement*>(e);
-      d += " x " + std::to_string(sl->x_source.token) + "*" + number(sl->x_scale);
+      d += format(" x %u*%g", static_cast<unsigned>(sl->x_source.token), sl->x_scale);
       if (sl->x_callback) d += " cb";
-      d += " y " + std::to_string(sl->y_source.token) + "*" + number(sl->y_scale);
+      d += format(" y %u*%g", static_cast<unsigned>(sl->y_source.token), sl->y_scale);
       if (sl->y_callback) d += " cb";
       break;
     }
     case kIcon: {
       auto* ic = reinterpret_cast<const IconElement*>(e);
-      d += " src " + std::to_string(ic->source.token) + " frames " +
-           std::to_string(ic->frame_count) + " mode " + std::to_string(ic->switch_mode);
+      d += format(" src %u frames %u mode %u", static_cast<unsigned>(ic->source.token),
+                  static_cast<unsigned>(ic->frame_count), static_cast<unsigned>(ic->switch_mode));
       if (ic->callback) d += " cb";
       break;
     }
     case kMovingImage: {
       auto* mi = reinterpret_cast<const MovingImageElement*>(e);
-      d += " x " + std::to_string(mi->x_source.token) + " " + number(mi->x_min) + ".." +
-           number(mi->x_max);
+      d += format(" x %u %g..%g", static_cast<unsigned>(mi->x_source.token), mi->x_min, mi->x_max);
       if (mi->x_callback) d += " cb";
-      d += " y " + std::to_string(mi->y_source.token) + " " + number(mi->y_min) + ".." +
-           number(mi->y_max);
+      d += format(" y %u %g..%g", static_cast<unsigned>(mi->y_source.token), mi->y_min, mi->y_max);
       if (mi->y_callback) d += " cb";
       break;
     }
     case kSprite: {
       auto* sp = reinterpret_cast<const SpriteElement*>(e);
-      d += " x " + std::to_string(sp->x_source.token) + "*" + number(sp->x_factor);
-      d += " y " + std::to_string(sp->y_source.token) + "*" + number(sp->y_factor);
-      d += " rot " + std::to_string(sp->rotation_source.token) + "*" + number(sp->rotation_factor);
-      d += " tex " + number(sp->texture_scale_x) + "," + number(sp->texture_scale_y);
+      d += format(" x %u*%g y %u*%g rot %u*%g tex %g,%g", static_cast<unsigned>(sp->x_source.token),
+                  sp->x_factor, static_cast<unsigned>(sp->y_source.token), sp->y_factor,
+                  static_cast<unsigned>(sp->rotation_source.token), sp->rotation_factor,
+                  static_cast<double>(sp->texture_scale_x),
+                  static_cast<double>(sp->texture_scale_y));
       if (sp->x_callback || sp->y_callback) d += " xy-cb";
       if (sp->rotation_callback) d += " cb";
       break;

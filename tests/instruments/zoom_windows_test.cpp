@@ -2,7 +2,6 @@
 // zoom areas toggle from a click on the face.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,6 +12,7 @@
 namespace {
 
 using instrument_tests::Build;
+using instrument_tests::format;
 using instrument_tests::InstrumentTest;
 using instrument_tests::kAllBuilds;
 
@@ -36,22 +36,15 @@ const std::map<std::pair<std::string, std::string>, Zoom> kZooms = {
     {{kAllBuilds[3].label, "Clock"}, {1010, 300}},
 };
 
-std::string hex(std::uint32_t v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "0x%x", static_cast<unsigned>(v));
-  return buf;
-}
-
 std::string describe(const gauge::MouseRect& r) {
   static const char* const types[] = {"end", "parent", "child", "end-parent"};
   std::string d = r.type < 4 ? types[r.type] : "?";
   if (r.type == gauge::kMouseParent || r.type == gauge::kMouseChild)
-    d += " " + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) +
-         "," + std::to_string(r.height);
-  d += " cursor " + std::to_string(r.cursor);
-  if (r.help_id) d += " help " + hex(r.help_id);
-  if (r.flags) d += " flags " + hex(r.flags);
-  if (r.event_id) d += " event " + hex(r.event_id);
+    d += format(" %d,%d,%d,%d", r.x, r.y, r.width, r.height);
+  d += format(" cursor %d", r.cursor);
+  if (r.help_id) d += format(" help 0x%x", static_cast<unsigned>(r.help_id));
+  if (r.flags) d += format(" flags 0x%x", static_cast<unsigned>(r.flags));
+  if (r.event_id) d += format(" event 0x%x", static_cast<unsigned>(r.event_id));
   if (r.handler) d += " handler";
   if (r.reserved) d += " reserved";
   return d;
@@ -105,8 +98,9 @@ TEST_F(ZoomWindows, MouseAreasAreTheGaugesOwnWithTheZoomAreaSecondWhereTheBuildH
       SCOPED_TRACE(g->name);
       std::vector<std::string> expected = kMouseAreas.at(g->name);
       if (const Zoom* zoom = zoom_of(build, g->name))
-        expected.insert(expected.begin() + 1, "child 0,0," + std::to_string(zoom->width_px) +
-                                                  ",230 cursor 5 flags 0x20000000 handler");
+        expected.insert(
+            expected.begin() + 1,
+            format("child 0,0,%d,230 cursor 5 flags 0x20000000 handler", zoom->width_px));
       std::vector<std::string> listed;
       for (const gauge::MouseRect* r = g->mouse_areas;; ++r) {
         listed.push_back(describe(*r));
@@ -137,7 +131,8 @@ TEST_F(ZoomWindows, AClickOnTheFaceTogglesTheGaugesOwnZoomWindowOrDoesNothing) {
         host.remove_gauge(g);
         continue;
       }
-      const std::string toggle = "panel_window_toggle(" + std::to_string(zoom->ident) + ")";
+      const std::string toggle =
+          format("panel_window_toggle(%u)", static_cast<unsigned>(zoom->ident));
       const bench::MouseResult first = host.click(g, 10, 10);
       EXPECT_TRUE(first.hit);
       EXPECT_EQ(first.handler_result, 0x5A5A);
