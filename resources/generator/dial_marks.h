@@ -6,7 +6,8 @@
 namespace art::marks {
 
 struct Ring {
-  double r_in, r_out;  // from the needle's pivot, in face pixels
+  double r_in, r_out;       // from the needle's pivot, in face pixels
+  bool from_point = false;  // radii counted from each scale point's own distance
   double middle() const { return (r_in + r_out) / 2; }
 };
 
@@ -18,5 +19,11 @@ inline constexpr Ring kTurnRate{104, 118};
 inline constexpr Ring kCourseDeviation{99, 101};
 inline constexpr Ring kClockHour{109, 115};
 inline constexpr Ring kClockSixty{121, 125};
+// Scales whose points are not on one circle: the long marks of the lettered
+// values end at their points, the short ones stop short of this ring.
+inline constexpr Ring kStripScale{-13, -9, true};
+inline constexpr Ring kOutsideAir{100, 106};
+inline constexpr Ring kAmmeter{-13, -9, true};
+inline constexpr Ring kSuction{-13, -9, true};
 
 }  // namespace art::marks

@@ -22,8 +22,8 @@ Set turn_coordinator(int face_number, int flag_cover, int ball, int aircraft_sym
   for (double a :
        {dial_angle(s, 0), dial_angle(s, 546), dial_angle(s, 0) + 180, dial_angle(s, -546) + 180})
     p.tick(c, a, r.r_in - 4, r.r_out + 8, 6, kMarking);
-  p.text("L", polar(c, 98, dial_angle(s, -546) + 180 + 9), 14, kMarking);
-  p.text("R", polar(c, 98, dial_angle(s, 546) - 9), 14, kMarking);
+  p.text("L", polar(c, 84, dial_angle(s, -546) + 180 + 9), 14, kMarking);
+  p.text("R", polar(c, 84, dial_angle(s, 546) - 9), 14, kMarking);
   p.text("TURN COORDINATOR", Pt{151, 62}, 9, kMarking, sans());
   p.text("2 MIN", Pt{151, 252}, 10, kMarking);
   p.text("NO PITCH", Pt{151, 266}, 6, kMarking, sans());
