@@ -213,7 +213,7 @@ Bitmap toggle(int number, int w, int h, int bits, bool up) {
 
 Set key_switch() {
   static const char* const kPositions[] = {"OFF", "R", "L", "BOTH", "START"};
-  static const double kBearing[] = {-60, -30, 0, 30, 60};
+  static const double kBearing[] = {-72, -36, 0, 36, 72};
   Set set;
   const Pt c{100, 110};
   for (int frame = 0; frame < 5; ++frame) {
@@ -221,7 +221,7 @@ Set key_switch() {
     Painter p(b);
     p.disc(c, 62, Rgb{60, 60, 64});
     for (int k = 0; k < 5; ++k)
-      p.text(kPositions[k], polar(c, 80, from_bearing(kBearing[k])), 10, kMarking, sans_bold(),
+      p.text(kPositions[k], polar(c, 82, from_bearing(kBearing[k])), 9, kMarking, sans_bold(),
              kBearing[k]);
     p.shaded_disc(c, 50, Rgb{140, 140, 146}, Rgb{40, 40, 44});
     const double a = from_bearing(kBearing[frame]);

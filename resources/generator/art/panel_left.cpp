@@ -1,13 +1,39 @@
-// Bitmaps of module PanelLeft.
-#include "bitmap.h"
+// Bitmaps of module PanelLeft: the side wall with the fuel selector's marks
+// and the handle at fuel off, left tank and right tank.
+#include "draw/controls.h"
+#include "draw/kit.h"
 
 namespace art {
 namespace {
 
+using namespace colour;
+
+// The handle turns about this wall point; the icon stands at (103, 45).
+constexpr Pt kHandleCentre{280, 230};
+
 std::vector<Bitmap> draw() {
   std::vector<Bitmap> set;
-  set.push_back(placeholder(256, 500, 500, 8));                                 // side wall
-  for (int n = 322; n <= 324; ++n) set.push_back(placeholder(n, 353, 286, 8));  // handle
+  Bitmap wall(256, 500, 500, 8);
+  Painter p(wall);
+  p.shaded_rect(0, 0, 500, 500, Rgb{96, 92, 86}, Rgb{62, 60, 56});
+  p.disc(kHandleCentre, 150, Rgb{40, 40, 44});
+  p.disc(kHandleCentre, 146, Rgb{206, 200, 184});
+  p.disc(kHandleCentre, 118, Rgb{40, 40, 44});
+  // lettering on the light ring, at the three marks
+  const Rgb ink{30, 30, 32};
+  p.text("L TANK 25 GAL", polar(kHandleCentre, 132, from_bearing(0)), 12, ink);
+  p.text("R TANK", polar(kHandleCentre, 132, from_bearing(90)), 10, ink, sans_bold(), 90);
+  p.text("FUEL OFF", polar(kHandleCentre, 132, from_bearing(270)), 10, kRed, sans_bold(), -90);
+  close_button(p, 430, 23, 46);
+  set.push_back(std::move(wall));
+  const double headings[] = {270, 0, 90};  // off, left tank, right tank
+  for (int frame = 0; frame < 3; ++frame) {
+    Bitmap b(322 + frame, 353, 286, 8);
+    Painter n(b);
+    selector_handle(n, Pt{kHandleCentre.x - 103, kHandleCentre.y - 45}, 110,
+                    from_bearing(headings[frame]));
+    set.push_back(std::move(b));
+  }
   return set;
 }
 

@@ -1,57 +1,226 @@
-// Bitmaps of module RadioStack: placeholders of the final sizes until the
-// artwork is drawn.
-#include "bitmap.h"
+// Bitmaps of module RadioStack: the stacked panel of radioMain with its digit
+// strips, knobs, transfer button and reply lamp; the ADF receiver, the audio
+// panel and the two small switches.
+#include <string>
+
+#include "draw/kit.h"
 
 namespace art {
 namespace {
 
-struct Size {
-  int number, width, height;
-};
+using namespace colour;
+using Set = std::vector<Bitmap>;
 
-// Frames of one icon are consecutive numbers of one size.
-constexpr Size kBitmaps[] = {
-    // radioMain
-    {272, 600, 537},  // the stacked panel
-    {274, 18, 300},
-    {275, 18, 30},  // COM and NAV digit strip and window
-    {277, 114, 67},
-    {278, 114, 67},
-    {279, 114, 67},  // COM 1 knob OFF, ON, TEST
-    {291, 60, 50},
-    {292, 60, 50},  // COM 2 power knob off, on
-    {294, 52, 33},
-    {295, 52, 33},  // transfer button released, pressed
-    {305, 18, 240},
-    {306, 18, 24},  // transponder digit strip and window
-    {307, 26, 29},  // reply lamp lit
-    {309, 104, 63},
-    {310, 104, 63},
-    {311, 104, 63},  // mode knob OFF, SBY, ON,
-    {312, 104, 63},
-    {313, 104, 63},  // ALT, TEST
-    {368, 113, 67},
-    {369, 113, 67},
-    {370, 113, 67},  // NAV 1 knob OFF, VOICE, IDENT
-    // RadioAdf
-    {321, 500, 111},
-    {323, 51, 52},
-    {324, 51, 52},  // power knob off, on
-    // RadioAudio
-    {336, 603, 126},
-    {338, 26, 81},
-    {339, 26, 81},
-    {340, 26, 81},  // marker lamps: blue, amber, white lit
-    {342, 16, 24},  // button lamp lit
-    // RadioComSW and RadioAdfSW
-    {352, 25, 40},
-    {354, 25, 40},
-    {355, 25, 40},  // lever down, up
-};
+constexpr Rgb kFacePlate{44, 45, 48};
+constexpr Rgb kBezel{26, 26, 28};
+
+// One radio unit: a plate with a darker edge and its name.
+void unit(Painter& p, double x, double y, double w, double h) {
+  p.rounded_rect(x, y, w, h, 6, Rgb{20, 20, 22});
+  p.shaded_rect(x + 3, y + 3, w - 6, h - 6, Rgb{62, 63, 67}, kFacePlate);
+  for (Pt s : {Pt{x + 10, y + 10}, Pt{x + w - 10, y + 10}, Pt{x + 10, y + h - 10},
+               Pt{x + w - 10, y + h - 10}})
+    screw(p, s, 4);
+}
+
+// The dark recess behind a row of drums, the leading 1 and the decimal point.
+void drum_window(Painter& p, double x0, double x1, double y, double h, double point_x,
+                 bool leading_one) {
+  p.rounded_rect(x0 - 4, y - 4, x1 - x0 + 8, h + 8, 3, Rgb{90, 90, 96});
+  p.rect(x0, y, x1 - x0, h, Rgb{10, 10, 11});
+  if (leading_one) p.text("1", Pt{x0 + 9, y + h / 2}, 17, kMarking);
+  if (point_x > 0) p.disc(Pt{point_x, y + h - 6}, 2, kMarking);
+}
+
+// A knob's frame: its labels on an arc above and the knob turned to one of them.
+Bitmap selector_frame(int number, int w, int h, Pt knob, double r,
+                      const std::vector<const char*>& labels, double spread_deg, int position,
+                      double cap) {
+  Bitmap b(number, w, h, 8);
+  Painter p(b);
+  const int n = static_cast<int>(labels.size());
+  for (int k = 0; k < n; ++k) {
+    const double bearing = -spread_deg / 2 + spread_deg * k / (n - 1);
+    p.text(labels[k], polar(knob, r + cap + 6, from_bearing(bearing)), cap,
+           k == position ? Rgb{255, 255, 255} : Rgb{170, 170, 170}, sans_bold());
+    p.tick(knob, from_bearing(bearing), r + 1, r + 4, 1.6, kMarking);
+  }
+  const double bearing = -spread_deg / 2 + spread_deg * position / (n - 1);
+  pointer_knob(p, knob, r, from_bearing(bearing));
+  return b;
+}
+
+Bitmap radio_panel() {
+  Bitmap bmp(272, 600, 537, 8);
+  Painter p(bmp);
+  p.rect(0, 0, 600, 537, Rgb{30, 30, 33});
+  // COM 1 and NAV 1
+  unit(p, 2, 2, 596, 254);
+  p.line(Pt{300, 14}, Pt{300, 244}, 2, Rgb{28, 28, 30});
+  p.text("COM 1", Pt{90, 30}, 12, kMarking);
+  p.text("NAV 1", Pt{365, 30}, 12, kMarking);
+  drum_window(p, 38, 146, 65, 30, 99, true);
+  drum_window(p, 311, 419, 65, 30, 372, true);
+  p.text("MHz", Pt{90, 112}, 8, kMarking, sans());
+  p.text("MHz", Pt{365, 112}, 8, kMarking, sans());
+  for (double x : {90.0, 365.0}) {
+    ridged_knob(p, Pt{x, 200}, 24);
+    p.text("VOL", Pt{x, 236}, 8, kMarking, sans());
+  }
+  p.text("PULL IDENT", Pt{490, 236}, 7, kMarking, sans());
+  // COM 2: two displays, power knob and transfer button
+  unit(p, 2, 260, 596, 134);
+  p.text("COM 2", Pt{40, 274}, 10, kMarking);
+  for (double x : {60.0, 220.0}) {
+    p.rounded_rect(x - 4, 282, 128, 38, 3, Rgb{90, 90, 96});
+    p.rect(x, 286, 120, 30, Rgb{150, 168, 132});  // the display glass, dark digits on it
+  }
+  p.text("USE", Pt{120, 330}, 8, kMarking, sans());
+  p.text("STBY", Pt{280, 330}, 8, kMarking, sans());
+  p.text("PWR", Pt{435, 382}, 8, kMarking, sans());
+  p.text("XFR", Pt{204, 388}, 7, kMarking, sans());
+  // transponder
+  unit(p, 2, 398, 596, 137);
+  p.text("XPDR", Pt{40, 412}, 10, kMarking);
+  for (double x : {62.0, 170.0, 274.0, 376.0}) {
+    drum_window(p, x, x + 18, 421, 24, 0, false);
+    ridged_knob(p, Pt{x + 23, 483}, 20);
+  }
+  p.disc(Pt{514, 423.5}, 15, Rgb{20, 20, 22});  // reply lamp housing
+  p.disc(Pt{514, 423.5}, 11, Rgb{70, 50, 20});
+  p.text("REPLY", Pt{470, 424}, 7, kMarking, sans());
+  return bmp;
+}
+
+Set radio_main() {
+  Set set;
+  set.push_back(radio_panel());
+  set.push_back(digit_strip(274, 18, 30, kMarking, Rgb{22, 22, 24}, 16));
+  set.push_back(window_rect(275, 18, 30));
+  for (int k = 0; k < 3; ++k)
+    set.push_back(
+        selector_frame(277 + k, 114, 67, Pt{57, 44}, 20, {"OFF", "ON", "TEST"}, 90, k, 6));
+  for (int k = 0; k < 2; ++k)
+    set.push_back(selector_frame(291 + k, 60, 50, Pt{30, 33}, 14, {"OFF", "ON"}, 80, k, 5));
+  for (int pressed = 0; pressed < 2; ++pressed) {
+    Bitmap b(294 + pressed, 52, 33, 8);
+    Painter p(b);
+    p.rounded_rect(0.5, 0.5, 51, 32, 6, Rgb{18, 18, 20});
+    p.rounded_rect(3, 3, 46, 27, 5, pressed ? Rgb{60, 60, 64} : Rgb{105, 105, 110});
+    const Rgb arrow = pressed ? Rgb{190, 190, 190} : kMarking;
+    p.line(Pt{14, 16.5}, Pt{38, 16.5}, 2.4, arrow);
+    p.polygon({{9, 16.5}, {16, 11}, {16, 22}}, arrow);
+    p.polygon({{43, 16.5}, {36, 11}, {36, 22}}, arrow);
+    set.push_back(std::move(b));
+  }
+  set.push_back(digit_strip(305, 18, 24, kMarking, Rgb{22, 22, 24}, 13));
+  set.push_back(window_rect(306, 18, 24));
+  {
+    Bitmap b(307, 26, 29, 8);
+    Painter p(b);
+    lit_lens(p, Pt{13, 14.5}, 11, Rgb{250, 170, 40});
+    set.push_back(std::move(b));
+  }
+  for (int k = 0; k < 5; ++k)
+    set.push_back(selector_frame(309 + k, 104, 63, Pt{52, 42}, 17,
+                                 {"OFF", "SBY", "ON", "ALT", "TST"}, 140, k, 5));
+  for (int k = 0; k < 3; ++k)
+    set.push_back(
+        selector_frame(368 + k, 113, 67, Pt{57, 44}, 20, {"OFF", "VOICE", "IDENT"}, 100, k, 6));
+  return set;
+}
+
+Set radio_adf() {
+  Set set;
+  Bitmap bmp(321, 500, 111, 8);
+  Painter p(bmp);
+  p.rect(0, 0, 500, 111, Rgb{30, 30, 33});
+  unit(p, 2, 2, 496, 107);
+  p.text("ADF", Pt{60, 30}, 14, kMarking);
+  p.text("kHz", Pt{208, 68}, 8, kMarking, sans());
+  p.rounded_rect(156, 9, 104, 48, 3, Rgb{90, 90, 96});
+  p.rect(160, 13, 96, 40, Rgb{12, 10, 8});
+  set.push_back(std::move(bmp));
+  for (int k = 0; k < 2; ++k)
+    set.push_back(selector_frame(323 + k, 51, 52, Pt{25.5, 33}, 14, {"OFF", "ON"}, 80, k, 5));
+  return set;
+}
+
+Set radio_audio() {
+  Set set;
+  Bitmap bmp(336, 603, 126, 8);
+  Painter p(bmp);
+  p.rect(0, 0, 603, 126, Rgb{30, 30, 33});
+  unit(p, 2, 2, 599, 122);
+  // the marker lamp column: blue, amber (M), white (A)
+  const double lamp_y[] = {39, 66, 93};
+  const char* const lamp_label[] = {"O", "M", "A"};
+  for (int k = 0; k < 3; ++k) {
+    p.disc(Pt{35, lamp_y[k]}, 12, Rgb{18, 18, 20});
+    p.disc(Pt{35, lamp_y[k]}, 9, Rgb{55, 55, 58});
+    p.text(lamp_label[k], Pt{60, lamp_y[k]}, 8, kMarking);
+  }
+  p.text("MKR", Pt{35, 116}, 7, kMarking, sans());
+  struct Button {
+    double x;
+    const char* label;
+  };
+  for (Button b : {Button{154, "COM 1"},
+                   {197, "COM 2"},
+                   {241, "NAV 1"},
+                   {285, "NAV 2"},
+                   {330, "DME"},
+                   {375, "MKR"},
+                   {420, "ADF"}}) {
+    p.rounded_rect(b.x - 8, 16, 32, 52, 4, Rgb{18, 18, 20});
+    p.rounded_rect(b.x - 5, 19, 26, 46, 3, Rgb{80, 80, 86});
+    p.rect(b.x, 22, 16, 24, Rgb{50, 56, 50});  // unlit lens
+    p.text(b.label, Pt{b.x + 8, 82}, 7, kMarking, sans());
+  }
+  p.text("AUDIO", Pt{520, 50}, 12, kMarking);
+  set.push_back(std::move(bmp));
+  const Rgb lit[] = {Rgb{60, 120, 255}, Rgb{250, 180, 40}, Rgb{245, 245, 240}};
+  for (int k = 0; k < 3; ++k) {
+    Bitmap b(338 + k, 26, 81, 8);
+    Painter n(b);
+    lit_lens(n, Pt{13, lamp_y[k] - 26}, 9, lit[k]);
+    set.push_back(std::move(b));
+  }
+  {
+    Bitmap b(342, 16, 24, 8, Rgb{150, 240, 150});
+    Painter n(b);
+    n.rect(2, 2, 12, 20, Rgb{210, 255, 200});
+    set.push_back(std::move(b));
+  }
+  return set;
+}
+
+// The small toggle switches: a plate lettered COM 1 / COM 2 and the lever.
+Set radio_switches() {
+  Set set;
+  {
+    Bitmap b(352, 25, 40, 8);
+    Painter p(b);
+    p.rounded_rect(0.5, 0.5, 24, 39, 3, Rgb{40, 40, 44});
+    p.disc(Pt{12.5, 20}, 6, Rgb{20, 20, 22});
+    set.push_back(std::move(b));
+  }
+  for (int up = 0; up < 2; ++up) {
+    Bitmap b(354 + up, 25, 40, 8);
+    Painter p(b);
+    p.shaded_disc(Pt{12.5, 20}, 6, Rgb{180, 180, 186}, Rgb{70, 70, 76});
+    const double tip = up ? 6 : 34;
+    p.polygon({{10.5, 20}, {14.5, 20}, {15.5, tip}, {9.5, tip}}, Rgb{210, 210, 214});
+    p.disc(Pt{12.5, tip}, 4, Rgb{235, 235, 238});
+    set.push_back(std::move(b));
+  }
+  return set;
+}
 
 std::vector<Bitmap> draw() {
-  std::vector<Bitmap> set;
-  for (const Size& s : kBitmaps) set.push_back(placeholder(s.number, s.width, s.height, 8));
+  Set set;
+  for (Set part : {radio_main(), radio_adf(), radio_audio(), radio_switches()})
+    for (Bitmap& b : part) set.push_back(std::move(b));
   return set;
 }
 

@@ -1,32 +1,175 @@
-// Bitmaps of module SystemsPanel.
-#include "bitmap.h"
+// Bitmaps of module SystemsPanel: the switch row, the carburettor heat
+// placard and lever, the fuel selector and the suction gauge.
+#include <string>
+
+#include "dial_marks.h"
+#include "draw/controls.h"
+#include "draw/dial.h"
+#include "draw/kit.h"
+#include "engine_systems/dial_scales.h"
 
 namespace art {
 namespace {
 
+using namespace colour;
+using Set = std::vector<Bitmap>;
+
+// A thumbwheel seen edge-on in a slot, its ridges at one of two phases.
+void thumbwheel(Painter& p, double x, double w, double h, int phase, Rgb body) {
+  p.rounded_rect(x + w / 2 - 12, 8, 24, h - 40, 6, Rgb{16, 16, 18});
+  p.shaded_rect(x + w / 2 - 9, 12, 18, h - 48, mix(body, Rgb{255, 255, 255}, 0.2),
+                mix(body, Rgb{0, 0, 0}, 0.5));
+  for (double y = 15 + phase * 4; y < h - 38; y += 8)
+    p.rect(x + w / 2 - 9, y, 18, 2, mix(body, Rgb{0, 0, 0}, 0.6));
+}
+
+Set switch_row() {
+  Set set;
+  Bitmap bg(276, 600, 117, 8);
+  Painter p(bg);
+  p.shaded_rect(0, 0, 600, 117, kPanel, kPanelDark);
+  thumbwheel(p, 27, 61, 117, 0, Rgb{110, 110, 116});
+  p.text("NAV LIGHTS", Pt{57, 96}, 6, kMarking, sans());
+  p.text("DOME LIGHT", Pt{57, 106}, 6, kMarking, sans());
+  thumbwheel(p, 470, 61, 117, 0, Rgb{80, 80, 84});  // painted, does nothing
+  p.text("PANEL LIGHTS", Pt{500, 101}, 6, kMarking, sans());
+  p.text("MASTER", Pt{144, 110}, 7, kMarking, sans());
+  set.push_back(std::move(bg));
+  // anti-collision and landing light, off and on
+  for (int on = 0; on < 2; ++on) {
+    Bitmap b(278 + on, 77, 117, 8, kPanelDark);
+    Painter n(b);
+    rocker(n, 0, 77, 117, on, "BCN", Rgb{60, 60, 64});
+    set.push_back(std::move(b));
+  }
+  for (int on = 0; on < 2; ++on) {
+    Bitmap b(280 + on, 79, 117, 8, kPanelDark);
+    Painter n(b);
+    rocker(n, 0, 79, 117, on, "LAND", Rgb{60, 60, 64});
+    set.push_back(std::move(b));
+  }
+  // master: B the left half, ALT the right half; frames 0 to 3
+  for (int frame = 0; frame < 4; ++frame) {
+    Bitmap b(290 + frame, 72, 117, 8, kPanelDark);
+    Painter n(b);
+    rocker(n, 0, 36, 117, frame & 1, "B", Rgb{170, 40, 32});
+    rocker(n, 36, 36, 117, frame & 2, "ALT", Rgb{170, 40, 32});
+    set.push_back(std::move(b));
+  }
+  for (int on = 0; on < 2; ++on) {
+    Bitmap b(294 + on, 75, 117, 8, kPanelDark);
+    Painter n(b);
+    rocker(n, 0, 75, 117, on, "FUEL PUMP", Rgb{60, 60, 64});
+    set.push_back(std::move(b));
+  }
+  for (int k = 0; k < 2; ++k) {
+    Bitmap b(296 + k, 61, 117, 8);
+    Painter n(b);
+    thumbwheel(n, 0, 61, 117, k, Rgb{130, 130, 136});
+    set.push_back(std::move(b));
+  }
+  return set;
+}
+
+Set carb_heat() {
+  Set set;
+  Bitmap placard(304, 200, 382, 8);
+  Painter p(placard);
+  p.rounded_rect(0, 0, 200, 382, 10, kPanel);
+  p.rounded_rect(80, 20, 40, 342, 12, Rgb{16, 16, 18});  // the lever slot
+  p.text("OFF", Pt{160, 40}, 20, kMarking);
+  p.text("CARB.", Pt{160, 176}, 16, kMarking);
+  p.text("HEAT", Pt{160, 202}, 16, kMarking);
+  p.text("ON", Pt{160, 340}, 20, kMarking);
+  set.push_back(std::move(placard));
+  for (int on = 0; on < 2; ++on) {
+    Bitmap b(306 + on, 200, 382, 8);
+    Painter n(b);
+    const double y = on ? 330 : 50;
+    n.rect(94, on ? 30 : y, 12, on ? y - 30 : 352 - y, Rgb{170, 170, 176});
+    n.rounded_rect(56, y - 26, 88, 52, 14, Rgb{40, 40, 44});
+    n.rounded_rect(60, y - 22, 80, 44, 12, Rgb{75, 75, 80});
+    n.text("HEAT", Pt{100, y}, 12, kMarking);
+    set.push_back(std::move(b));
+  }
+  return set;
+}
+
+Set fuel_selector() {
+  Set set;
+  const Pt c{171, 190};
+  Bitmap placard(320, 343, 344, 8);
+  Painter p(placard);
+  p.rounded_rect(0, 0, 343, 344, 14, kPanel);
+  p.disc(c, 120, Rgb{210, 205, 190});
+  p.disc(c, 116, Rgb{40, 40, 44});
+  p.text("L TANK", Pt{c.x, 28}, 14, kMarking);
+  p.text("25 GAL", Pt{c.x, 48}, 11, kMarking);
+  p.text("R TANK", Pt{300, 150}, 13, kMarking);
+  p.text("25 GAL", Pt{300, 168}, 10, kMarking);
+  p.text("FUEL", Pt{38, 165}, 13, kRed);
+  p.text("OFF", Pt{38, 183}, 13, kRed);
+  for (double b : {0.0, 90.0, 270.0}) p.tick(c, from_bearing(b), 100, 116, 5, kMarking);
+  set.push_back(std::move(placard));
+  const double headings[] = {270, 0, 90};  // frames: off (left), left tank (up), right tank (right)
+  for (int frame = 0; frame < 3; ++frame) {
+    Bitmap b(322 + frame, 343, 344, 8);
+    Painter n(b);
+    selector_handle(n, c, 100, from_bearing(headings[frame]));
+    set.push_back(std::move(b));
+  }
+  return set;
+}
+
+Set suction() {
+  const auto& s = engine_systems::dial::kSuctionInHg;
+  const Pt c = dial_centre(s);
+  Bitmap face(339, 302, 290, 8);
+  Painter p(face);
+  corner_screws(p, 302, 290, 15, 7);
+  round_case(p, Pt{151, 145}, 143, 130);
+  auto r_of = [&](double v) {
+    for (std::size_t k = 0; k + 1 < s.points.size(); ++k)
+      if (v <= s.points[k + 1].value) {
+        const auto &a = s.points[k], &b = s.points[k + 1];
+        const double t = (v - a.value) / (b.value - a.value);
+        return (1 - t) * std::hypot(a.x - s.pivot_x, a.y - s.pivot_y) +
+               t * std::hypot(b.x - s.pivot_x, b.y - s.pivot_y);
+      }
+    return 80.0;
+  };
+  p.arc_band(c, 72, 80, dial_angle(s, 4.5), dial_angle(s, 5.5), kGreen);
+  for (double v = 2; v <= 8.01; v += 0.5) {
+    const bool major = std::fmod(v, 2.0) == 0;
+    p.tick(c, dial_angle(s, v), r_of(v) - (major ? 15 : 7), r_of(v), major ? 3 : 1.8, kMarking);
+    if (major)
+      p.text(std::to_string(static_cast<int>(v)), polar(c, r_of(v) + 14, dial_angle(s, v)), 14,
+             kMarking);
+  }
+  p.text("SUCTION", Pt{c.x, c.y + 40}, 11, kMarking);
+  p.text("IN HG", Pt{c.x, c.y + 56}, 9, kMarking, sans());
+  Set set;
+  set.push_back(std::move(face));
+  Bitmap needle(340, 110, 29, 8);
+  Painter n(needle);
+  const Pt pc = pixel_centre(40, 14);
+  n.polygon({{6, pc.y - 3},
+             {pc.x, pc.y - 2.6},
+             {100, pc.y - 1.6},
+             {109.5, pc.y},
+             {100, pc.y + 1.6},
+             {pc.x, pc.y + 2.6},
+             {6, pc.y + 3}},
+            Rgb{236, 236, 232});
+  n.disc(pc, 12, Rgb{56, 56, 60});
+  set.push_back(std::move(needle));
+  return set;
+}
+
 std::vector<Bitmap> draw() {
-  std::vector<Bitmap> set;
-  // switch row: background, then each switch's frames
-  set.push_back(placeholder(276, 600, 117, 8));
-  set.push_back(placeholder(278, 77, 117, 8));  // anti-collision light off, on
-  set.push_back(placeholder(279, 77, 117, 8));
-  set.push_back(placeholder(280, 79, 117, 8));  // landing light off, on
-  set.push_back(placeholder(281, 79, 117, 8));
-  for (int n = 290; n <= 293; ++n) set.push_back(placeholder(n, 72, 117, 8));  // master switch
-  set.push_back(placeholder(294, 75, 117, 8));  // electric fuel pump off, on
-  set.push_back(placeholder(295, 75, 117, 8));
-  set.push_back(placeholder(296, 61, 117, 8));  // light thumbwheel
-  set.push_back(placeholder(297, 61, 117, 8));
-  // carburettor heat placard and lever off, on
-  set.push_back(placeholder(304, 200, 382, 8));
-  set.push_back(placeholder(306, 200, 382, 8));
-  set.push_back(placeholder(307, 200, 382, 8));
-  // fuel selector placard and handle at off, left tank, right tank
-  set.push_back(placeholder(320, 343, 344, 8));
-  for (int n = 322; n <= 324; ++n) set.push_back(placeholder(n, 343, 344, 8));
-  // suction dial and needle
-  set.push_back(placeholder(339, 302, 290, 8));
-  set.push_back(placeholder(340, 110, 29, 8));
+  Set set;
+  for (Set part : {switch_row(), carb_heat(), fuel_selector(), suction()})
+    for (Bitmap& b : part) set.push_back(std::move(b));
   return set;
 }
 
