@@ -88,26 +88,36 @@ void Panel::update_window(std::uint32_t ident) {
 }
 
 void Panel::draw_window(std::uint32_t ident, render::Canvas& canvas) {
+  list_.clear();
+  record_window(ident, list_);
+  render::execute(list_, canvas);
+}
+
+void Panel::record_window(std::uint32_t ident, render::DrawList& list) {
   const WindowConfig& w = window(ident);
-  const render::PixelRect area{0, 0, std::min(w.width, canvas.width),
-                               std::min(w.height, canvas.height)};
-  for (int y = area.y0; y < area.y1; ++y) {
-    std::uint8_t* p = canvas.row(y);
-    for (int x = area.x0; x < area.x1; ++x, p += 4) {
-      p[0] = w.background.r;
-      p[1] = w.background.g;
-      p[2] = w.background.b;
-      p[3] = w.background.a;
-    }
-  }
+  const render::PixelRect area{0, 0, w.width, w.height};
+  render::DrawCommand background;
+  background.clip = area;
+  background.colour = w.background;
+  list.push_back(std::move(background));
   if (!w.labels.empty()) {
     render::Font& font = fonts_.face(render::FaceKind::kSans);
-    for (const PanelLabel& l : w.labels)
-      font.draw(canvas, area, l.text, 15, l.x, l.y + font.ascent(15),
-                {render::Rgba{225, 225, 215, 255}});
+    constexpr double kLabelPixels = 15;
+    for (const PanelLabel& l : w.labels) {
+      render::DrawCommand c;
+      c.kind = render::DrawCommand::Kind::kText;
+      c.clip = area;
+      c.font = &font;
+      c.text = l.text;
+      c.pixel_height = kLabelPixels;
+      c.x = l.x;
+      c.baseline = l.y + font.ascent(kLabelPixels);
+      c.colours = {render::Rgba{225, 225, 215, 255}};
+      list.push_back(std::move(c));
+    }
   }
   for (auto& g : gauges_)
-    if (g->window == &w) g->drawer->draw(canvas, area, g->at);
+    if (g->window == &w) g->drawer->record(list, area, g->at);
 }
 
 render::Image Panel::render_window(std::uint32_t ident) {

@@ -52,6 +52,8 @@ class Panel {
 
   // Draws a window into a canvas of its size (or larger; the rest is left).
   void draw_window(std::uint32_t ident, render::Canvas& canvas);
+  // The commands that draw_window runs, for another executor.
+  void record_window(std::uint32_t ident, render::DrawList& list);
   render::Image render_window(std::uint32_t ident);
 
   // The topmost gauge of the window under a window point, and the gauge
@@ -79,6 +81,7 @@ class Panel {
   render::FontLibrary fonts_;
   std::vector<std::unique_ptr<PlacedGauge>> gauges_;
   PlacedGauge* pressed_ = nullptr;
+  render::DrawList list_;  // kept between frames, so that drawing reuses its storage
 };
 
 }  // namespace bench

@@ -38,11 +38,33 @@ Rgba Image::at(int x, int y) const {
 }
 
 void Image::set(int x, int y, Rgba c) {
-  std::uint8_t* p = row(y) + x * 4;
+  std::uint8_t* p = row(y) + x * 4;  // row() forgets the spans
   p[0] = c.r;
   p[1] = c.g;
   p[2] = c.b;
   p[3] = c.a;
+}
+
+const std::vector<Image::Span>& Image::spans(int y) const {
+  if (spans_.empty()) {
+    spans_.resize(static_cast<std::size_t>(height_));
+    for (int r = 0; r < height_; ++r) {
+      const std::uint8_t* p = row(r);
+      auto& out = spans_[static_cast<std::size_t>(r)];
+      for (int x = 0; x < width_;) {
+        const std::uint8_t a = p[x * 4 + 3];
+        if (a == 0) {
+          ++x;
+          continue;
+        }
+        int end = x + 1;
+        while (end < width_ && p[end * 4 + 3] != 0 && (p[end * 4 + 3] == 255) == (a == 255)) ++end;
+        out.push_back(Span{x, end, a == 255});
+        x = end;
+      }
+    }
+  }
+  return spans_[static_cast<std::size_t>(y)];
 }
 
 Rgba from_colorref(std::uint32_t c) {

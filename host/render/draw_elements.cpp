@@ -95,17 +95,23 @@ double GaugeDrawer::needle_angle(std::size_t i) const {
 }
 
 void GaugeDrawer::draw(Canvas& canvas, const PixelRect& clip, const Placement& at) {
+  DrawList list;
+  record(list, clip, at);
+  execute(list, canvas);
+}
+
+void GaugeDrawer::record(DrawList& list, const PixelRect& clip, const Placement& at) {
   if (!(at.scale_x > 0) || !(at.scale_y > 0)) return;
   const PixelRect own{at.x, at.y, at.x + round_to_int(native_w_ * at.scale_x),
                       at.y + round_to_int(native_h_ * at.scale_y)};
   const PixelRect area = own.intersect(clip);
   if (area.empty()) return;
   auto& states = gauge_->elements();
-  for (std::size_t i = 0; i < states.size(); ++i) draw_element(canvas, area, at, states[i], i);
+  for (std::size_t i = 0; i < states.size(); ++i) record_element(list, area, at, states[i], i);
 }
 
-void GaugeDrawer::draw_element(Canvas& canvas, const PixelRect& clip, const Placement& at,
-                               const bench::ElementState& state, std::size_t index) {
+void GaugeDrawer::record_element(DrawList& list, const PixelRect& clip, const Placement& at,
+                                 const bench::ElementState& state, std::size_t index) {
   using namespace gauge;
   const ElementHeader& e = *state.record;
   const bench::LoadedModule& module = gauge_->module();
@@ -121,11 +127,22 @@ void GaugeDrawer::draw_element(Canvas& canvas, const PixelRect& clip, const Plac
     if (number < 0 || number > 0xFFFF) return nullptr;
     return images_->get(module, static_cast<std::int32_t>(number));
   };
+  auto add_image = [&](const Image* img, const Affine& placement, const PixelRect& where,
+                       const Mask& mask) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::kImage;
+    c.clip = where;
+    c.image = img;
+    c.placement = placement;
+    c.mask = mask;
+    list.push_back(std::move(c));
+  };
   auto draw_at_position = [&](const Image* img, double dx = 0, double dy = 0) {
     if (!img) return;
-    draw_image(canvas, clip, *img,
-               Affine::translation(round_to_int(cx(e.position_x)) + dx * sx,
-                                   round_to_int(cy(e.position_y)) + dy * sy));
+    add_image(img,
+              Affine::translation(round_to_int(cx(e.position_x)) + dx * sx,
+                                  round_to_int(cy(e.position_y)) + dy * sy),
+              clip, Mask{});
   };
 
   switch (e.kind) {
@@ -161,8 +178,11 @@ void GaugeDrawer::draw_element(Canvas& canvas, const PixelRect& clip, const Plac
           range_fraction(state.x, mi.x_min, mi.x_max) * (strip_native->width() - cell_w);
       const double shift_y =
           range_fraction(state.y, mi.y_min, mi.y_max) * (strip_native->height() - cell_h);
-      draw_image(canvas, clip, *strip, Affine::translation(wx - shift_x * sx, wy - shift_y * sy),
-                 Mask{window, wx, wy});
+      const PixelRect seen =
+          window ? clip.intersect(PixelRect{wx, wy, wx + window->width(), wy + window->height()})
+                 : clip;
+      add_image(strip, Affine::translation(wx - shift_x * sx, wy - shift_y * sy), seen,
+                Mask{window, wx, wy});
       break;
     }
     case kNeedle: {
@@ -177,7 +197,7 @@ void GaugeDrawer::draw_element(Canvas& canvas, const PixelRect& clip, const Plac
       const double pu = (e.offset_x + 0.5) * sx, pv = (e.offset_y + 0.5) * sy;
       m.tx = cx(e.position_x + 0.5) - (m.a * pu + m.b * pv);
       m.ty = cy(e.position_y + 0.5) - (m.c * pu + m.d * pv);
-      draw_image(canvas, clip, *img, m);
+      add_image(img, m, clip, Mask{});
       break;
     }
     case kSprite: {
@@ -207,19 +227,19 @@ void GaugeDrawer::draw_element(Canvas& canvas, const PixelRect& clip, const Plac
       if (window)
         sprite_clip =
             clip.intersect(PixelRect{wx, wy, wx + window->width(), wy + window->height()});
-      draw_image(canvas, sprite_clip, *tex, m, Mask{window, wx, wy});
+      add_image(tex, m, sprite_clip, Mask{window, wx, wy});
       break;
     }
     case kString:
-      draw_string(canvas, clip, at, reinterpret_cast<const StringElement&>(e), state.text);
+      record_string(list, clip, at, reinterpret_cast<const StringElement&>(e), state.text);
       break;
     default:
       break;
   }
 }
 
-void GaugeDrawer::draw_string(Canvas& canvas, const PixelRect& clip, const Placement& at,
-                              const gauge::StringElement& s, const std::string& full_text) {
+void GaugeDrawer::record_string(DrawList& list, const PixelRect& clip, const Placement& at,
+                                const gauge::StringElement& s, const std::string& full_text) {
   const double x0 = at.x + s.common.position_x * at.scale_x,
                y0 = at.y + s.common.position_y * at.scale_y;
   const double w = std::max(0, s.box_width) * at.scale_x,
@@ -228,10 +248,11 @@ void GaugeDrawer::draw_string(Canvas& canvas, const PixelRect& clip, const Place
       PixelRect{round_to_int(x0), round_to_int(y0), round_to_int(x0 + w), round_to_int(y0 + h)});
   if (box.empty()) return;
   if ((s.background_color & 0xFFFFFF) != 0) {
-    const Rgba bg = from_colorref(s.background_color);
-    for (int y = box.y0; y < box.y1; ++y)
-      for (int x = box.x0; x < box.x1; ++x)
-        blend_over(canvas.row(y) + x * 4, bg.r, bg.g, bg.b, 255);
+    DrawCommand fill;
+    fill.kind = DrawCommand::Kind::kFill;
+    fill.clip = box;
+    fill.colour = from_colorref(s.background_color);
+    list.push_back(std::move(fill));
   }
   const std::string text =
       full_text.substr(0, std::min<std::size_t>(full_text.size(), s.max_chars));
@@ -255,7 +276,16 @@ void GaugeDrawer::draw_string(Canvas& canvas, const PixelRect& clip, const Place
   const double asc = font.ascent(px), desc = font.descent(px);
   const double left = (s.placement & 0x1) ? x0 + (w - text_w) / 2 : x0;
   const double baseline = (s.placement & 0x4) ? y0 + (h - (asc - desc)) / 2 + asc : y0 + asc;
-  font.draw(canvas, box, text, px, left, baseline, colours);
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::kText;
+  c.clip = box;
+  c.font = &font;
+  c.text = text;
+  c.pixel_height = px;
+  c.x = left;
+  c.baseline = baseline;
+  c.colours = std::move(colours);
+  list.push_back(std::move(c));
 }
 
 }  // namespace render

@@ -41,6 +41,7 @@
 
 #include "host/bench.h"
 #include "host/render/canvas.h"
+#include "host/render/draw_list.h"
 #include "host/render/fonts.h"
 #include "host/render/image_cache.h"
 
@@ -68,8 +69,10 @@ class GaugeDrawer {
   // Moves the needles toward the values of the update just made, within
   // their turn limits. Call once after each host update of the gauge.
   void after_update();
-  // Draws the gauge, clipped to its placed rectangle and to `clip`.
+  // Draws the gauge, clipped to its placed rectangle and to `clip`: records
+  // its commands, then runs them.
   void draw(Canvas& canvas, const PixelRect& clip, const Placement& at);
+  void record(DrawList& list, const PixelRect& clip, const Placement& at);
 
   // The current angle of a needle, by tree index (NaN for other elements).
   double needle_angle(std::size_t tree_index) const;
@@ -81,10 +84,10 @@ class GaugeDrawer {
     bool set = false;
     double angle = 0;
   };
-  void draw_element(Canvas& canvas, const PixelRect& clip, const Placement& at,
-                    const bench::ElementState& state, std::size_t index);
-  void draw_string(Canvas& canvas, const PixelRect& clip, const Placement& at,
-                   const gauge::StringElement& s, const std::string& text);
+  void record_element(DrawList& list, const PixelRect& clip, const Placement& at,
+                      const bench::ElementState& state, std::size_t index);
+  void record_string(DrawList& list, const PixelRect& clip, const Placement& at,
+                     const gauge::StringElement& s, const std::string& text);
 
   bench::GaugeInstance* gauge_;
   ImageCache* images_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "host/render/det_math.h"
 
@@ -22,39 +23,61 @@ std::uint32_t mask_alpha(const Mask& mask, int x, int y) {
   return mask.image->row(my)[mx * 4 + 3];
 }
 
-void put(std::uint8_t* dst, const std::uint8_t* px, const Mask& mask, int x, int y) {
-  if (!mask.image) {
-    blend_over(dst, px[0], px[1], px[2], px[3]);
-    return;
-  }
-  const std::uint32_t m = mask_alpha(mask, x, y);
-  if (m == 0) return;
-  if (m == 255) {
-    blend_over(dst, px[0], px[1], px[2], px[3]);
-    return;
-  }
-  blend_over(dst, div255(px[0] * m), div255(px[1] * m), div255(px[2] * m), div255(px[3] * m));
+// Two pixels mixed f / 256 of the way from a to b, two lanes at a time.
+inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+  const std::uint32_t g = 256 - f;
+  const std::uint32_t rb = (((a & 0x00FF00FF) * g + (b & 0x00FF00FF) * f) >> 8) & 0x00FF00FF;
+  const std::uint32_t ag = (((a >> 8) & 0x00FF00FF) * g + ((b >> 8) & 0x00FF00FF) * f) & 0xFF00FF00;
+  return rb | ag;
 }
 
-// A whole-pixel shift: a plain copy through "over".
+// A whole-pixel shift: a plain copy through "over", opaque runs at once.
 void blit(Canvas& canvas, const PixelRect& box, const Image& image, int dx, int dy,
           const Mask& mask) {
+  const int n = box.x1 - box.x0;
   for (int y = box.y0; y < box.y1; ++y) {
     const std::uint8_t* src = image.row(y - dy) + (box.x0 - dx) * 4;
     std::uint8_t* dst = canvas.row(y) + box.x0 * 4;
-    if (!mask.image) {
-      for (int x = box.x0; x < box.x1; ++x, src += 4, dst += 4) {
-        const std::uint32_t a = src[3];
-        if (a == 255) {
-          std::copy(src, src + 4, dst);
-        } else if (a != 0) {
-          blend_over(dst, src[0], src[1], src[2], a);
-        }
+    if (mask.image) {
+      for (int i = 0; i < n; ++i) {
+        const std::uint32_t m = mask_alpha(mask, box.x0 + i, y);
+        if (m == 0) continue;
+        const std::uint32_t px = load_pixel(src + i * 4);
+        store_pixel(dst + i * 4,
+                    over_pixel(m == 255 ? px : scale_pixel(px, m), load_pixel(dst + i * 4)));
       }
-    } else {
-      for (int x = box.x0; x < box.x1; ++x, src += 4, dst += 4) put(dst, src, mask, x, y);
+      continue;
+    }
+    // Runs of the image row, cut to the box.
+    const int first = box.x0 - dx, last = box.x1 - dx;
+    for (const Image::Span& span : image.spans(y - dy)) {
+      const int a = std::max(span.x0, first), b = std::min(span.x1, last);
+      if (a >= b) continue;
+      const std::uint8_t* s = image.row(y - dy) + a * 4;
+      std::uint8_t* d = canvas.row(y) + (a + dx) * 4;
+      if (span.opaque) {
+        std::memcpy(d, s, static_cast<std::size_t>(b - a) * 4);
+      } else {
+        for (int k = 0; k < b - a; ++k)
+          store_pixel(d + k * 4, over_pixel(load_pixel(s + k * 4), load_pixel(d + k * 4)));
+      }
     }
   }
+}
+
+// Narrows [lo, hi) to the canvas columns of a row whose fixed-point image
+// coordinate f0 + i * df lies in [min_f, max_f); conservative by a column,
+// so callers still check.
+void column_range(std::int64_t f0, std::int64_t df, double min_f, double max_f, int& lo, int& hi) {
+  if (df == 0) {
+    if (f0 < min_f || f0 >= max_f) hi = lo;
+    return;
+  }
+  double a = (min_f - static_cast<double>(f0)) / static_cast<double>(df);
+  double b = (max_f - static_cast<double>(f0)) / static_cast<double>(df);
+  if (a > b) std::swap(a, b);
+  lo = std::max(lo, static_cast<int>(std::max(-1e9, std::floor(a))));
+  hi = std::min(hi, static_cast<int>(std::min(1e9, std::ceil(b) + 1)));
 }
 
 }  // namespace
@@ -106,31 +129,63 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
   const double ia = m.d / det, ib = -m.b / det, ic = -m.c / det, id = m.a / det;
   const std::int64_t du = to_fixed(ia), dv = to_fixed(ic);
   const int iw = image.width(), ih = image.height();
+  auto texel = [&](std::int64_t u, std::int64_t v) -> std::uint32_t {
+    if (u < 0 || v < 0 || u >= iw || v >= ih) return 0;
+    return load_pixel(image.row(static_cast<int>(v)) + u * 4);
+  };
+  const double one = kFixedOne;
   for (int y = box.y0; y < box.y1; ++y) {
     const double px = box.x0 + 0.5 - m.tx, py = y + 0.5 - m.ty;
     // Image coordinates in pixel-centre space (centre of pixel 0 at 0).
-    std::int64_t fu = to_fixed(ia * px + ib * py - 0.5);
-    std::int64_t fv = to_fixed(ic * px + id * py - 0.5);
-    std::uint8_t* dst = canvas.row(y) + box.x0 * 4;
-    for (int x = box.x0; x < box.x1; ++x, fu += du, fv += dv, dst += 4) {
-      const std::int64_t iu = fu >> 16, iv = fv >> 16;
-      if (iu < -1 || iv < -1 || iu >= iw || iv >= ih) continue;
-      const std::uint32_t fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
-      const std::uint32_t fy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
-      const std::uint32_t wts[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy,
-                                    fx * fy};
-      std::uint32_t acc[4] = {0, 0, 0, 0};
-      for (int t = 0; t < 4; ++t) {
-        const std::int64_t tu = iu + (t & 1), tv = iv + (t >> 1);
-        if (wts[t] == 0 || tu < 0 || tv < 0 || tu >= iw || tv >= ih) continue;
-        const std::uint8_t* p = image.row(static_cast<int>(tv)) + tu * 4;
-        for (int c = 0; c < 4; ++c) acc[c] += p[c] * wts[t];
+    const std::int64_t fu0 = to_fixed(ia * px + ib * py - 0.5);
+    const std::int64_t fv0 = to_fixed(ic * px + id * py - 0.5);
+    // Columns where any tap is inside the image, and where all four are.
+    int lo = 0, hi = box.x1 - box.x0;
+    column_range(fu0, du, -one, iw * one, lo, hi);
+    column_range(fv0, dv, -one, ih * one, lo, hi);
+    int inner_lo = lo, inner_hi = hi;
+    column_range(fu0, du, 0, (iw - 1) * one, inner_lo, inner_hi);
+    column_range(fv0, dv, 0, (ih - 1) * one, inner_lo, inner_hi);
+    if (inner_lo >= inner_hi) inner_lo = inner_hi = hi;
+    // The mask's row, and the columns it covers.
+    const std::uint8_t* mask_row = nullptr;
+    int mask_lo = lo, mask_hi = hi;
+    if (mask.image) {
+      const int my = y - mask.offset_y;
+      if (my < 0 || my >= mask.image->height()) continue;
+      mask_row = mask.image->row(my);
+      // Only between the first and last pixels of the mask's row that show.
+      const auto& spans = mask.image->spans(my);
+      if (spans.empty()) continue;
+      mask_lo = std::max(lo, mask.offset_x + spans.front().x0 - box.x0);
+      mask_hi = std::min(hi, mask.offset_x + spans.back().x1 - box.x0);
+      if (mask_lo >= mask_hi) continue;
+      lo = mask_lo, hi = mask_hi;
+    }
+    std::uint8_t* row = canvas.row(y) + box.x0 * 4;
+    auto put = [&](int i, std::uint32_t value) {
+      if (value == 0) return;
+      if (mask_row) {
+        const std::uint32_t a = mask_row[(box.x0 + i - mask.offset_x) * 4 + 3];
+        if (a == 0) return;
+        if (a != 255) value = scale_pixel(value, a);
       }
-      const std::uint8_t px_rgba[4] = {static_cast<std::uint8_t>((acc[0] + 32768) >> 16),
-                                       static_cast<std::uint8_t>((acc[1] + 32768) >> 16),
-                                       static_cast<std::uint8_t>((acc[2] + 32768) >> 16),
-                                       static_cast<std::uint8_t>((acc[3] + 32768) >> 16)};
-      put(dst, px_rgba, mask, x, y);
+      store_pixel(row + i * 4, over_pixel(value, load_pixel(row + i * 4)));
+    };
+    for (int i = lo; i < hi; ++i) {
+      const std::int64_t fu = fu0 + i * du, fv = fv0 + i * dv;
+      const std::int64_t iu = fu >> 16, iv = fv >> 16;
+      const auto fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
+      const auto fy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
+      if (i >= inner_lo && i < inner_hi && iu >= 0 && iv >= 0 && iu + 1 < iw && iv + 1 < ih) {
+        const std::uint8_t* p = image.row(static_cast<int>(iv)) + iu * 4;
+        const std::uint8_t* q = p + static_cast<std::ptrdiff_t>(iw) * 4;
+        put(i, mix(mix(load_pixel(p), load_pixel(p + 4), fx),
+                   mix(load_pixel(q), load_pixel(q + 4), fx), fy));
+      } else if (iu >= -1 && iv >= -1 && iu < iw && iv < ih) {
+        put(i, mix(mix(texel(iu, iv), texel(iu + 1, iv), fx),
+                   mix(texel(iu, iv + 1), texel(iu + 1, iv + 1), fx), fy));
+      }
     }
   }
 }

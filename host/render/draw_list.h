@@ -1,0 +1,33 @@
+// What a frame draws, as a list of commands: the gauges record into it, and
+// one executor puts it on a canvas. Keeping the two apart lets the benchmark
+// draw the very same composition with another library.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/render/canvas.h"
+#include "host/render/fonts.h"
+#include "host/render/rotation.h"
+
+namespace render {
+
+struct DrawCommand {
+  enum class Kind { kFill, kImage, kText } kind = Kind::kFill;
+  PixelRect clip;                // every command draws only inside it
+  Rgba colour;                   // kFill: the colour the area is set to
+  const Image* image = nullptr;  // kImage
+  Affine placement;
+  Mask mask;
+  Font* font = nullptr;  // kText: its baseline starts at (x, baseline)
+  std::string text;
+  double pixel_height = 0, x = 0, baseline = 0;
+  std::vector<Rgba> colours;  // per character
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+// Runs the commands in order on the canvas.
+void execute(const DrawList& list, Canvas& canvas);
+
+}  // namespace render
