@@ -22,7 +22,7 @@ Bitmap console() {
   p.shaded_rect(0, 0, 500, 659, Rgb{66, 64, 62}, Rgb{38, 37, 36});
   p.rounded_rect(120, 10, 260, 640, 30, kConsole);
   p.rounded_rect(279, 30, 14, 334, 6, Rgb{16, 16, 18});      // flap lever slot
-  const char* const flap_marks[] = {"30", "20", "10", "0"};  // lowest to highest lever position
+  const char* const flap_marks[] = {"0", "10", "20", "30"};  // frames 0 to 3, lowest lever first
   for (int k = 0; k < 4; ++k) {
     const double y = 322 - k * 96.0;
     p.line(Pt{300, y}, Pt{318, y}, 2, kMarking);
