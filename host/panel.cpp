@@ -19,6 +19,16 @@ int gauge_y(const PlacedGauge& g, int y) { return floor_div((y + 0.5 - g.at.y) /
 }  // namespace
 
 Panel::Panel(Host& host, PanelConfig config) : host_(&host), config_(std::move(config)) {
+  try {
+    place_all();
+  } catch (...) {
+    // No half-built panel stays in the host.
+    for (auto& g : gauges_) host_->remove_gauge(*g->instance);
+    throw;
+  }
+}
+
+void Panel::place_all() {
   for (const WindowConfig& w : config_.windows) {
     host_->windows().declare(w.ident, w.shown);
     for (const GaugePlacement& p : w.gauges) {
@@ -29,22 +39,23 @@ Panel::Panel(Host& host, PanelConfig config) : host_(&host), config_(std::move(c
       placed->config = &p;
       try {
         placed->instance = &host_->place_gauge(m, p.gauge);
-        placed->drawer = std::make_unique<render::GaugeDrawer>(*placed->instance, images_, fonts_);
-      } catch (const HostError& e) {
-        throw HostError(where() + e.what());
-      } catch (const std::runtime_error& e) {
+        gauges_.push_back(std::move(placed));  // from here the panel removes it again
+        gauges_.back()->drawer =
+            std::make_unique<render::GaugeDrawer>(*gauges_.back()->instance, images_, fonts_);
+      } catch (const std::runtime_error& e) {  // HostError, and faults in bitmaps
         throw HostError(where() + e.what());
       }
-      const int nw = placed->drawer->native_width(), nh = placed->drawer->native_height();
+      PlacedGauge* placed_gauge = gauges_.back().get();
+      const int nw = placed_gauge->drawer->native_width(),
+                nh = placed_gauge->drawer->native_height();
       if (nw <= 0 || nh <= 0)
         throw HostError(where() + p.module + "!" + p.gauge + " has no background bitmap");
-      placed->width = p.width;
-      placed->height =
+      placed_gauge->width = p.width;
+      placed_gauge->height =
           p.height > 0 ? p.height
                        : std::max(1, static_cast<int>(std::floor(p.width * double(nh) / nw + 0.5)));
-      placed->at =
-          render::Placement{p.x, p.y, double(placed->width) / nw, double(placed->height) / nh};
-      gauges_.push_back(std::move(placed));
+      placed_gauge->at = render::Placement{p.x, p.y, double(placed_gauge->width) / nw,
+                                           double(placed_gauge->height) / nh};
     }
   }
 }

@@ -72,6 +72,7 @@ class Panel {
   void set_selection(std::uint32_t id);
 
  private:
+  void place_all();
   const WindowConfig& window(std::uint32_t ident) const;
   LoadedModule& module(const std::string& name, int line);
 
