@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "host/render/det_math.h"
 
 namespace render {
@@ -23,13 +27,41 @@ std::uint32_t mask_alpha(const Mask& mask, int x, int y) {
   return mask.image->row(my)[mx * 4 + 3];
 }
 
-// Two pixels mixed f / 256 of the way from a to b, two lanes at a time.
+// Bilinear mix of four pixels (p00 p10 over p01 p11) by fx, fy in 256ths:
+// vertically first, then across, each step rounding down. Integer SSE2
+// where there is SSE2 (both of our targets), else two channels at a time;
+// a zero fraction gives the pixel itself either way.
+#if defined(__SSE2__)
+inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,
+                              std::uint32_t p11, std::uint32_t fx, std::uint32_t fy) {
+  const __m128i zero = _mm_setzero_si128();
+  auto pair = [&](std::uint32_t a, std::uint32_t b) {
+    return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                                _mm_cvtsi32_si128(static_cast<int>(b))),
+                             zero);
+  };
+  const __m128i top = pair(p00, p10), bottom = pair(p01, p11);
+  const __m128i down = _mm_srli_epi16(
+      _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                    _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy)))),
+      8);
+  const auto l = static_cast<short>(256 - fx), r = static_cast<short>(fx);
+  __m128i across = _mm_mullo_epi16(down, _mm_set_epi16(r, r, r, r, l, l, l, l));
+  across = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across, zero)));
+}
+#else
 inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
   const std::uint32_t g = 256 - f;
   const std::uint32_t rb = (((a & 0x00FF00FF) * g + (b & 0x00FF00FF) * f) >> 8) & 0x00FF00FF;
   const std::uint32_t ag = (((a >> 8) & 0x00FF00FF) * g + ((b >> 8) & 0x00FF00FF) * f) & 0xFF00FF00;
   return rb | ag;
 }
+inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,
+                              std::uint32_t p11, std::uint32_t fx, std::uint32_t fy) {
+  return mix(mix(p00, p01, fy), mix(p10, p11, fy), fx);
+}
+#endif
 
 // A whole-pixel shift: a plain copy through "over", opaque runs at once.
 void blit(Canvas& canvas, const PixelRect& box, const Image& image, int dx, int dy,
@@ -180,11 +212,11 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
       if (i >= inner_lo && i < inner_hi && iu >= 0 && iv >= 0 && iu + 1 < iw && iv + 1 < ih) {
         const std::uint8_t* p = image.row(static_cast<int>(iv)) + iu * 4;
         const std::uint8_t* q = p + static_cast<std::ptrdiff_t>(iw) * 4;
-        put(i, mix(mix(load_pixel(p), load_pixel(p + 4), fx),
-                   mix(load_pixel(q), load_pixel(q + 4), fx), fy));
+        put(i,
+            bilinear(load_pixel(p), load_pixel(p + 4), load_pixel(q), load_pixel(q + 4), fx, fy));
       } else if (iu >= -1 && iv >= -1 && iu < iw && iv < ih) {
-        put(i, mix(mix(texel(iu, iv), texel(iu + 1, iv), fx),
-                   mix(texel(iu, iv + 1), texel(iu + 1, iv + 1), fx), fy));
+        put(i, bilinear(texel(iu, iv), texel(iu + 1, iv), texel(iu, iv + 1), texel(iu + 1, iv + 1),
+                        fx, fy));
       }
     }
   }
