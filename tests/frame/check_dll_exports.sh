@@ -9,8 +9,7 @@ for dir in "$@"; do
     found=$((found + 1))
     dump=$(i686-w64-mingw32-objdump -p "$dll") || { echo "FAIL $dll: objdump failed"; status=1; continue; }
     echo "$dump" | grep -q 'file format pei-i386' || { echo "FAIL $dll: not PE32"; status=1; }
-    echo "$dump" | grep -q 'Characteristics.*DLL' || echo "$dump" | grep -q '^	DLL$' || true
-    exports=$(echo "$dump" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | grep -o '\] [A-Za-z_]*' | cut -c3- | sort | tr '\n' ' ')
+    exports=$(echo "$dump" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^[[:space:]]*\[ *[0-9]*\] //p' | sort | tr '\n' ' ')
     [ "$exports" = "ImportTable Linkage " ] || { echo "FAIL $dll: exports '$exports'"; status=1; }
     imports=$(echo "$dump" | sed -n 's/^	DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
     for lib in $imports; do
