@@ -12,8 +12,16 @@ cmake --build --preset win32
 
 scripts/make-dist.sh
 
-# Main job: load every built module in the host bench and list its gauges.
-build/release/host/panel_bench list --gauges build/release/gauges
-build/release/host/panel_bench list --gauges build/release/gauges-no-tach 2>/dev/null || true
+# Main job: the default panel in cruise flight, drawn by the host bench from
+# the modules' records: the main window, and every window of the panel.
+bench=build/release/host/panel_bench
+$bench list --gauges build/release/gauges
+rm -rf dist/panel dist/panel-no-tach
+$bench render --gauges build/release/gauges --panel default \
+  --scenario resources/panels/flight_state.txt --main dist/panel.png --out dist/panel
+$bench render --gauges build/release/gauges --panel no-tach \
+  --scenario resources/panels/flight_state.txt --out dist/panel-no-tach
 echo
-echo "Deliverables: $(pwd)/dist/gauges/*.gau and $(pwd)/dist/gauges-no-tach/FlightInstruments.gau"
+echo "Deliverables:  $(pwd)/dist/gauges/*.gau, $(pwd)/dist/gauges-no-tach/FlightInstruments.gau"
+echo "Main window:   $(pwd)/dist/panel.png"
+echo "Every window:  $(pwd)/dist/panel/ (and dist/panel-no-tach/ for the build without tachometer)"
