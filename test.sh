@@ -17,9 +17,16 @@ scripts/wine-setup.sh || exit 1
 win32_summary=$(grep -E 'tests passed' build/win32-ctest.log | tail -n 1)
 grep -q 'tests passed, 0 tests failed' build/win32-ctest.log || fail=1
 
+# The same panel drawn natively and by the Windows bench from the real DLLs.
+compare=$(sh tests/render/compare_native_wine.sh build/native build/win32 2>&1) || fail=1
+echo "$compare"
+compare_summary=$(echo "$compare" | tail -n 1)
+
 echo
+echo "renders, native against wine: ${compare_summary:-not compared}"
 echo "native suite: ${native_summary:-no summary}"
 echo "win32 suite under wine: ${win32_summary:-no summary}"
+# The runners' own closing lines, last.
 echo "$native_summary"
 echo "$win32_summary"
 exit $fail
