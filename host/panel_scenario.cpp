@@ -91,7 +91,6 @@ void PanelScenario::run_line(const std::string& line, const std::string& source,
       PlacedGauge& g = gauge_named(w[1]);
       const auto [x, y] = point(2);
       const MouseResult r = panel_.host().press(*g.instance, x, y);
-      held_gauge_ = &g;
       held_on_window_ = false;
       if (cmd == "click") panel_.release();
       report(r);

@@ -32,8 +32,7 @@ class PanelScenario {
  private:
   Panel& panel_;
   std::ostream& out_;
-  // What the held press was made on, for drag coordinates.
-  PlacedGauge* held_gauge_ = nullptr;
+  // Whether the held press was made at a window point, for drag coordinates.
   bool held_on_window_ = false;
 };
 

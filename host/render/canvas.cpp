@@ -4,11 +4,6 @@
 
 namespace render {
 
-Rgba Canvas::at(int x, int y) const {
-  const std::uint8_t* p = row(y) + x * 4;
-  return Rgba{p[0], p[1], p[2], p[3]};
-}
-
 void Canvas::fill(Rgba c) {
   for (int y = 0; y < height; ++y) {
     std::uint8_t* p = row(y);

@@ -24,7 +24,6 @@ struct Canvas {
   std::ptrdiff_t stride = 0;
 
   std::uint8_t* row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
-  Rgba at(int x, int y) const;
   void fill(Rgba colour);
 };
 

@@ -8,8 +8,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "host/render/det_math.h"
-
 namespace render {
 namespace {
 
@@ -113,15 +111,6 @@ void column_range(std::int64_t f0, std::int64_t df, double min_f, double max_f, 
 }
 
 }  // namespace
-
-Affine Affine::rotation_about(double degrees, double pivot_u, double pivot_v, double x, double y) {
-  const double s = dmath::sin_deg(degrees), c = dmath::cos_deg(degrees);
-  return Affine{c, -s, s, c, x - (c * pivot_u - s * pivot_v), y - (s * pivot_u + c * pivot_v)};
-}
-
-Affine Affine::then_scaled(double sx, double sy) const {
-  return Affine{a * sx, b * sx, c * sy, d * sy, tx * sx, ty * sy};
-}
 
 void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const Affine& m,
                 const Mask& mask) {

@@ -19,11 +19,6 @@ struct Affine {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Affine translation(double x, double y) { return Affine{1, 0, 0, 1, x, y}; }
-  // Turned clockwise on the screen (y grows downwards) by `degrees` about the
-  // image point (pivot_u, pivot_v), which lands on canvas point (x, y).
-  static Affine rotation_about(double degrees, double pivot_u, double pivot_v, double x, double y);
-  // This placement followed by a scale of the canvas axes.
-  Affine then_scaled(double sx, double sy) const;
 };
 
 // Where the image may show: canvas pixels whose mask pixel (shifted by
