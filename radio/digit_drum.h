@@ -28,7 +28,7 @@ struct DigitDrums {
   gauge::ElementHeader* digit2_children[2];
 };
 
-struct DrumSpec {
+struct DrumLayout {
   std::int32_t strip_bitmap;
   std::int32_t digit4_x, digit3_x, digit2_x, digit1_x;
   std::int32_t y;
@@ -37,7 +37,7 @@ struct DrumSpec {
   const gauge::FailureRecord* failures;  // digits 3, 2 and 1
 };
 
-constexpr gauge::MovingImageElement make_drum(const gauge::GaugeHeader* gauge, const DrumSpec& s,
+constexpr gauge::MovingImageElement make_drum(const gauge::GaugeHeader* gauge, const DrumLayout& s,
                                               std::int32_t x, const gauge::FailureRecord* failures,
                                               gauge::ElementHeader* const* children,
                                               gauge::MovingImageCallback digit) {
@@ -57,7 +57,7 @@ constexpr gauge::MovingImageElement make_drum(const gauge::GaugeHeader* gauge, c
 
 // `self` is the drum set being defined: its records point at one another.
 constexpr DigitDrums make_digit_drums(DigitDrums& self, const gauge::GaugeHeader* gauge,
-                                      const DrumSpec& s) {
+                                      const DrumLayout& s) {
   return {
       .digit4 =
           make_drum(gauge, s, s.digit4_x, s.digit4_failures, self.digit4_children, drum_digit<4>),

@@ -20,7 +20,7 @@ constexpr gauge::StaticImageElement make_background(const gauge::GaugeHeader* ga
                      .image_flags = image_flags}};
 }
 
-struct IconSpec {
+struct IconParams {
   std::int32_t first_bitmap;
   std::int32_t x, y;
   std::uint32_t token = 0;  // none: the callback says which frame
@@ -30,7 +30,7 @@ struct IconSpec {
   std::uint32_t image_flags;
 };
 
-constexpr gauge::IconElement make_icon(const gauge::GaugeHeader* gauge, const IconSpec& s) {
+constexpr gauge::IconElement make_icon(const gauge::GaugeHeader* gauge, const IconParams& s) {
   return {.common = {.kind = gauge::kIcon,
                      .resource_id = s.first_bitmap,
                      .position_x = s.x,
@@ -45,7 +45,7 @@ constexpr gauge::IconElement make_icon(const gauge::GaugeHeader* gauge, const Ic
 
 // The lit frequency displays of the radio stack: six characters in the Quartz
 // face on black, highlighted in white while the host selects a group.
-struct TextDisplaySpec {
+struct TextDisplayParams {
   std::int32_t x, y;
   std::uint32_t tokens[3];
   gauge::StringCallback callback;
@@ -58,7 +58,7 @@ struct TextDisplaySpec {
 inline constexpr std::uint32_t kDisplayMaxChars = 6;
 
 constexpr gauge::StringElement make_text_display(const gauge::GaugeHeader* gauge,
-                                                 const TextDisplaySpec& s) {
+                                                 const TextDisplayParams& s) {
   return {.common = {.kind = gauge::kString,
                      .resource_id = -1,
                      .position_x = s.x,

@@ -36,7 +36,7 @@ std::string selections_text(const gauge::SelectionRecord* s) {
   return out;
 }
 
-struct ElementSpec {
+struct ElementRow {
   int depth;
   std::uint32_t kind;
   std::int32_t bitmap;
@@ -50,7 +50,7 @@ struct ElementSpec {
 constexpr std::uint32_t S = gauge::kStaticImage, I = gauge::kIcon, M = gauge::kMovingImage,
                         T = gauge::kString;
 
-const std::vector<ElementSpec> kRadioMain = {
+const std::vector<ElementRow> kRadioMain = {
     {0, S, 272, 0, 0, 0, 0, 0x3, ""},
     {1, I, 277, 158, 38, 0, 3, 0x1, ""},
     {1, M, 274, 125, 65, 23, 0, 0x3, "20:1,21:1,9:0"},
@@ -74,13 +74,13 @@ const std::vector<ElementSpec> kRadioMain = {
     {1, T, -1, 220, 286, 871, 0, 0x7, "20:3,21:3,9:0"},
 };
 
-const std::vector<ElementSpec> kRadioAdf = {
+const std::vector<ElementRow> kRadioAdf = {
     {0, S, 321, 0, 0, 0, 0, 0x1, ""},
     {1, I, 323, 350, 59, 0, 2, 0x1, ""},
     {1, T, -1, 160, 13, 16, 0, 0x7, "20:3,21:3,5:0"},
 };
 
-const std::vector<ElementSpec> kRadioAudio = {
+const std::vector<ElementRow> kRadioAudio = {
     {0, S, 336, 0, 0, 0, 0, 0x1, ""},
     {1, I, 338, 22, 26, 354, 3, 0x7, "20:2,21:2"},
     {1, I, 342, 154, 22, 874, 1, 0x7, "20:2,21:2"},
@@ -92,23 +92,23 @@ const std::vector<ElementSpec> kRadioAudio = {
     {1, I, 342, 375, 22, 881, 1, 0x7, "20:2,21:2"},
 };
 
-const std::vector<ElementSpec> kRadioComSw = {
+const std::vector<ElementRow> kRadioComSw = {
     {0, S, 352, 0, 0, 0, 0, 0x1, ""},
     {1, I, 354, 0, 0, 0, 2, 0x3, ""},
 };
 
-const std::vector<ElementSpec> kRadioAdfSw = {
+const std::vector<ElementRow> kRadioAdfSw = {
     {0, S, 352, 0, 0, 0, 0, 0x1, ""},
     {1, I, 354, 0, 0, 880, 2, 0x3, ""},
 };
 
-struct GaugeSpec {
+struct GaugeRow {
   const char* name;
   std::uint32_t width_mm;
-  const std::vector<ElementSpec>* elements;
+  const std::vector<ElementRow>* elements;
 };
 
-const GaugeSpec kGauges[] = {
+const GaugeRow kGauges[] = {
     {"radioMain", 200, &kRadioMain},   {"RadioAdf", 200, &kRadioAdf},
     {"RadioAudio", 200, &kRadioAudio}, {"RadioComSW", 25, &kRadioComSw},
     {"RadioAdfSW", 25, &kRadioAdfSw},
@@ -128,12 +128,12 @@ TEST_F(RadioStackRecords, GaugeListAndHeaders) {
 }
 
 TEST_F(RadioStackRecords, ElementTreesInTreeOrder) {
-  for (const GaugeSpec& spec : kGauges) {
-    bench::GaugeInstance& g = place("RadioStack", spec.name);
-    ASSERT_EQ(g.elements().size(), spec.elements->size()) << spec.name;
+  for (const GaugeRow& gauge_row : kGauges) {
+    bench::GaugeInstance& g = place("RadioStack", gauge_row.name);
+    ASSERT_EQ(g.elements().size(), gauge_row.elements->size()) << gauge_row.name;
     for (std::size_t i = 0; i < g.elements().size(); ++i) {
-      SCOPED_TRACE(std::string(spec.name) + " element " + std::to_string(i));
-      const ElementSpec& want = (*spec.elements)[i];
+      SCOPED_TRACE(std::string(gauge_row.name) + " element " + std::to_string(i));
+      const ElementRow& want = (*gauge_row.elements)[i];
       const gauge::ElementHeader* el = g.element(i).record;
       EXPECT_EQ(g.element(i).depth, want.depth);
       EXPECT_EQ(el->kind, want.kind);
@@ -151,7 +151,7 @@ TEST_F(RadioStackRecords, ElementTreesInTreeOrder) {
         EXPECT_EQ(icon->frame_count, want.frames);
         EXPECT_EQ(icon->switch_mode, 0u);
         // Only the ADF switch lever shows its variable directly.
-        EXPECT_EQ(icon->callback == nullptr, spec.name == std::string("RadioAdfSW"));
+        EXPECT_EQ(icon->callback == nullptr, gauge_row.name == std::string("RadioAdfSW"));
       } else if (want.kind == M) {
         auto* drum = reinterpret_cast<const gauge::MovingImageElement*>(el);
         EXPECT_EQ(drum->x_source.token, 0u);
@@ -171,7 +171,7 @@ TEST_F(RadioStackRecords, ElementTreesInTreeOrder) {
   }
 }
 
-struct StringSpec {
+struct DisplayRow {
   const char* gauge;
   std::size_t element;
   std::uint32_t tokens[3];
@@ -181,12 +181,12 @@ struct StringSpec {
 };
 
 TEST_F(RadioStackRecords, FrequencyDisplays) {
-  const StringSpec specs[] = {
+  const DisplayRow displays[] = {
       {"radioMain", 19, {870, 0, 0}, 120, 30, 0x0A0A0A, "27:0-2,28:4-5"},
       {"radioMain", 20, {871, 0, 0}, 120, 30, 0x0A0A0A, "1:0-2,1:4-5"},
       {"RadioAdf", 2, {16, 18, 17}, 96, 40, 0x0060D0, "19:0-1,20:2-2,21:3-3"},
   };
-  for (const StringSpec& s : specs) {
+  for (const DisplayRow& s : displays) {
     SCOPED_TRACE(std::string(s.gauge) + " element " + std::to_string(s.element));
     bench::GaugeInstance& g = place("RadioStack", s.gauge);
     auto* str = reinterpret_cast<const gauge::StringElement*>(g.element(s.element).record);
@@ -208,7 +208,7 @@ TEST_F(RadioStackRecords, FrequencyDisplays) {
 }
 
 // One mouse record; `handler` tells a module handler from a host-sent event.
-struct AreaSpec {
+struct AreaRow {
   std::uint32_t type;
   std::int32_t x, y, w, h;
   std::int32_t cursor;
@@ -222,11 +222,11 @@ constexpr std::uint32_t P = gauge::kMouseParent, C = gauge::kMouseChild, E = gau
                         Z = gauge::kMouseEnd;
 constexpr std::uint32_t kPress = 0x20000000, kRepeat = 0x20200000;
 
-const AreaSpec kWhole = {P, 0, 0, 0, 0, -1, 0, 0, 0, false};
-const AreaSpec kEndGroup = {E, 0, 0, 0, 0, -1, 0, 0, 0, false};
-const AreaSpec kEndList = {Z, 0, 0, 0, 0, -1, 0, 0, 0, false};
+const AreaRow kWhole = {P, 0, 0, 0, 0, -1, 0, 0, 0, false};
+const AreaRow kEndGroup = {E, 0, 0, 0, 0, -1, 0, 0, 0, false};
+const AreaRow kEndList = {Z, 0, 0, 0, 0, -1, 0, 0, 0, false};
 
-const std::vector<AreaSpec> kRadioMainAreas = {
+const std::vector<AreaRow> kRadioMainAreas = {
     kWhole,
     {C, 10, 150, 550, 100, 5, 0, kPress, 0, true},
     {P, 35, 65, 120, 80, -1, 0xA701, 0, 0, false},
@@ -266,7 +266,7 @@ const std::vector<AreaSpec> kRadioMainAreas = {
     kEndList,
 };
 
-const std::vector<AreaSpec> kRadioAdfAreas = {
+const std::vector<AreaRow> kRadioAdfAreas = {
     kWhole,
     {C, 350, 59, 20, 50, 2, 0, kPress, 0, true},
     {C, 380, 59, 50, 50, 1, 0, kPress, 0, true},
@@ -280,7 +280,7 @@ const std::vector<AreaSpec> kRadioAdfAreas = {
     kEndList,
 };
 
-const std::vector<AreaSpec> kRadioAudioAreas = {
+const std::vector<AreaRow> kRadioAudioAreas = {
     kWhole,
     {P, 19, 18, 14, 18, -1, 0xAB49, 0, 0, false},
     kEndGroup,
@@ -299,7 +299,7 @@ const std::vector<AreaSpec> kRadioAudioAreas = {
     kEndList,
 };
 
-const std::vector<AreaSpec> kRadioComSwAreas = {
+const std::vector<AreaRow> kRadioComSwAreas = {
     kWhole,
     {C, 0, 0, 24, 19, 5, 0, kPress, 0, true},
     {C, 0, 20, 24, 19, 5, 0, kPress, 0, true},
@@ -307,7 +307,7 @@ const std::vector<AreaSpec> kRadioComSwAreas = {
     kEndList,
 };
 
-const std::vector<AreaSpec> kRadioAdfSwAreas = {
+const std::vector<AreaRow> kRadioAdfSwAreas = {
     kWhole,
     {C, 0, 0, 24, 39, 5, 0, kPress, 0x10136, false},
     kEndGroup,
@@ -315,7 +315,7 @@ const std::vector<AreaSpec> kRadioAdfSwAreas = {
 };
 
 TEST_F(RadioStackRecords, MouseAreaLists) {
-  const std::pair<const char*, const std::vector<AreaSpec>*> lists[] = {
+  const std::pair<const char*, const std::vector<AreaRow>*> lists[] = {
       {"radioMain", &kRadioMainAreas},   {"RadioAdf", &kRadioAdfAreas},
       {"RadioAudio", &kRadioAudioAreas}, {"RadioComSW", &kRadioComSwAreas},
       {"RadioAdfSW", &kRadioAdfSwAreas},
@@ -325,7 +325,7 @@ TEST_F(RadioStackRecords, MouseAreaLists) {
     const gauge::MouseRect* list = m.find_gauge(name)->mouse_areas;
     for (std::size_t i = 0; i < areas->size(); ++i) {
       SCOPED_TRACE(std::string(name) + " mouse record " + std::to_string(i));
-      const AreaSpec& want = (*areas)[i];
+      const AreaRow& want = (*areas)[i];
       const gauge::MouseRect& r = list[i];
       EXPECT_EQ(r.type, want.type);
       EXPECT_EQ(r.x, want.x);
