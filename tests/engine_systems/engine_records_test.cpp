@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using test_support::HostTest;
 using Lines = std::vector<std::string>;
 
@@ -69,12 +70,12 @@ struct GaugeRecords {
 };
 
 Lines help_only(const std::string& help) {
-  return {"parent 0,0,0,0 cursor -1" + help, "end parent", "end"};
+  return {"parent 0,0,0,0 cursor -1"s + help, "end parent", "end"};
 }
 
 Lines one_group(const std::string& help, const Lines& children) {
-  Lines out = {"parent 0,0,0,0 cursor -1 help " + help};
-  for (const std::string& c : children) out.push_back("  child " + c);
+  Lines out = {"parent 0,0,0,0 cursor -1 help "s + help};
+  for (const std::string& c : children) out.push_back("  child "s + c);
   out.push_back("end parent");
   out.push_back("end");
   return out;
@@ -86,20 +87,20 @@ const GaugeRecords kEngineIndicators[] = {
     {"EngineSwitches",
      "EngineL",
      {"static 260 @0,0 flags 0x2 fail 20:2,10:1",
-      "  needle 262 @242,94 pivot 8,5" + kStrip +
+      "  needle 262 @242,94 pivot 8,5"s + kStrip +
           "416 turn 6 scale 219,24=75 248,24=180 298,24=260 cb",
-      "    needle 262 @554,94 pivot 8,5" + kStrip +
+      "    needle 262 @554,94 pivot 8,5"s + kStrip +
           "418 turn 6 scale 502,24=25 555,24=60 608,24=90 cb",
       "      static 261 @0,0 flags 0x1 fail 20:2,10:1"},
      help_only("")},
     {"EngineSwitches",
      "EngineR",
      {"static 263 @0,0 flags 0x2 fail 20:2,10:1",
-      "  needle 262 @85,94 pivot 8,5" + kStrip +
+      "  needle 262 @85,94 pivot 8,5"s + kStrip +
           "304 turn 6 scale 33,24=0 79,24=10 115,24=20 138,24=25 cb",
-      "    needle 262 @398,94 pivot 8,5" + kStrip +
+      "    needle 262 @398,94 pivot 8,5"s + kStrip +
           "425 turn 6 scale 342,24=0 397,24=5 430,24=8 450,24=10 cb",
-      "      needle 262 @710,94 pivot 8,5" + kStrip +
+      "      needle 262 @710,94 pivot 8,5"s + kStrip +
           "303 turn 6 scale 655,24=0 698,24=10 735,24=20 761,24=25 cb",
       "        static 261 @0,0 flags 0x1 fail 20:2,10:1"},
      help_only("")},
@@ -134,19 +135,19 @@ const GaugeRecords kSwitches[] = {
     {"EngineSwitches",
      "Carbheat",
      {"static 304 @0,0 flags 0x1", "  icon 306 @8,0 flags 0x3 fail 2:2 var 365 frames 2"},
-     one_group("0xa00f", {"0,0,49,211" + kClick + " event 0x10023"})},
+     one_group("0xa00f", {"0,0,49,211"s + kClick + " event 0x10023"})},
     {"SystemsPanel",
      "Carbheat",
      {"static 304 @0,0 flags 0x1", "  icon 306 @0,0 flags 0x3 fail 2:2 var 365 frames 2"},
-     one_group("0xa00f", {"0,0,200,380" + kClick + " event 0x10023"})},
+     one_group("0xa00f", {"0,0,200,380"s + kClick + " event 0x10023"})},
     {"EngineSwitches",
      "Engine primer",
      {"static 342 @0,0 flags 0x1", "  icon 343 @0,0 flags 0x3 var 0 frames 2 cb"},
-     one_group("0xa03d", {"105,0,94,200" + kClick + " handler"})},
+     one_group("0xa03d", {"105,0,94,200"s + kClick + " handler"})},
     {"EngineSwitches",
      "SWavionics",
      {"static 356 @0,0 flags 0x1", "  icon 358 @0,0 flags 0x3 var 740 frames 2"},
-     one_group("0xab0f", {"10,10,50,50" + kClick + " event 0x102f5"})},
+     one_group("0xab0f", {"10,10,50,50"s + kClick + " event 0x102f5"})},
     {"EngineSwitches",
      "start",
      {"static 384 @0,0 flags 0x1", "  icon 386 @0,0 flags 0x3 fail 2:0 var 132 frames 5 mode 3 cb"},
@@ -155,17 +156,17 @@ const GaugeRecords kSwitches[] = {
     {"EngineSwitches",
      "swPanellightVC",
      {"static 407 @0,0 flags 0x1"},
-     one_group("0xab40", {"0,0,70,70" + kClick + " event 0x100d6"})},
+     one_group("0xab40", {"0,0,70,70"s + kClick + " event 0x100d6"})},
     {"EngineSwitches",
      "swgpsnav",
      {"static 404 @0,0 flags 0x1", "  icon 404 @0,0 flags 0x3 var 848 frames 2"},
-     one_group("0xab4d", {"0,0,20,20" + kClick + " event 0x10347"})},
+     one_group("0xab4d", {"0,0,20,20"s + kClick + " event 0x10347"})},
     {"SystemsPanel",
      "Fuel_SelectorVC",
      {"static 320 @0,0 flags 0x1", "  icon 322 @0,0 flags 0x3 var 307 frames 3 cb"},
-     one_group("0xab2d", {"0,150,100,70" + kClick + " event 0x101a3",
-                          "140,0,70,100" + kClick + " event 0x101a5",
-                          "250,140,90,70" + kClick + " event 0x101a6"})},
+     one_group("0xab2d", {"0,150,100,70"s + kClick + " event 0x101a3",
+                          "140,0,70,100"s + kClick + " event 0x101a5",
+                          "250,140,90,70"s + kClick + " event 0x101a6"})},
     {"SystemsPanel",
      "Switch",
      {"static 276 @0,0 flags 0x1", "  icon 290 @108,0 flags 0x3 var 0 frames 4 cb",
@@ -174,22 +175,22 @@ const GaugeRecords kSwitches[] = {
       "  icon 296 @27,0 flags 0x3 var 619 frames 2"},
      {"parent 0,0,0,0 cursor -1",
       "  parent 108,0,36,117 cursor -1 help 0xab13",
-      "    child 0,0,35,116" + kClick + " event 0x102c1",
+      "    child 0,0,35,116"s + kClick + " event 0x102c1",
       "  end parent",
       "  parent 143,0,36,117 cursor -1 help 0xab04",
-      "    child 0,0,35,116" + kClick + " event 0x102c2",
+      "    child 0,0,35,116"s + kClick + " event 0x102c2",
       "  end parent",
       "  parent 197,0,75,117 cursor -1 help 0xab67",
-      "    child 0,0,74,116" + kClick + " event 0x102bd",
+      "    child 0,0,74,116"s + kClick + " event 0x102bd",
       "  end parent",
       "  parent 275,0,79,117 cursor -1 help 0xab3e",
-      "    child 0,0,78,116" + kClick + " event 0x100d7",
+      "    child 0,0,78,116"s + kClick + " event 0x100d7",
       "  end parent",
       "  parent 354,0,77,117 cursor -1 help 0xab3d",
-      "    child 0,0,76,116" + kClick + " event 0x102bf",
+      "    child 0,0,76,116"s + kClick + " event 0x102bf",
       "  end parent",
       "  parent 27,0,61,117 cursor -1 help 0xab3f",
-      "    child 0,0,50,116" + kClick + " event 0x1034b",
+      "    child 0,0,50,116"s + kClick + " event 0x1034b",
       "  end parent",
       "end parent",
       "end"}},

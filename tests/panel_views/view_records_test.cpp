@@ -9,6 +9,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using test_support::HostTest;
 using Lines = std::vector<std::string>;
 
@@ -49,9 +50,9 @@ const struct {
      "PanelT",
      {"static 336 @0,0 flags 0x1", "  icon 338 @260,212 flags 0x7 var 10 frames 1 cb",
       "  icon 340 @187,58 flags 0x7 var 10 frames 1 cb"},
-     {"parent 0,0,0,0 cursor -1", "  child 260,212,190,160" + kClick + " event 0x100d6",
-      "  child 187,58,130,102" + kClick + " event 0x100d6",
-      "  child 440,22,50,50" + kClick + " handler", "end parent", "end"}},
+     {"parent 0,0,0,0 cursor -1", "  child 260,212,190,160"s + kClick + " event 0x100d6",
+      "  child 187,58,130,102"s + kClick + " event 0x100d6",
+      "  child 440,22,50,50"s + kClick + " handler", "end parent", "end"}},
     {"PanelViews",
      "PanelC",
      {"static 256 @0,0 flags 0x1", "  icon 320 @270,412 flags 0x1 var 0 frames 6 cb",
@@ -65,7 +66,7 @@ const struct {
       "  parent 273,418,19,103 cursor -1 help 0xab53",
       "    child 0,0,18,51 cursor 1 flags 0x20200000 handler",
       "    child 0,52,18,51 cursor 2 flags 0x20200000 handler", "  end parent",
-      "  child 210,535,60,20" + kClick + " handler", "  child 429,27,46,46" + kClick + " handler",
+      "  child 210,535,60,20"s + kClick + " handler", "  child 429,27,46,46"s + kClick + " handler",
       "end parent", "end"}},
     {"PanelViews",
      "Controls",
@@ -78,10 +79,10 @@ const struct {
     {"PanelLeft",
      "PanelL",
      {"static 256 @0,0 flags 0x1", "  icon 322 @103,45 flags 0x3 var 307 frames 3 cb"},
-     {"parent 0,0,0,0 cursor -1 help 0xab2d", "  child 103,200,120,70" + kClick + " event 0x101a3",
-      "  child 250,40,80,120" + kClick + " event 0x101a5",
-      "  child 320,190,120,70" + kClick + " event 0x101a6",
-      "  child 430,23,46,46" + kClick + " handler", "end parent", "end"}},
+     {"parent 0,0,0,0 cursor -1 help 0xab2d", "  child 103,200,120,70"s + kClick + " event 0x101a3",
+      "  child 250,40,80,120"s + kClick + " event 0x101a5",
+      "  child 320,190,120,70"s + kClick + " event 0x101a6",
+      "  child 430,23,46,46"s + kClick + " handler", "end parent", "end"}},
 };
 
 TEST_F(ViewRecords, TreesAndMouseAreas) {
