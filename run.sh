@@ -8,7 +8,7 @@ scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 cmake --preset win32 >/dev/null
-cmake --build --preset win32
+cmake --build --preset win32 --target deliverables
 
 scripts/make-dist.sh
 
