@@ -242,20 +242,13 @@ TEST_F(Switches, FuelSelectorFrameFromTheIntegerReading) {
 
 TEST_F(Switches, FuelSelectorAreasMoveTheHandle) {
   bench::GaugeInstance& g = place("SystemsPanel", "Fuel_SelectorVC");
-  const struct {
-    int x, y;
-    std::uint32_t event;
-    double frame;
-  } clicks[] = {{50, 180, 0x101A3, 0}, {170, 50, 0x101A5, 1}, {300, 170, 0x101A6, 2},
-                {0, 150, 0x101A3, 0},  {209, 99, 0x101A5, 1}, {339, 209, 0x101A6, 2}};
-  for (const auto& c : clicks) {
-    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    host.clear_logs();
-    EXPECT_TRUE(host.click(g, c.x, c.y).hit);
-    EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{c.event}));
-    host.update(g);
-    EXPECT_EQ(g.element(1).value, c.frame);
-  }
+  expect_clicks_select_frames(g, 1,
+                              {{50, 180, 0x101A3, 0},
+                               {170, 50, 0x101A5, 1},
+                               {300, 170, 0x101A6, 2},
+                               {0, 150, 0x101A3, 0},
+                               {209, 99, 0x101A5, 1},
+                               {339, 209, 0x101A6, 2}});
   EXPECT_FALSE(host.click(g, 100, 150).hit);
   EXPECT_FALSE(host.click(g, 210, 50).hit);
 }

@@ -59,20 +59,13 @@ TEST_F(ViewPanels, BothFuelSelectorsShowTheSameHandle) {
 
 TEST_F(ViewPanels, FuelSelectorWallAreas) {
   bench::GaugeInstance& g = place("PanelLeft", "PanelL");
-  const struct {
-    int x, y;
-    std::uint32_t event;
-    double frame;
-  } clicks[] = {{103, 200, 0x101A3, 0}, {329, 159, 0x101A5, 1}, {439, 259, 0x101A6, 2},
-                {222, 269, 0x101A3, 0}, {250, 40, 0x101A5, 1},  {320, 190, 0x101A6, 2}};
-  for (const auto& c : clicks) {
-    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    host.clear_logs();
-    EXPECT_TRUE(host.click(g, c.x, c.y).hit);
-    EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{c.event}));
-    host.update(g);
-    EXPECT_EQ(g.element(1).value, c.frame);
-  }
+  expect_clicks_select_frames(g, 1,
+                              {{103, 200, 0x101A3, 0},
+                               {329, 159, 0x101A5, 1},
+                               {439, 259, 0x101A6, 2},
+                               {222, 269, 0x101A3, 0},
+                               {250, 40, 0x101A5, 1},
+                               {320, 190, 0x101A6, 2}});
   EXPECT_FALSE(host.click(g, 102, 200).hit);
   EXPECT_FALSE(host.click(g, 330, 100).hit);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,27 @@ class HostTest : public ::testing::Test {
     std::vector<std::uint32_t> out;
     for (const bench::SentEvent& e : host.events()) out.push_back(e.id);
     return out;
+  }
+
+  // A click at a gauge point that sends one event and then shows a frame.
+  struct ClickToFrame {
+    int x, y;
+    std::uint32_t event;
+    double frame;
+  };
+
+  // Clicks each point in turn: each must send exactly its event, after which
+  // the element at `element_index` shows its frame.
+  void expect_clicks_select_frames(bench::GaugeInstance& g, std::size_t element_index,
+                                   const std::vector<ClickToFrame>& clicks) {
+    for (const ClickToFrame& c : clicks) {
+      SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+      host.clear_logs();
+      EXPECT_TRUE(host.click(g, c.x, c.y).hit);
+      EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{c.event}));
+      host.update(g);
+      EXPECT_EQ(g.element(element_index).value, c.frame);
+    }
   }
 };
 
