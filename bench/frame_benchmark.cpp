@@ -20,18 +20,18 @@
 namespace {
 
 struct Scene {
-  bench::Host host;
-  std::unique_ptr<bench::Panel> panel;
+  host::Host host;
+  std::unique_ptr<host::Panel> panel;
   std::uint32_t main = 0;
   render::Image canvas;
 
   Scene() {
-    panel = std::make_unique<bench::Panel>(host, bench::panel_config_named("default"));
+    panel = std::make_unique<host::Panel>(host, host::panel_config_named("default"));
     const char* state = std::getenv("PANEL_FLIGHT_STATE");
     std::ostream quiet(nullptr);
-    bench::PanelScenario(*panel, quiet)
+    host::PanelScenario(*panel, quiet)
         .run_file(state && *state ? state : PANEL_SOURCE_DIR "/resources/panels/flight_state.txt");
-    const bench::WindowConfig& w = panel->config().main_window();
+    const host::WindowConfig& w = panel->config().main_window();
     main = w.ident;
     canvas = render::Image(w.width, w.height);
     // A first frame fills the caches of scaled bitmaps and glyphs.
@@ -63,7 +63,7 @@ void MainWindowUpdateAndDraw(benchmark::State& state) {
 
 void MainWindowUpdateAndDrawCairo(benchmark::State& state) {
   Scene& s = scene();
-  const bench::WindowConfig& w = s.panel->config().main_window();
+  const host::WindowConfig& w = s.panel->config().main_window();
   bench_peer::CairoPeer peer(w.width, w.height);
   render::DrawList list;
   for (auto _ : state) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/bench.h"
+#include "host/host.h"
 #include "host/panel_cli.h"
 #include "host/scenario.h"
 
@@ -36,7 +36,7 @@ int count_mouse_areas(const gauge::MouseRect* list) {
 }
 
 std::vector<std::string> modules_in(const std::string& dir) {
-  const std::string ext = bench::module_file_name("");
+  const std::string ext = host::module_file_name("");
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
@@ -44,21 +44,21 @@ std::vector<std::string> modules_in(const std::string& dir) {
     if (file.size() > ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0)
       names.push_back(file.substr(0, file.size() - ext.size()));
   }
-  if (ec) throw bench::HostError(dir + ": cannot read folder");
+  if (ec) throw host::HostError(dir + ": cannot read folder");
   std::sort(names.begin(), names.end());
   return names;
 }
 
-int list(bench::Host& host, const std::vector<std::string>& args, std::ostream& out) {
+int list(host::Host& host, const std::vector<std::string>& args, std::ostream& out) {
   std::vector<std::string> names = args.empty() ? modules_in(host.gauges_dir) : args;
-  if (names.empty()) throw bench::HostError(host.gauges_dir + ": no modules found");
+  if (names.empty()) throw host::HostError(host.gauges_dir + ": no modules found");
   for (const std::string& name : names) {
-    bench::LoadedModule& module = host.load_module(name);
+    host::LoadedModule& module = host.load_module(name);
     const auto gauges = module.gauges();
     out << module.name() << " (" << module.path() << "): " << gauges.size() << " gauges\n";
     int position = 1;
     for (const gauge::GaugeHeader* header : gauges) {
-      bench::GaugeInstance& g = host.place_gauge(module, header->name);
+      host::GaugeInstance& g = host.place_gauge(module, header->name);
       char line[160];
       std::snprintf(line, sizeof line,
                     "  %2d  %-16s width %3u mm  elements %2zu  mouse areas %2d\n", position++,
@@ -71,9 +71,9 @@ int list(bench::Host& host, const std::vector<std::string>& args, std::ostream& 
   return 0;
 }
 
-int run(bench::Host& host, const std::vector<std::string>& args, std::ostream& out,
+int run(host::Host& host, const std::vector<std::string>& args, std::ostream& out,
         std::ostream& err) {
-  bench::ScenarioRunner runner(host, out);
+  host::ScenarioRunner runner(host, out);
   if (args.empty()) return usage(err);
   int inline_line = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -84,7 +84,7 @@ int run(bench::Host& host, const std::vector<std::string>& args, std::ostream& o
       runner.run_stream(std::cin, "<stdin>");
     } else {
       std::ifstream in(args[i]);
-      if (!in) throw bench::HostError(args[i] + ": cannot open scenario");
+      if (!in) throw host::HostError(args[i] + ": cannot open scenario");
       runner.run_stream(in, args[i]);
     }
   }
@@ -94,13 +94,13 @@ int run(bench::Host& host, const std::vector<std::string>& args, std::ostream& o
 
 }  // namespace
 
-namespace bench {
+namespace host {
 
 int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
   if (argv.empty()) return usage(err);
   const std::string command = argv[0];
   std::vector<std::string> args;
-  bench::Host host;
+  host::Host host;
   try {
     for (std::size_t i = 1; i < argv.size(); ++i) {
       const std::string& a = argv[i];
@@ -113,8 +113,8 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     }
     if (command == "list") return list(host, args, out);
     if (command == "run") return run(host, args, out, err);
-    if (command == "render") return bench::render_panel_command(host, args, out);
-    if (command == "render-gauge") return bench::render_gauge_command(host, args, out);
+    if (command == "render") return host::render_panel_command(host, args, out);
+    if (command == "render-gauge") return host::render_gauge_command(host, args, out);
     err << "panel_bench: unknown command '" << command << "'\n";
     return usage(err);
   } catch (const std::runtime_error& e) {  // HostError, and faults in bitmaps and fonts
@@ -123,4 +123,4 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
   }
 }
 
-}  // namespace bench
+}  // namespace host

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-namespace bench {
+namespace host {
 
 // Returns the process exit code: 0 on success, 1 on bad input, 2 on bad usage.
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-}  // namespace bench
+}  // namespace host

@@ -6,7 +6,7 @@
 #include "frame/sim_vars.h"
 #include "host/simulator.h"
 
-namespace bench {
+namespace host {
 namespace {
 
 namespace ev = gauge::event;
@@ -72,4 +72,4 @@ void add_engine_event_effects(Simulator& sim) {
   sim.on_event(ev::kMixtureDecrease, step_effect(var::kMixtureLever, -kLeverStep, 0, kLeverFull));
 }
 
-}  // namespace bench
+}  // namespace host

@@ -5,7 +5,7 @@
 #include "frame/sim_vars.h"
 #include "host/simulator.h"
 
-namespace bench {
+namespace host {
 namespace {
 
 // The altimeter's setting steps in hundredths of an inch of mercury within
@@ -46,4 +46,4 @@ void add_instrument_event_effects(Simulator& sim) {
   sim.on_event(event::kClockKnobRight, wrap_step_effect(var::kClockMinute, 1, 0, 60));
 }
 
-}  // namespace bench
+}  // namespace host

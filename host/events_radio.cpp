@@ -6,7 +6,7 @@
 #include "host/simulator.h"
 #include "radio/frequency_code.h"
 
-namespace bench {
+namespace host {
 namespace {
 
 namespace ev = gauge::event;
@@ -80,4 +80,4 @@ void add_radio_event_effects(Simulator& sim) {
   });
 }
 
-}  // namespace bench
+}  // namespace host

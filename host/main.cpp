@@ -6,5 +6,5 @@
 #include "host/cli.h"
 
 int main(int argc, char** argv) {
-  return bench::run_cli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  return host::run_cli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "host/bench.h"
+#include "host/host.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -10,7 +10,7 @@
 #include <dlfcn.h>
 #endif
 
-namespace bench {
+namespace host {
 
 LoadedModule::LoadedModule(const std::string& path) : path_(path) {
 #if defined(_WIN32)
@@ -77,4 +77,4 @@ std::string LoadedModule::bitmap_dir() const {
   return base + "_bitmaps";
 }
 
-}  // namespace bench
+}  // namespace host

@@ -6,7 +6,7 @@
 
 #include "frame/gauge_records.h"
 
-namespace bench {
+namespace host {
 
 class LoadedModule {
  public:
@@ -33,4 +33,4 @@ class LoadedModule {
   gauge::LinkageTable* linkage_ = nullptr;
 };
 
-}  // namespace bench
+}  // namespace host

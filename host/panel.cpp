@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace bench {
+namespace host {
 namespace {
 
 int floor_div(double v) { return static_cast<int>(std::floor(v)); }
@@ -180,4 +180,4 @@ void Panel::set_selection(std::uint32_t id) {
   for (auto& g : gauges_) g->drawer->selection = id;
 }
 
-}  // namespace bench
+}  // namespace host

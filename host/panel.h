@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "host/bench.h"
+#include "host/host.h"
 #include "host/panel_config.h"
 #include "host/render/draw_elements.h"
 #include "host/render/fonts.h"
 #include "host/render/image_cache.h"
 
-namespace bench {
+namespace host {
 
 struct PlacedGauge {
   const WindowConfig* window = nullptr;
@@ -85,4 +85,4 @@ class Panel {
   render::DrawList list_;  // kept between frames, so that drawing reuses its storage
 };
 
-}  // namespace bench
+}  // namespace host

@@ -10,7 +10,7 @@
 #include "host/render/bitmaps.h"
 #include "host/render/png.h"
 
-namespace bench {
+namespace host {
 namespace {
 
 struct RenderOptions {
@@ -167,4 +167,4 @@ int render_gauge_command(Host& host, const std::vector<std::string>& args, std::
   return 0;
 }
 
-}  // namespace bench
+}  // namespace host

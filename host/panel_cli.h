@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host/bench.h"
+#include "host/host.h"
 
-namespace bench {
+namespace host {
 
 // render [--panel NAME|FILE] [--out DIR] [--main PNG] [--scenario FILE]...
 //        [--set TOKEN=VALUE]... [--selection ID]
@@ -16,4 +16,4 @@ int render_panel_command(Host& host, const std::vector<std::string>& args, std::
 //        [--set TOKEN=VALUE]... [--selection ID]
 int render_gauge_command(Host& host, const std::vector<std::string>& args, std::ostream& out);
 
-}  // namespace bench
+}  // namespace host

@@ -5,10 +5,10 @@
 #include <set>
 #include <sstream>
 
-#include "host/bench.h"
+#include "host/host.h"
 #include "host/parse.h"
 
-namespace bench {
+namespace host {
 namespace {
 
 constexpr int kMaxPixels = 8192;
@@ -181,4 +181,4 @@ PanelConfig panel_config_named(const std::string& name) {
   return load_panel_config(name);
 }
 
-}  // namespace bench
+}  // namespace host

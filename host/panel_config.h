@@ -25,7 +25,7 @@
 
 #include "host/render/canvas.h"
 
-namespace bench {
+namespace host {
 
 struct GaugePlacement {
   std::string module;
@@ -70,4 +70,4 @@ const char* builtin_panel_config(const std::string& name);
 // A name of a built-in configuration, or a file path.
 PanelConfig panel_config_named(const std::string& name_or_path);
 
-}  // namespace bench
+}  // namespace host

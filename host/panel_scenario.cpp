@@ -8,7 +8,7 @@
 
 #include "host/parse.h"
 
-namespace bench {
+namespace host {
 
 void PanelScenario::run_file(const std::string& path) {
   std::ifstream in(path);
@@ -126,4 +126,4 @@ void PanelScenario::run_line(const std::string& line, const std::string& source,
   }
 }
 
-}  // namespace bench
+}  // namespace host

@@ -20,7 +20,7 @@
 
 #include "host/panel.h"
 
-namespace bench {
+namespace host {
 
 class PanelScenario {
  public:
@@ -36,4 +36,4 @@ class PanelScenario {
   bool held_on_window_ = false;
 };
 
-}  // namespace bench
+}  // namespace host

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-namespace bench {
+namespace host {
 
 std::optional<std::int64_t> parse_integer(const std::string& text) {
   if (text.empty() || text.size() > 24) return std::nullopt;
@@ -29,4 +29,4 @@ std::optional<double> parse_number(const std::string& text) {
   return v;
 }
 
-}  // namespace bench
+}  // namespace host

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace bench {
+namespace host {
 
 // Decimal or 0x-hexadecimal integer that fits 32 bits (signed or unsigned); the
 // whole text must be the number.
@@ -13,4 +13,4 @@ std::optional<std::int64_t> parse_integer(const std::string& text);
 // A finite or non-finite floating-point number ("nan", "inf" allowed), or an integer as above.
 std::optional<double> parse_number(const std::string& text);
 
-}  // namespace bench
+}  // namespace host

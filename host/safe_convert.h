@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace bench {
+namespace host {
 
 // Truncates toward zero and keeps the low 32 bits, as a 32-bit register
 // would; NaN and infinities give 0.
@@ -24,4 +24,4 @@ inline int to_int_clamped(double v) {
   return static_cast<int>(v);
 }
 
-}  // namespace bench
+}  // namespace host

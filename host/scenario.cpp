@@ -8,7 +8,7 @@
 
 #include "host/parse.h"
 
-namespace bench {
+namespace host {
 namespace {
 
 std::vector<std::string> words_of(const std::string& line) {
@@ -181,4 +181,4 @@ void ScenarioRunner::report() {
   out_ << "\n";
 }
 
-}  // namespace bench
+}  // namespace host

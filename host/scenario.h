@@ -14,9 +14,9 @@
 #include <map>
 #include <string>
 
-#include "host/bench.h"
+#include "host/host.h"
 
-namespace bench {
+namespace host {
 
 class ScenarioRunner {
  public:
@@ -37,4 +37,4 @@ class ScenarioRunner {
   std::string where_;
 };
 
-}  // namespace bench
+}  // namespace host

@@ -1,8 +1,8 @@
 #include "host/services.h"
 
-#include "host/bench.h"
+#include "host/host.h"
 
-namespace bench {
+namespace host {
 namespace {
 
 using gauge::ElementHeader;
@@ -70,4 +70,4 @@ gauge::PanelServices* panel_services() {
   return &table;
 }
 
-}  // namespace bench
+}  // namespace host

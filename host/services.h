@@ -3,8 +3,8 @@
 
 #include "frame/host_services.h"
 
-namespace bench {
+namespace host {
 
 gauge::PanelServices* panel_services();
 
-}  // namespace bench
+}  // namespace host

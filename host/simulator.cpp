@@ -4,7 +4,7 @@
 
 #include "host/safe_convert.h"
 
-namespace bench {
+namespace host {
 
 Simulator::Simulator() {
   add_radio_event_effects(*this);
@@ -80,4 +80,4 @@ EventEffect event_value_effect(std::uint32_t token) {
   return [=](Simulator& sim, std::uint32_t value) { sim.set(token, value); };
 }
 
-}  // namespace bench
+}  // namespace host

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace bench {
+namespace host {
 
 class Simulator;
 using EventEffect = std::function<void(Simulator&, std::uint32_t value)>;
@@ -61,4 +61,4 @@ EventEffect wrap_step_effect(std::uint32_t token, double step, double low, doubl
 EventEffect set_value_effect(std::uint32_t token, double value);
 EventEffect event_value_effect(std::uint32_t token);  // the variable takes the event's value
 
-}  // namespace bench
+}  // namespace host

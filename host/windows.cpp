@@ -1,6 +1,6 @@
 #include "host/windows.h"
 
-namespace bench {
+namespace host {
 
 bool PanelWindows::is_shown(std::uint32_t ident) const {
   auto it = shown_.find(ident);
@@ -14,4 +14,4 @@ std::vector<std::uint32_t> PanelWindows::shown() const {
   return idents;
 }
 
-}  // namespace bench
+}  // namespace host

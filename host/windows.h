@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-namespace bench {
+namespace host {
 
 class PanelWindows {
  public:
@@ -22,4 +22,4 @@ class PanelWindows {
   std::map<std::uint32_t, bool> shown_;
 };
 
-}  // namespace bench
+}  // namespace host

@@ -14,7 +14,7 @@
 
 #include "host/render/canvas.h"
 
-namespace bench {
+namespace host {
 class LoadedModule;
 }
 
@@ -31,12 +31,12 @@ Image decode_bmp_file(const std::uint8_t* data, std::size_t size, const std::str
 // Bitmaps of one loaded module, read once and kept.
 class ModuleBitmaps {
  public:
-  explicit ModuleBitmaps(const bench::LoadedModule& module) : module_(module) {}
+  explicit ModuleBitmaps(const host::LoadedModule& module) : module_(module) {}
   // The bitmap of that number; null if the module has none.
   const Image* get(std::int32_t number);
 
  private:
-  const bench::LoadedModule& module_;
+  const host::LoadedModule& module_;
   std::map<std::int32_t, std::unique_ptr<Image>> cache_;
 };
 

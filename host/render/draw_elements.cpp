@@ -60,7 +60,7 @@ double needle_target_angle(const gauge::NeedleElement& n, double value) {
   return angle;
 }
 
-GaugeDrawer::GaugeDrawer(bench::GaugeInstance& gauge, ImageCache& images, FontLibrary& fonts)
+GaugeDrawer::GaugeDrawer(host::GaugeInstance& gauge, ImageCache& images, FontLibrary& fonts)
     : gauge_(&gauge), images_(&images), fonts_(&fonts), needles_(gauge.elements().size()) {
   const gauge::ElementHeader* root = gauge.elements().front().record;
   if (const Image* bg = images.get(gauge.module(), root->resource_id)) {
@@ -111,10 +111,10 @@ void GaugeDrawer::record(DrawList& list, const PixelRect& clip, const Placement&
 }
 
 void GaugeDrawer::record_element(DrawList& list, const PixelRect& clip, const Placement& at,
-                                 const bench::ElementState& state, std::size_t index) {
+                                 const host::ElementState& state, std::size_t index) {
   using namespace gauge;
   const ElementHeader& e = *state.record;
-  const bench::LoadedModule& module = gauge_->module();
+  const host::LoadedModule& module = gauge_->module();
   const double sx = at.scale_x, sy = at.scale_y;
   // Gauge point to canvas point.
   auto cx = [&](double gx) { return at.x + gx * sx; };

@@ -39,7 +39,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/bench.h"
+#include "host/host.h"
 #include "host/render/canvas.h"
 #include "host/render/draw_list.h"
 #include "host/render/fonts.h"
@@ -59,9 +59,9 @@ double needle_target_angle(const gauge::NeedleElement& needle, double value);
 
 class GaugeDrawer {
  public:
-  GaugeDrawer(bench::GaugeInstance& gauge, ImageCache& images, FontLibrary& fonts);
+  GaugeDrawer(host::GaugeInstance& gauge, ImageCache& images, FontLibrary& fonts);
 
-  bench::GaugeInstance& gauge() const { return *gauge_; }
+  host::GaugeInstance& gauge() const { return *gauge_; }
   // Native size: the root bitmap's size (0 x 0 if the module has none).
   int native_width() const { return native_w_; }
   int native_height() const { return native_h_; }
@@ -85,11 +85,11 @@ class GaugeDrawer {
     double angle = 0;
   };
   void record_element(DrawList& list, const PixelRect& clip, const Placement& at,
-                      const bench::ElementState& state, std::size_t index);
+                      const host::ElementState& state, std::size_t index);
   void record_string(DrawList& list, const PixelRect& clip, const Placement& at,
                      const gauge::StringElement& s, const std::string& text);
 
-  bench::GaugeInstance* gauge_;
+  host::GaugeInstance* gauge_;
   ImageCache* images_;
   FontLibrary* fonts_;
   int native_w_ = 0, native_h_ = 0;

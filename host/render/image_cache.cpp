@@ -4,7 +4,7 @@
 
 namespace render {
 
-const Image* ImageCache::get(const bench::LoadedModule& module, std::int32_t number, double sx,
+const Image* ImageCache::get(const host::LoadedModule& module, std::int32_t number, double sx,
                              double sy) {
   auto& bitmaps = modules_[&module];
   if (!bitmaps) bitmaps = std::make_unique<ModuleBitmaps>(module);
@@ -17,7 +17,7 @@ const Image* ImageCache::get(const bench::LoadedModule& module, std::int32_t num
   return it->second.get();
 }
 
-void ImageCache::forget(const bench::LoadedModule& module) {
+void ImageCache::forget(const host::LoadedModule& module) {
   modules_.erase(&module);
   for (auto it = scaled_.begin(); it != scaled_.end();)
     it = std::get<0>(it->first) == &module ? scaled_.erase(it) : std::next(it);

@@ -15,14 +15,14 @@ namespace render {
 class ImageCache {
  public:
   // The module's bitmap scaled by sx, sy; null when the module has none.
-  const Image* get(const bench::LoadedModule& module, std::int32_t number, double sx = 1,
+  const Image* get(const host::LoadedModule& module, std::int32_t number, double sx = 1,
                    double sy = 1);
   // Forgets a module's bitmaps (before it is unloaded).
-  void forget(const bench::LoadedModule& module);
+  void forget(const host::LoadedModule& module);
 
  private:
-  std::map<const bench::LoadedModule*, std::unique_ptr<ModuleBitmaps>> modules_;
-  std::map<std::tuple<const bench::LoadedModule*, std::int32_t, double, double>,
+  std::map<const host::LoadedModule*, std::unique_ptr<ModuleBitmaps>> modules_;
+  std::map<std::tuple<const host::LoadedModule*, std::int32_t, double, double>,
            std::unique_ptr<Image>>
       scaled_;
 };

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "host/bench.h"
+#include "host/host.h"
 #include "host/render/bitmaps.h"
 
 namespace art_test {

@@ -19,7 +19,7 @@ TEST(BitmapColours, BitmapsThatShowNothingAreBlackThroughout) {
       {"FlightInstrumentsVfr", {400}},
       {"PanelViews", {272}},
   };
-  bench::Host host;
+  host::Host host;
   for (const auto& [module, numbers] : black) {
     render::ModuleBitmaps bitmaps(host.load_module(module));
     for (int n : numbers) {
@@ -35,7 +35,7 @@ TEST(BitmapColours, BitmapsThatShowNothingAreBlackThroughout) {
 }
 
 TEST(BitmapColours, VfrSetHasNoChannelAbove155AndShowsEveryPicture) {
-  bench::Host host;
+  host::Host host;
   render::ModuleBitmaps bitmaps(host.load_module("FlightInstrumentsVfr"));
   for (int n = 1; n < 1024; ++n) {
     const render::Image* img = bitmaps.get(n);
@@ -69,7 +69,7 @@ TEST(BitmapColours, DialFacesHaveNoTransparentPixelInside) {
       {"NavInstruments", 304, 150, 150, 145},        {"NavInstruments", 352, 150, 150, 145},
       {"NavInstruments", 336, 154.5, 148.5, 145},
   };
-  bench::Host host;
+  host::Host host;
   for (const Face& f : faces) {
     SCOPED_TRACE(std::string(f.module) + " bitmap " + std::to_string(f.number));
     render::ModuleBitmaps bitmaps(host.load_module(f.module));

@@ -88,7 +88,7 @@ double mark_centre_deg(const render::Image& face, double cx, double cy, double r
 }
 
 TEST(DialArtwork, EveryScaleValueHasItsMarkWhereTheNeedlePoints) {
-  bench::Host host;
+  host::Host host;
   std::map<std::string, std::unique_ptr<render::ModuleBitmaps>> modules;
   for (const Dial& d : dials()) {
     SCOPED_TRACE(std::string(d.module) + " bitmap " + std::to_string(d.face));

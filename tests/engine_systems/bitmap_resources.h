@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "host/bench.h"
+#include "host/host.h"
 
 namespace bitmap_resources {
 
@@ -23,7 +23,7 @@ inline void PrintTo(const Bitmap& b, std::ostream* os) {
 }
 
 inline std::string module_path(const std::string& name) {
-  return bench::default_gauges_dir() + "/" + bench::module_file_name(name);
+  return host::default_gauges_dir() + "/" + host::module_file_name(name);
 }
 
 inline Bitmap load(HMODULE module, WORD number) {

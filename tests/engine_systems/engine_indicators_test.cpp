@@ -80,7 +80,7 @@ const Reading kNeedleReadings[] = {
 TEST_F(EngineIndicators, NeedlesConvertAndHoldTheirLimits) {
   for (const Reading& r : kNeedleReadings) {
     SCOPED_TRACE(std::string(r.gauge) + " value " + std::to_string(r.value));
-    bench::GaugeInstance& g = place(r.module, r.gauge);
+    host::GaugeInstance& g = place(r.module, r.gauge);
     host.sim().set(r.token, r.value);
     host.update(g);
     EXPECT_DOUBLE_EQ(g.element(r.element).value, r.expected);
@@ -93,7 +93,7 @@ TEST_F(EngineIndicators, CompassCardShowsItsLeftEndOutsideTheCircle) {
     double heading_deg, card;
   } cases[] = {{0, 360},  {90, 270}, {360, 0},   {361, 0},   {-1, 0},     {359.5, 0.5},
                {kNaN, 0}, {kInf, 0}, {-kInf, 0}, {1e300, 0}, {-1e300, 0}, {-0.0, 360}};
-  bench::GaugeInstance& g = place("EngineSwitches", "Wiskey");
+  host::GaugeInstance& g = place("EngineSwitches", "Wiskey");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heading_deg);
     host.sim().set(83, c.heading_deg);
@@ -105,7 +105,7 @@ TEST_F(EngineIndicators, CompassCardShowsItsLeftEndOutsideTheCircle) {
 
 TEST_F(EngineIndicators, IndicatorsCallNoHostService) {
   for (const char* name : {"EngineL", "EngineR", "TempAir", "Amps", "Wiskey"}) {
-    bench::GaugeInstance& g = place("EngineSwitches", name);
+    host::GaugeInstance& g = place("EngineSwitches", name);
     host.clear_logs();
     host.frame();
     EXPECT_TRUE(host.calls().empty()) << name;

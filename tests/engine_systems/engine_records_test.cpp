@@ -22,7 +22,7 @@ struct ListedGauge {
   bool has_callback;
 };
 
-void expect_gauge_list(bench::LoadedModule& m, const std::vector<ListedGauge>& expected) {
+void expect_gauge_list(host::LoadedModule& m, const std::vector<ListedGauge>& expected) {
   const auto gauges = m.gauges();
   ASSERT_EQ(gauges.size(), expected.size());
   for (std::size_t i = 0; i < gauges.size(); ++i) {
@@ -53,10 +53,10 @@ TEST_F(EngineRecords, GaugeListsInOrder) {
 
 TEST_F(EngineRecords, EveryElementNamesTheGaugeThatHoldsIt) {
   for (const char* module : {"EngineSwitches", "SystemsPanel"}) {
-    bench::LoadedModule& m = host.load_module(module);
+    host::LoadedModule& m = host.load_module(module);
     for (const gauge::GaugeHeader* h : m.gauges()) {
-      bench::GaugeInstance& g = host.place_gauge(m, h->name);
-      for (const bench::ElementState& s : g.elements())
+      host::GaugeInstance& g = host.place_gauge(m, h->name);
+      for (const host::ElementState& s : g.elements())
         EXPECT_EQ(s.record->gauge, h) << module << "!" << h->name;
     }
   }
@@ -196,9 +196,9 @@ const GaugeRecords kSwitches[] = {
       "end"}},
 };
 
-void expect_records(bench::Host& host, const GaugeRecords& r) {
+void expect_records(host::Host& host, const GaugeRecords& r) {
   SCOPED_TRACE(std::string(r.module) + "!" + r.gauge);
-  bench::GaugeInstance& g = host.place_gauge(r.module, r.gauge);
+  host::GaugeInstance& g = host.place_gauge(r.module, r.gauge);
   EXPECT_EQ(record_text::tree(g), r.elements);
   EXPECT_EQ(record_text::mouse(g.header()->mouse_areas), r.mouse);
 }

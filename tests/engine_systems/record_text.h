@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/gauge_records.h"
-#include "host/bench.h"
+#include "host/host.h"
 
 namespace record_text {
 
@@ -98,9 +98,9 @@ inline std::string element(const gauge::ElementHeader* e) {
 }
 
 // The element tree in tree order, each line indented two blanks per level.
-inline std::vector<std::string> tree(bench::GaugeInstance& g) {
+inline std::vector<std::string> tree(host::GaugeInstance& g) {
   std::vector<std::string> out;
-  for (const bench::ElementState& s : g.elements()) {
+  for (const host::ElementState& s : g.elements()) {
     std::string line(static_cast<std::size_t>(s.depth) * 2, ' ');
     line += element(s.record);
     out.push_back(line);

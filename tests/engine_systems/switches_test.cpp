@@ -32,7 +32,7 @@ TEST_F(Switches, MasterSwitchFrameFromBothHalves) {
       {1, -0.0, 1}, {-0.0, 1, 2},  {0.5, 0, -1},  {0, 0.5, -1}, {1, 0.5, -1},
       {2, 1, -1},   {kNaN, 0, -1}, {1, kNaN, -1}, {-1, 1, -1},
   };
-  bench::GaugeInstance& g = place("SystemsPanel", "Switch");
+  host::GaugeInstance& g = place("SystemsPanel", "Switch");
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.battery) + " " + std::to_string(c.alternator));
     host.sim().set(kBattery, c.battery);
@@ -55,7 +55,7 @@ TEST_F(Switches, FollowerSendsOnlyOnDisagreementAndOnlyOnDrawing) {
       {0, 1, 1, true, 0},    {1, 0, 1, true, 0},    {0, 0, 1, true, 0},    {0.5, 1, 1, true, 0},
       {1, kNaN, 1, true, 0}, {0, 1, 0, false, 0},   {0, 0, 0.5, false, 0}, {0, 0, kNaN, false, 0},
   };
-  bench::LoadedModule& m = host.load_module("SystemsPanel");
+  host::LoadedModule& m = host.load_module("SystemsPanel");
   gauge::GaugeHeader* header = const_cast<gauge::GaugeHeader*>(m.find_gauge("Switch"));
   ASSERT_NE(header, nullptr);
   ASSERT_NE(header->callback, nullptr);
@@ -89,8 +89,8 @@ TEST_F(Switches, FollowerSendsOnlyOnDisagreementAndOnlyOnDrawing) {
 }
 
 TEST_F(Switches, FollowerUndoesAnAvionicsSwitchOffWhileBothHalvesAreOn) {
-  bench::GaugeInstance& row = place("SystemsPanel", "Switch");
-  bench::GaugeInstance& avionics = place("EngineSwitches", "SWavionics");
+  host::GaugeInstance& row = place("SystemsPanel", "Switch");
+  host::GaugeInstance& avionics = place("EngineSwitches", "SWavionics");
   host.sim().set(kBattery, 1);
   host.sim().set(kAlternator, 1);
   host.sim().set(kAvionics, 1);
@@ -121,7 +121,7 @@ TEST_F(Switches, FollowerUndoesAnAvionicsSwitchOffWhileBothHalvesAreOn) {
 }
 
 TEST_F(Switches, PrimerPrimesOnEveryOtherStrokeWhileTheEngineStateReadsZero) {
-  bench::GaugeInstance& g = place("EngineSwitches", "Engine primer");
+  host::GaugeInstance& g = place("EngineSwitches", "Engine primer");
   // {engine state at the click, primes, knob shown out afterwards}
   const struct {
     double engine_state;
@@ -150,7 +150,7 @@ TEST_F(Switches, PrimerPrimesOnEveryOtherStrokeWhileTheEngineStateReadsZero) {
     SCOPED_TRACE("click " + std::to_string(i + 1));
     host.sim().set(361, clicks[i].engine_state);
     host.clear_logs();
-    const bench::MouseResult r = host.click(g, 150, 100);
+    const host::MouseResult r = host.click(g, 150, 100);
     EXPECT_EQ(r.handler_result, 0);
     std::vector<std::string> expected = {"lookup_var(361)"};
     if (clicks[i].primes) expected.push_back("trigger_key_event(" + std::to_string(0x102BE) + ")");
@@ -164,8 +164,8 @@ TEST_F(Switches, PrimerPrimesOnEveryOtherStrokeWhileTheEngineStateReadsZero) {
 }
 
 TEST_F(Switches, PrimerClickAreaAndSharedState) {
-  bench::GaugeInstance& a = place("EngineSwitches", "Engine primer");
-  bench::GaugeInstance& b = place("EngineSwitches", "Engine primer");
+  host::GaugeInstance& a = place("EngineSwitches", "Engine primer");
+  host::GaugeInstance& b = place("EngineSwitches", "Engine primer");
   EXPECT_FALSE(host.click(a, 104, 100).hit);
   EXPECT_FALSE(host.click(a, 199, 100).hit);
   EXPECT_FALSE(host.click(a, 150, 200).hit);
@@ -193,7 +193,7 @@ TEST_F(Switches, KeySwitchShowsOffForAnyPositionOutsideTheFive) {
                {4294967296.0 + 3, 3},
                {kNaN, 0},
                {3.9, 3}};
-  bench::GaugeInstance& g = place("EngineSwitches", "start");
+  host::GaugeInstance& g = place("EngineSwitches", "start");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.position);
     host.sim().set(132, c.position);
@@ -203,7 +203,7 @@ TEST_F(Switches, KeySwitchShowsOffForAnyPositionOutsideTheFive) {
 }
 
 TEST_F(Switches, KeySwitchStepsOncePerClickTowardsOffAndRepeatsTowardsStart) {
-  bench::GaugeInstance& g = place("EngineSwitches", "start");
+  host::GaugeInstance& g = place("EngineSwitches", "start");
   host.sim().set(132, 0);
   host.clear_logs();
   host.press(g, 150, 75);
@@ -231,7 +231,7 @@ TEST_F(Switches, FuelSelectorFrameFromTheIntegerReading) {
     double position, frame;
   } cases[] = {{0, 0},    {1, 1},   {2, 1},   {3, 2}, {4, 1}, {7, 1}, {-1, 1}, {4294967296.0, 0},
                {kNaN, 0}, {3.5, 2}, {1e12, 1}};
-  bench::GaugeInstance& g = place("SystemsPanel", "Fuel_SelectorVC");
+  host::GaugeInstance& g = place("SystemsPanel", "Fuel_SelectorVC");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.position);
     host.sim().set(307, c.position);
@@ -241,7 +241,7 @@ TEST_F(Switches, FuelSelectorFrameFromTheIntegerReading) {
 }
 
 TEST_F(Switches, FuelSelectorAreasMoveTheHandle) {
-  bench::GaugeInstance& g = place("SystemsPanel", "Fuel_SelectorVC");
+  host::GaugeInstance& g = place("SystemsPanel", "Fuel_SelectorVC");
   expect_clicks_select_frames(g, 1,
                               {{50, 180, 0x101A3, 0},
                                {170, 50, 0x101A5, 1},
@@ -260,7 +260,7 @@ TEST_F(Switches, CarbHeatClickAreasOfBothModules) {
   } gauges[] = {{"EngineSwitches", 49, 211}, {"SystemsPanel", 200, 380}};
   for (const auto& c : gauges) {
     SCOPED_TRACE(c.module);
-    bench::GaugeInstance& g = place(c.module, "Carbheat");
+    host::GaugeInstance& g = place(c.module, "Carbheat");
     host.sim().set(365, 0);
     host.clear_logs();
     EXPECT_TRUE(host.click(g, 0, 0).hit);
@@ -275,7 +275,7 @@ TEST_F(Switches, CarbHeatClickAreasOfBothModules) {
 }
 
 TEST_F(Switches, SwitchRowClickAreas) {
-  bench::GaugeInstance& g = place("SystemsPanel", "Switch");
+  host::GaugeInstance& g = place("SystemsPanel", "Switch");
   const struct {
     int x, y;
     std::uint32_t event;
@@ -315,7 +315,7 @@ TEST_F(Switches, SmallSwitchesShowAndToggleTheirVariables) {
                 {"swPanellightVC", 69, 69, 5, 70, 0x100D6, 10, false}};
   for (const auto& c : gauges) {
     SCOPED_TRACE(c.gauge);
-    bench::GaugeInstance& g = place("EngineSwitches", c.gauge);
+    host::GaugeInstance& g = place("EngineSwitches", c.gauge);
     host.clear_logs();
     EXPECT_FALSE(host.click(g, c.miss_x, c.miss_y).hit);
     EXPECT_TRUE(host.click(g, c.x, c.y).hit);

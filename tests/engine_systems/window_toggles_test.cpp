@@ -27,7 +27,7 @@ const SingleToggle kSingleToggles[] = {
 };
 
 TEST_F(WindowToggles, EachGaugeIsOneImageWithOne49PixelClickArea) {
-  bench::LoadedModule& m = host.load_module("EngineSwitches");
+  host::LoadedModule& m = host.load_module("EngineSwitches");
   std::vector<std::string> names;
   for (const gauge::GaugeHeader* g : m.gauges()) names.push_back(g->name);
   const std::vector<std::string> toggles = {"Toggle10", "Toggle20",  "Toggle30",   "Toggle40",
@@ -76,7 +76,7 @@ TEST_F(WindowToggles, EachGaugeIsOneImageWithOne49PixelClickArea) {
 TEST_F(WindowToggles, EachSingleToggleTogglesItsOwnWindowAndNothingElse) {
   for (const SingleToggle& t : kSingleToggles) {
     SCOPED_TRACE(t.gauge);
-    bench::GaugeInstance& g = place("EngineSwitches", t.gauge);
+    host::GaugeInstance& g = place("EngineSwitches", t.gauge);
     host.clear_logs();
     EXPECT_TRUE(host.click(g, 10, 10).hit);
     EXPECT_TRUE(host.windows().is_shown(t.ident));
@@ -90,7 +90,7 @@ TEST_F(WindowToggles, EachSingleToggleTogglesItsOwnWindowAndNothingElse) {
 }
 
 TEST_F(WindowToggles, TheClickAreaEndsAt48) {
-  bench::GaugeInstance& g = place("EngineSwitches", "Toggle65");  // bitmap only 19 x 19
+  host::GaugeInstance& g = place("EngineSwitches", "Toggle65");  // bitmap only 19 x 19
   host.clear_logs();
   EXPECT_TRUE(host.click(g, 48, 48).hit);
   EXPECT_TRUE(host.click(g, 0, 0).hit);
@@ -102,7 +102,7 @@ TEST_F(WindowToggles, TheClickAreaEndsAt48) {
 }
 
 TEST_F(WindowToggles, ToggleOpenClosesSeventeenWindowsInOrderThenOpens25) {
-  bench::GaugeInstance& g = place("EngineSwitches", "ToggleOpen");
+  host::GaugeInstance& g = place("EngineSwitches", "ToggleOpen");
   for (std::uint32_t id : {10u, 30u, 50u, 55u, 65u, 1002u, 1011u, 40u, 1012u})
     host.windows().declare(id, true);
   host.windows().declare(25, false);
@@ -129,7 +129,7 @@ TEST_F(WindowToggles, ToggleOpenClosesSeventeenWindowsInOrderThenOpens25) {
 }
 
 TEST_F(WindowToggles, ToggleCloseOpensWindowZeroLast) {
-  bench::GaugeInstance& g = place("EngineSwitches", "ToggleClose");
+  host::GaugeInstance& g = place("EngineSwitches", "ToggleClose");
   host.windows().declare(20, true);
   host.windows().declare(25, true);
   host.clear_logs();
@@ -149,7 +149,7 @@ TEST_F(WindowToggles, HandlersReturnTheLastServiceResultUnchanged) {
   for (std::int32_t result : {0, 1, -7, 0x12345678}) {
     host.window_service_result = result;
     for (const std::string& name : all) {
-      bench::GaugeInstance& g = place("EngineSwitches", name);
+      host::GaugeInstance& g = place("EngineSwitches", name);
       EXPECT_EQ(host.click(g, 5, 5).handler_result, result) << name;
       host.remove_gauge(g);
     }

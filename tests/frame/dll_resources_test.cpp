@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "host/bench.h"
+#include "host/host.h"
 
 namespace {
 
 std::string module_path(const std::string& name) {
-  return bench::default_gauges_dir() + "/" + bench::module_file_name(name);
+  return host::default_gauges_dir() + "/" + host::module_file_name(name);
 }
 
 std::string version_string(const std::vector<char>& block, const char* key) {

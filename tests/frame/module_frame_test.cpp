@@ -13,7 +13,7 @@ using test_support::HostTest;
 class ModuleFrame : public HostTest {};
 
 TEST_F(ModuleFrame, TablesCarryTheirIdentifiersAndTheHostServices) {
-  bench::LoadedModule& m = host.load_module("EngineSwitches");
+  host::LoadedModule& m = host.load_module("EngineSwitches");
   EXPECT_EQ(m.import_table()->services_id, 0x0Fu);
   EXPECT_NE(m.import_table()->services, nullptr);
   EXPECT_EQ(m.import_table()->end0, 0u);
@@ -30,7 +30,7 @@ TEST_F(ModuleFrame, TablesCarryTheirIdentifiersAndTheHostServices) {
 }
 
 TEST_F(ModuleFrame, EveryHeaderSharesOneSetOfRoutinesAndZeroesItsReservedWords) {
-  bench::LoadedModule& m = host.load_module("EngineSwitches");
+  host::LoadedModule& m = host.load_module("EngineSwitches");
   const auto gauges = m.gauges();
   ASSERT_FALSE(gauges.empty());
   const gauge::GaugeHeader* first = gauges.front();
@@ -57,7 +57,7 @@ TEST_F(ModuleFrame, EveryHeaderSharesOneSetOfRoutinesAndZeroesItsReservedWords) 
 }
 
 TEST_F(ModuleFrame, RoutinesOfTheLastGaugeActOnTheFirstGaugesRoot) {
-  bench::LoadedModule& m = host.load_module("EngineSwitches");
+  host::LoadedModule& m = host.load_module("EngineSwitches");
   const auto gauges = m.gauges();
   const gauge::GaugeHeader* last = gauges.back();
   const auto first_root =

@@ -20,7 +20,7 @@ struct CliRun {
 
 CliRun cli(const std::vector<std::string>& args) {
   std::ostringstream out, err;
-  const int code = bench::run_cli(args, out, err);
+  const int code = host::run_cli(args, out, err);
   return {code, out.str(), err.str()};
 }
 

@@ -39,25 +39,25 @@ TEST_F(BenchHost, UnknownEventsAreLoggedNotFatal) {
 
 TEST(SafeConvert, EveryDoubleHasADefinedInteger) {
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(bench::to_int32_wrapping(std::nan("")), 0);
-  EXPECT_EQ(bench::to_int32_wrapping(inf), 0);
-  EXPECT_EQ(bench::to_int32_wrapping(-inf), 0);
-  EXPECT_EQ(bench::to_int32_wrapping(4294967296.0 + 5), 5);
-  EXPECT_EQ(bench::to_int32_wrapping(-1.9), -1);
-  EXPECT_EQ(bench::to_int32_wrapping(4294967295.0), -1);
-  EXPECT_EQ(bench::to_int_clamped(1e300), 2147483647);
-  EXPECT_EQ(bench::to_int_clamped(-1e300), -2147483647 - 1);
+  EXPECT_EQ(host::to_int32_wrapping(std::nan("")), 0);
+  EXPECT_EQ(host::to_int32_wrapping(inf), 0);
+  EXPECT_EQ(host::to_int32_wrapping(-inf), 0);
+  EXPECT_EQ(host::to_int32_wrapping(4294967296.0 + 5), 5);
+  EXPECT_EQ(host::to_int32_wrapping(-1.9), -1);
+  EXPECT_EQ(host::to_int32_wrapping(4294967295.0), -1);
+  EXPECT_EQ(host::to_int_clamped(1e300), 2147483647);
+  EXPECT_EQ(host::to_int_clamped(-1e300), -2147483647 - 1);
 }
 
 TEST(Parse, NumbersMustBeWholeAndInRange) {
-  EXPECT_EQ(bench::parse_integer("0x1850"), 0x1850);
-  EXPECT_EQ(bench::parse_integer("-5"), -5);
-  EXPECT_FALSE(bench::parse_integer("5x"));
-  EXPECT_FALSE(bench::parse_integer(""));
-  EXPECT_FALSE(bench::parse_integer("99999999999"));
-  EXPECT_EQ(bench::parse_number("29.92"), 29.92);
-  EXPECT_FALSE(bench::parse_number("29.92in"));
-  EXPECT_TRUE(std::isnan(*bench::parse_number("nan")));
+  EXPECT_EQ(host::parse_integer("0x1850"), 0x1850);
+  EXPECT_EQ(host::parse_integer("-5"), -5);
+  EXPECT_FALSE(host::parse_integer("5x"));
+  EXPECT_FALSE(host::parse_integer(""));
+  EXPECT_FALSE(host::parse_integer("99999999999"));
+  EXPECT_EQ(host::parse_number("29.92"), 29.92);
+  EXPECT_FALSE(host::parse_number("29.92in"));
+  EXPECT_TRUE(std::isnan(*host::parse_number("nan")));
 }
 
 }  // namespace

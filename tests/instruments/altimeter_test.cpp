@@ -37,7 +37,7 @@ TEST_F(Altimeter, PointersShowTheTruncatedAltitudeInTheirSteps) {
       {1e12, 647, 364, 21474836},
       {-kInf, -648, -364, -21474836},
   };
-  for_each_build_with("Altimetro", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Altimetro", [&](host::GaugeInstance& g) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.altitude_ft);
       host.sim().set(kAltitudeFt, c.altitude_ft);
@@ -56,7 +56,7 @@ TEST_F(Altimeter, BaroCardTurnsOneDegreePerHundredthWithinItsScale) {
       {29.92, 182}, {28.1, 0},   {28.0, 0},         {27.5, 0},   {31.5, 340},
       {32.0, 340},  {30.0, 190}, {std::nan(""), 0}, {kInf, 340}, {-kInf, 0},
   };
-  for_each_build_with("Altimetro", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Altimetro", [&](host::GaugeInstance& g) {
     for (const Case& c : cases)
       EXPECT_NEAR(shown(g, kCard, kBaroInHg, c.setting_inhg), c.card_deg, 1e-9) << c.setting_inhg;
   });
@@ -64,7 +64,7 @@ TEST_F(Altimeter, BaroCardTurnsOneDegreePerHundredthWithinItsScale) {
 
 // The knob box is (6, 241, 64, 64); its halves meet at x = 6 + 32.
 TEST_F(Altimeter, KnobHalvesStepTheSettingAndRepeatWhileHeld) {
-  for_each_build_with("Altimetro", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Altimetro", [&](host::GaugeInstance& g) {
     host.sim().set(kBaroInHg, 29.92);
     host.press(g, 37, 250);
     host.repeat();

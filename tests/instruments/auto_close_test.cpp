@@ -15,7 +15,7 @@ using instrument_tests::InstrumentTest;
 class AutoClose : public InstrumentTest {};
 
 TEST_F(AutoClose, ClosesWindow25AtEveryUpdateWhileTheValueIsExactly345218) {
-  bench::GaugeInstance& g = place("FlightInstrumentsVfr", "AutoClose");
+  host::GaugeInstance& g = place("FlightInstrumentsVfr", "AutoClose");
   host.windows().declare(25, true);
   host.sim().set(356, 345218.0);
   host.clear_logs();
@@ -28,7 +28,7 @@ TEST_F(AutoClose, ClosesWindow25AtEveryUpdateWhileTheValueIsExactly345218) {
 }
 
 TEST_F(AutoClose, NothingNearTheValueCloses) {
-  bench::GaugeInstance& g = place("FlightInstrumentsVfr", "AutoClose");
+  host::GaugeInstance& g = place("FlightInstrumentsVfr", "AutoClose");
   host.windows().declare(25, true);
   for (double v : {345218.5, 345217.0, std::nextafter(345218.0, 0.0), std::nextafter(345218.0, 1e9),
                    -345218.0, 0.0, std::nan("")}) {
@@ -43,7 +43,7 @@ TEST_F(AutoClose, NothingNearTheValueCloses) {
 TEST_F(AutoClose, OtherServiceCodesDoNotLookTheVariableUp) {
   host.sim().set(356, 345218.0);
   host.windows().declare(25, true);
-  bench::GaugeInstance& g = place("FlightInstrumentsVfr", "AutoClose");  // codes 2, 3, 4, 5
+  host::GaugeInstance& g = place("FlightInstrumentsVfr", "AutoClose");  // codes 2, 3, 4, 5
   host.draw_step(g);                                                     // 10, 11
   gauge::GaugeHeader* header = const_cast<gauge::GaugeHeader*>(g.header());
   for (std::int32_t code : {2, 7, 0, -6, 0x10006, 0x7FFFFFFF}) header->callback(header, code, 6);

@@ -22,7 +22,7 @@ TEST_F(DialInstruments, VerticalSpeedIsConvertedToFeetPerMinuteThenClamped) {
       {2600, 1999.4}, {2601, 2000}, {-2601, -2000}, {1000, 769},       {0, 0},
       {-500, -384.5}, {kInf, 2000}, {-kInf, -2000}, {std::nan(""), 0},
   };
-  for_each_build_with("Vsi", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Vsi", [&](host::GaugeInstance& g) {
     for (const Case& c : cases)
       EXPECT_NEAR(shown(g, kNeedle, 65, c.vertical_speed), c.fpm, 1e-9) << c.vertical_speed;
   });
@@ -34,7 +34,7 @@ TEST_F(DialInstruments, AirspeedIsHeldWithinTheDial) {
   } const cases[] = {
       {-5, 0}, {0, 0}, {80.5, 80.5}, {160, 160}, {200, 160}, {kInf, 160}, {std::nan(""), 0},
   };
-  for_each_build_with("Asi", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Asi", [&](host::GaugeInstance& g) {
     for (const Case& c : cases) EXPECT_EQ(shown(g, kNeedle, 61, c.knots), c.shown_knots) << c.knots;
   });
 }
@@ -46,7 +46,7 @@ TEST_F(DialInstruments, EngineSpeedIsHeldWithinTheDial) {
   } const cases[] = {
       {0, 0}, {-10, 0}, {2400, 2400}, {3500, 3500}, {3600, 3500}, {kInf, 3500}, {std::nan(""), 0},
   };
-  for_each_build_with("Rpm", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Rpm", [&](host::GaugeInstance& g) {
     for (const Case& c : cases) EXPECT_EQ(shown(g, kRpmNeedle, 390, c.rpm), c.shown_rpm) << c.rpm;
   });
 }
@@ -71,7 +71,7 @@ TEST_F(DialInstruments, HourMeterDrumsShowTheDigitsOfTheRunningTime) {
       {kInf, 2147483, 6, 4, 7, 0},
       {1e300, 2147483, 6, 4, 7, 0},
   };
-  for_each_build_with("Rpm", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Rpm", [&](host::GaugeInstance& g) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.seconds);
       host.sim().set(607, c.seconds);

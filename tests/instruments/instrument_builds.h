@@ -34,10 +34,10 @@ inline const Build kAllBuilds[] = {kFullBuild, kNoTachBuild, kVfrBuild, kNavBuil
 
 class InstrumentTest : public test_support::HostTest {
  protected:
-  bench::LoadedModule& load(const Build& build) {
+  host::LoadedModule& load(const Build& build) {
     if (std::string(build.module) == "no-tach")
       return host.load_module(std::string("gauges-no-tach/") +
-                              bench::module_file_name("FlightInstruments"));
+                              host::module_file_name("FlightInstruments"));
     return host.load_module(build.module);
   }
 
@@ -45,7 +45,7 @@ class InstrumentTest : public test_support::HostTest {
   template <typename Fn>
   void for_each_build_with(const std::string& gauge_name, Fn&& fn) {
     for (const Build& build : kAllBuilds) {
-      bench::LoadedModule& m = load(build);
+      host::LoadedModule& m = load(build);
       if (m.find_gauge(gauge_name)) {
         SCOPED_TRACE(build.label);
         host.clear_logs();
@@ -56,7 +56,7 @@ class InstrumentTest : public test_support::HostTest {
   }
 
   // Sets a variable, updates the gauge as the host does and returns the element's value.
-  double shown(bench::GaugeInstance& g, std::size_t element, std::uint32_t token, double value) {
+  double shown(host::GaugeInstance& g, std::size_t element, std::uint32_t token, double value) {
     host.sim().set(token, value);
     host.update(g);
     return g.element(element).value;

@@ -78,7 +78,7 @@ std::string scale_text(const gauge::NonlinearityEntry* table, std::uint32_t entr
 // One element as the gauge tables give it, without its bitmap number (which
 // differs between builds): indentation for depth, kind, position, pivot or
 // texture centre, image flags, failures, then the kind's own parameters.
-std::string describe(const bench::ElementState& s) {
+std::string describe(const host::ElementState& s) {
   using namespace gauge;
   const ElementHeader* e = s.record;
   static const char* const kinds[] = {"static", "needle", "string", "slider",
@@ -216,7 +216,7 @@ std::set<int> bitmaps_drawn(const gauge::ElementHeader* e) {
   return {id};
 }
 
-std::set<int> bitmap_files(const bench::LoadedModule& m) {
+std::set<int> bitmap_files(const host::LoadedModule& m) {
   std::set<int> numbers;
   for (const auto& entry : std::filesystem::directory_iterator(m.bitmap_dir()))
     if (entry.path().extension() == ".bmp") numbers.insert(std::stoi(entry.path().stem().string()));
@@ -226,7 +226,7 @@ std::set<int> bitmap_files(const bench::LoadedModule& m) {
 TEST_F(InstrumentBuilds, EachBuildListsItsGaugesInOrderWithTheirTrees) {
   for (const Build& build : kAllBuilds) {
     SCOPED_TRACE(build.label);
-    bench::LoadedModule& m = load(build);
+    host::LoadedModule& m = load(build);
     const std::vector<ListedGauge>& expected = kGaugeLists.at(build.label);
     const auto gauges = m.gauges();
     ASSERT_EQ(gauges.size(), expected.size());
@@ -239,11 +239,11 @@ TEST_F(InstrumentBuilds, EachBuildListsItsGaugesInOrderWithTheirTrees) {
       EXPECT_EQ(g->mouse_areas == nullptr, auto_close);
       EXPECT_EQ(g->callback != nullptr, auto_close);
 
-      bench::GaugeInstance& placed = host.place_gauge(m, g->name);
+      host::GaugeInstance& placed = host.place_gauge(m, g->name);
       std::vector<std::string> tree = kElementTrees.at(g->name);
       std::vector<std::string> described;
       std::vector<int> bitmaps;
-      for (const bench::ElementState& s : placed.elements()) {
+      for (const host::ElementState& s : placed.elements()) {
         EXPECT_EQ(s.record->gauge, g);
         EXPECT_EQ(s.record->flags2 | s.record->reserved, 0u);
         described.push_back(describe(s));
@@ -263,15 +263,15 @@ TEST_F(InstrumentBuilds, EachBuildListsItsGaugesInOrderWithTheirTrees) {
 TEST_F(InstrumentBuilds, EachBuildCarriesExactlyTheBitmapsItsGaugesDraw) {
   for (const Build& build : kAllBuilds) {
     SCOPED_TRACE(build.label);
-    bench::LoadedModule& m = load(build);
+    host::LoadedModule& m = load(build);
     const std::set<int> carried = bitmap_files(m);
     EXPECT_EQ(carried, kCarriedBitmaps.at(build.label));
 
     std::set<int> drawn;
     std::set<int> turn_flag_frames;
     for (const gauge::GaugeHeader* g : m.gauges()) {
-      bench::GaugeInstance& placed = host.place_gauge(m, g->name);
-      for (const bench::ElementState& s : placed.elements()) {
+      host::GaugeInstance& placed = host.place_gauge(m, g->name);
+      for (const host::ElementState& s : placed.elements()) {
         const std::set<int> numbers = bitmaps_drawn(s.record);
         drawn.insert(numbers.begin(), numbers.end());
         if (std::string(g->name) == "Turn" && s.record->kind == gauge::kIcon)

@@ -23,7 +23,7 @@ TEST_F(NavInstruments, AdfNeedleTurnsTheBearingAQuarterBackWithoutReducingIt) {
   } const cases[] = {
       {0, -90}, {90, 0}, {359, 269}, {450, 360}, {-90, -180}, {kInf, kInf}, {std::nan(""), -90},
   };
-  for_each_build_with("Adf", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Adf", [&](host::GaugeInstance& g) {
     for (const Case& c : cases)
       EXPECT_EQ(shown(g, kNeedle, 39, c.bearing_deg), c.needle_deg) << c.bearing_deg;
     EXPECT_EQ(shown(g, kCard, 22, 135), 135) << "the card turns by its setting itself";
@@ -39,7 +39,7 @@ TEST_F(NavInstruments, ToFromWindowMapsTheLow16BitsOfTheCode) {
       {1, 0},       {2, 1},       {0, 2},           {3, -1},          {65537, 0},
       {0x10002, 1}, {0x10000, 2}, {0xFFFFFFFF, -1}, {0x7FFFFFFF, -1},
   };
-  for_each_build_with("Vor12", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Vor12", [&](host::GaugeInstance& g) {
     for (const Case& c : cases) {
       host.sim().set_code(43, c.code);
       host.update(g);
@@ -49,7 +49,7 @@ TEST_F(NavInstruments, ToFromWindowMapsTheLow16BitsOfTheCode) {
 }
 
 TEST_F(NavInstruments, StallLampLightsWithTheWarning) {
-  for_each_build_with("Warning_stall", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Warning_stall", [&](host::GaugeInstance& g) {
     EXPECT_EQ(shown(g, 1, 67, 0), 0);
     EXPECT_EQ(shown(g, 1, 67, 1), 1);
     EXPECT_EQ(shown(g, 1, 67, std::nan("")), 0);
@@ -57,7 +57,7 @@ TEST_F(NavInstruments, StallLampLightsWithTheWarning) {
 }
 
 TEST_F(NavInstruments, ClockHandsFollowTheTime) {
-  for_each_build_with("Clock", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Clock", [&](host::GaugeInstance& g) {
     host.sim().set(3, 10);
     host.sim().set(4, 42);
     host.sim().set(5, 7);
@@ -82,7 +82,7 @@ TEST_F(NavInstruments, AdfAndObsKnobsStepTheirCardAndRepeatWhileHeld) {
   };
   for (const KnobCase& k : knobs) {
     SCOPED_TRACE(k.gauge);
-    for_each_build_with(k.gauge, [&](bench::GaugeInstance& g) {
+    for_each_build_with(k.gauge, [&](host::GaugeInstance& g) {
       host.sim().set(k.token, 0);
       host.press(g, k.left_x, k.y);
       host.repeat();
@@ -103,7 +103,7 @@ TEST_F(NavInstruments, AdfAndObsKnobsStepTheirCardAndRepeatWhileHeld) {
 
 // The knob box is (0, 228, 72, 72); its halves meet at x = 36.
 TEST_F(NavInstruments, ClockKnobSendsOneEventPerClickHoweverLongItIsHeld) {
-  for_each_build_with("Clock", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Clock", [&](host::GaugeInstance& g) {
     host.sim().set(4, 0);
     host.press(g, 35, 290);
     host.repeat();

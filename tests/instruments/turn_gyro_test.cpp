@@ -23,7 +23,7 @@ TEST_F(TurnAndGyro, BallSlidesSidewaysAndRisesToEitherSide) {
   } const cases[] = {
       {0, 0, 0}, {64, 36, -4}, {-64, -36, -4}, {16, 9, -1}, {-1, -0.5625, -0.0625},
   };
-  for_each_build_with("Turn", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Turn", [&](host::GaugeInstance& g) {
     // The host scales each axis's value by the slider's scale.
     const auto* ball = reinterpret_cast<const gauge::SliderElement*>(g.element(kBall).record);
     for (const Case& c : cases) {
@@ -45,7 +45,7 @@ TEST_F(TurnAndGyro, AircraftSymbolIsHeldWithinNineHundredAndTheFlagFollowsItsSta
   } const cases[] = {
       {546, 546}, {-546, -546}, {1200, 900}, {-2000, -900}, {kInf, 900}, {std::nan(""), 0},
   };
-  for_each_build_with("Turn", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Turn", [&](host::GaugeInstance& g) {
     for (const Case& c : cases) EXPECT_EQ(shown(g, kAircraftSymbol, 70, c.rate), c.shown_rate);
     EXPECT_EQ(shown(g, kFlag, 279, 0), 0) << "flag covered";
     EXPECT_EQ(shown(g, kFlag, 279, 1), 1) << "flag shown";
@@ -54,7 +54,7 @@ TEST_F(TurnAndGyro, AircraftSymbolIsHeldWithinNineHundredAndTheFlagFollowsItsSta
 
 // The knob box is (0, 252, 64, 64); its halves meet at x = 32.
 TEST_F(TurnAndGyro, GyroKnobHalvesStepTheHeadingAndRepeatWhileHeld) {
-  for_each_build_with("Gyro", [&](bench::GaugeInstance& g) {
+  for_each_build_with("Gyro", [&](host::GaugeInstance& g) {
     host.sim().set(84, 1);
     host.press(g, 31, 300);
     host.repeat();

@@ -92,7 +92,7 @@ const Zoom* zoom_of(const Build& build, const std::string& gauge_name) {
 TEST_F(ZoomWindows, MouseAreasAreTheGaugesOwnWithTheZoomAreaSecondWhereTheBuildHasOne) {
   for (const Build& build : kAllBuilds) {
     SCOPED_TRACE(build.label);
-    bench::LoadedModule& m = load(build);
+    host::LoadedModule& m = load(build);
     for (const gauge::GaugeHeader* g : m.gauges()) {
       if (!g->mouse_areas) continue;  // AutoClose
       SCOPED_TRACE(g->name);
@@ -116,11 +116,11 @@ TEST_F(ZoomWindows, AClickOnTheFaceTogglesTheGaugesOwnZoomWindowOrDoesNothing) {
   host.window_service_result = 0x5A5A;
   for (const Build& build : kAllBuilds) {
     SCOPED_TRACE(build.label);
-    bench::LoadedModule& m = load(build);
+    host::LoadedModule& m = load(build);
     for (const gauge::GaugeHeader* header : m.gauges()) {
       if (!header->mouse_areas) continue;  // AutoClose
       SCOPED_TRACE(header->name);
-      bench::GaugeInstance& g = host.place_gauge(m, header->name);
+      host::GaugeInstance& g = host.place_gauge(m, header->name);
       host.clear_logs();
       const Zoom* zoom = zoom_of(build, header->name);
       if (!zoom) {
@@ -133,7 +133,7 @@ TEST_F(ZoomWindows, AClickOnTheFaceTogglesTheGaugesOwnZoomWindowOrDoesNothing) {
       }
       const std::string toggle =
           format("panel_window_toggle(%u)", static_cast<unsigned>(zoom->ident));
-      const bench::MouseResult first = host.click(g, 10, 10);
+      const host::MouseResult first = host.click(g, 10, 10);
       EXPECT_TRUE(first.hit);
       EXPECT_EQ(first.handler_result, 0x5A5A);
       EXPECT_EQ(host.windows().shown(), std::vector<std::uint32_t>{zoom->ident});

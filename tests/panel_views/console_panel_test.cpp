@@ -27,9 +27,9 @@ constexpr std::size_t kTrimMarker = 4;
 
 class ConsolePanel : public HostTest {
  protected:
-  bench::GaugeInstance& console() { return place("PanelViews", "PanelC"); }
+  host::GaugeInstance& console() { return place("PanelViews", "PanelC"); }
 
-  double wheel_after(bench::GaugeInstance& g, double trim_rad) {
+  double wheel_after(host::GaugeInstance& g, double trim_rad) {
     host.sim().set(kTrim, trim_rad);
     host.update(g);
     return g.element(kTrimWheel).value;
@@ -37,7 +37,7 @@ class ConsolePanel : public HostTest {
 };
 
 TEST_F(ConsolePanel, TrimWheelTurnsOneFramePerChangedUpdate) {
-  bench::GaugeInstance& g = console();
+  host::GaugeInstance& g = console();
   host.clear_logs();
   // The first update only takes the reading, whatever it is.
   EXPECT_EQ(wheel_after(g, 0.2), 0);
@@ -59,7 +59,7 @@ TEST_F(ConsolePanel, TrimWheelTurnsOneFramePerChangedUpdate) {
   EXPECT_EQ(frames, (std::vector<double>{4, 4, 5, 4, 5}));
 
   // Every instance turns the one wheel.
-  bench::GaugeInstance& other = console();
+  host::GaugeInstance& other = console();
   EXPECT_EQ(wheel_after(other, -kInf), 5);
   EXPECT_EQ(wheel_after(other, -1), 4);
 }
@@ -70,7 +70,7 @@ TEST_F(ConsolePanel, FlapLeverFrameThresholds) {
   } cases[] = {{0, 0},    {0.9, 0},   {-0.9, 0},  {1, 1},     {5500, 1},    {5500.9, 1},
                {5501, 2}, {11000, 2}, {11001, 3}, {16384, 3}, {16384.5, 3}, {16385, 0},
                {-1, 1},   {-1e12, 1}, {1e12, 0},  {kNaN, 0},  {kInf, 0},    {-kInf, 1}};
-  bench::GaugeInstance& g = console();
+  host::GaugeInstance& g = console();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.flaps);
     host.sim().set(329, c.flaps);
@@ -80,7 +80,7 @@ TEST_F(ConsolePanel, FlapLeverFrameThresholds) {
 }
 
 TEST_F(ConsolePanel, PitchReadoutShowsDegreesOnlyWhileShown) {
-  bench::GaugeInstance& g = console();
+  host::GaugeInstance& g = console();
   host.sim().set(kTrim, -0.05);
   host.update(g);
   EXPECT_EQ(g.element(kReadout).text, "");  // hidden at load
@@ -111,7 +111,7 @@ TEST_F(ConsolePanel, PitchReadoutNeverWritesMoreThanTenCharacters) {
       {kInf, "PICH:---.-"},    {-kInf, "PICH:---.-"},   {kNaN, "PICH:---.-"},
       {-0.0001, "PICH:-0.0"},
   };
-  bench::GaugeInstance& g = console();
+  host::GaugeInstance& g = console();
   host.click(g, 220, 540);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.trim_rad);
@@ -129,7 +129,7 @@ TEST_F(ConsolePanel, PitchReadoutNeverWritesMoreThanTenCharacters) {
 }
 
 TEST_F(ConsolePanel, TrimMarkerFollowsTheTrim) {
-  bench::GaugeInstance& g = console();
+  host::GaugeInstance& g = console();
   host.sim().set(kTrim, 0.25);
   host.update(g);
   EXPECT_EQ(g.element(kTrimMarker).y, 0.25);
@@ -137,7 +137,7 @@ TEST_F(ConsolePanel, TrimMarkerFollowsTheTrim) {
 }
 
 TEST_F(ConsolePanel, TrimWheelHalvesRepeatWhileHeldAndStepTheTrim) {
-  bench::GaugeInstance& g = console();
+  host::GaugeInstance& g = console();
   host.clear_logs();
   host.press(g, 275, 420);  // upper half
   host.repeat();
@@ -147,7 +147,7 @@ TEST_F(ConsolePanel, TrimWheelHalvesRepeatWhileHeldAndStepTheTrim) {
   host.repeat();
   host.release();
   EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{0x10047, 0x10047, 0x10047, 0x1004F, 0x1004F}));
-  for (const bench::SentEvent& e : host.events()) {
+  for (const host::SentEvent& e : host.events()) {
     EXPECT_EQ(e.value, 0u);
     EXPECT_TRUE(e.from_module);
   }
@@ -157,7 +157,7 @@ TEST_F(ConsolePanel, TrimWheelHalvesRepeatWhileHeldAndStepTheTrim) {
 }
 
 TEST_F(ConsolePanel, FlapLeverHalvesSendOneEventPerClick) {
-  bench::GaugeInstance& g = console();
+  host::GaugeInstance& g = console();
   host.clear_logs();
   host.press(g, 243, 17);
   host.repeat();
@@ -180,7 +180,7 @@ TEST_F(ConsolePanel, FlapLeverHalvesSendOneEventPerClick) {
 }
 
 TEST_F(ConsolePanel, CloseButtonTogglesWindow45) {
-  bench::GaugeInstance& g = console();
+  host::GaugeInstance& g = console();
   host.windows().declare(45, true);
   host.window_service_result = 0x45;
   host.clear_logs();

@@ -17,7 +17,7 @@ using test_support::HostTest;
 class ViewPanels : public HostTest {};
 
 TEST_F(ViewPanels, LensesLightWithThePanelLights) {
-  bench::GaugeInstance& g = place("PanelViews", "PanelT");
+  host::GaugeInstance& g = place("PanelViews", "PanelT");
   const struct { double lights, frame; } cases[] = {{1, 0}, {0, -1}, {2, 1}, {0.5, -0.5}};
   for (const auto& c : cases) {
     host.sim().set(10, c.lights);
@@ -28,7 +28,7 @@ TEST_F(ViewPanels, LensesLightWithThePanelLights) {
 }
 
 TEST_F(ViewPanels, LensClicksToggleThePanelLights) {
-  bench::GaugeInstance& g = place("PanelViews", "PanelT");
+  host::GaugeInstance& g = place("PanelViews", "PanelT");
   host.sim().set(10, 0);
   host.clear_logs();
   EXPECT_TRUE(host.click(g, 260, 212).hit);
@@ -43,8 +43,8 @@ TEST_F(ViewPanels, LensClicksToggleThePanelLights) {
 }
 
 TEST_F(ViewPanels, BothFuelSelectorsShowTheSameHandle) {
-  bench::GaugeInstance& wall = place("PanelLeft", "PanelL");
-  bench::GaugeInstance& cockpit = place("SystemsPanel", "Fuel_SelectorVC");
+  host::GaugeInstance& wall = place("PanelLeft", "PanelL");
+  host::GaugeInstance& cockpit = place("SystemsPanel", "Fuel_SelectorVC");
   const struct {
     double position, frame;
   } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 1}, {7, 1}, {-1, 1}, {-3, 1}, {2147483647, 1}};
@@ -58,7 +58,7 @@ TEST_F(ViewPanels, BothFuelSelectorsShowTheSameHandle) {
 }
 
 TEST_F(ViewPanels, FuelSelectorWallAreas) {
-  bench::GaugeInstance& g = place("PanelLeft", "PanelL");
+  host::GaugeInstance& g = place("PanelLeft", "PanelL");
   expect_clicks_select_frames(g, 1,
                               {{103, 200, 0x101A3, 0},
                                {329, 159, 0x101A5, 1},
@@ -81,7 +81,7 @@ TEST_F(ViewPanels, CloseButtonsToggleTheirOwnWindows) {
                  {"PanelLeft", "PanelL", 430, 23, 46, 40}};
   for (const auto& b : buttons) {
     SCOPED_TRACE(b.gauge);
-    bench::GaugeInstance& g = place(b.module, b.gauge);
+    host::GaugeInstance& g = place(b.module, b.gauge);
     host.windows().declare(b.window, false);
     host.window_service_result = -3;
     host.clear_logs();

@@ -17,10 +17,10 @@ constexpr std::uint32_t kMixtureDown = 0x100F1;
 
 class ThrottleMixture : public HostTest {
  protected:
-  bench::GaugeInstance& controls() { return place("PanelViews", "Controls"); }
+  host::GaugeInstance& controls() { return place("PanelViews", "Controls"); }
 
   // Press at (x, y0), then drag through the given y positions at the same x.
-  std::vector<std::uint32_t> drag(bench::GaugeInstance& g, int x, int y0, std::vector<int> ys) {
+  std::vector<std::uint32_t> drag(host::GaugeInstance& g, int x, int y0, std::vector<int> ys) {
     host.clear_logs();
     host.press(g, x, y0);
     for (int y : ys) host.drag_to(x, y);
@@ -30,28 +30,28 @@ class ThrottleMixture : public HostTest {
 };
 
 TEST_F(ThrottleMixture, APressAloneSendsNothing) {
-  bench::GaugeInstance& g = controls();
+  host::GaugeInstance& g = controls();
   EXPECT_TRUE(drag(g, 100, 300, {}).empty());
   EXPECT_TRUE(drag(g, 300, 300, {}).empty());
   EXPECT_TRUE(host.calls().empty());
 }
 
 TEST_F(ThrottleMixture, EachReportSendsOneEventByItsDirection) {
-  bench::GaugeInstance& g = controls();
+  host::GaugeInstance& g = controls();
   EXPECT_EQ(drag(g, 100, 300, {280, 260, 240, 220, 200}),
             std::vector<std::uint32_t>(5, kThrottleUp));
   EXPECT_EQ(drag(g, 100, 200, {220, 240, 260, 280, 300}),
             std::vector<std::uint32_t>(5, kThrottleDown));
   EXPECT_EQ(drag(g, 300, 300, {250, 50, 400, 399}),
             (std::vector<std::uint32_t>{kMixtureUp, kMixtureUp, kMixtureDown, kMixtureUp}));
-  for (const bench::SentEvent& e : host.events()) {
+  for (const host::SentEvent& e : host.events()) {
     EXPECT_EQ(e.value, 0u);
     EXPECT_TRUE(e.from_module);
   }
 }
 
 TEST_F(ThrottleMixture, AnUnchangedYSendsTheDecrease) {
-  bench::GaugeInstance& g = controls();
+  host::GaugeInstance& g = controls();
   host.clear_logs();
   host.press(g, 100, 300);
   host.drag_to(150, 300);  // sideways only
@@ -61,7 +61,7 @@ TEST_F(ThrottleMixture, AnUnchangedYSendsTheDecrease) {
 }
 
 TEST_F(ThrottleMixture, EveryPressStartsAfresh) {
-  bench::GaugeInstance& g = controls();
+  host::GaugeInstance& g = controls();
   drag(g, 100, 100, {50});
   // The next drag compares with its own press, not with the last drag's end.
   EXPECT_EQ(drag(g, 100, 400, {300}), (std::vector<std::uint32_t>{kThrottleUp}));
@@ -69,7 +69,7 @@ TEST_F(ThrottleMixture, EveryPressStartsAfresh) {
 }
 
 TEST_F(ThrottleMixture, EachKnobMovesOnlyItsOwnLever) {
-  bench::GaugeInstance& g = controls();
+  host::GaugeInstance& g = controls();
   host.sim().set(128, 8000);
   host.sim().set(130, 16383);
   drag(g, 10, 400, {300, 200, 100});
@@ -87,7 +87,7 @@ TEST_F(ThrottleMixture, EachKnobMovesOnlyItsOwnLever) {
 }
 
 TEST_F(ThrottleMixture, DragAreas) {
-  bench::GaugeInstance& g = controls();
+  host::GaugeInstance& g = controls();
   for (auto [x, y] : {std::pair{0, 10}, {249, 469}, {260, 10}, {459, 469}})
     EXPECT_TRUE(host.click(g, x, y).hit) << x << "," << y;
   for (auto [x, y] : {std::pair{0, 9}, {250, 100}, {259, 100}, {460, 100}, {100, 470}})

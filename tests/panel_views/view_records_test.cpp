@@ -30,8 +30,8 @@ TEST_F(ViewRecords, GaugeListsInOrder) {
       names.push_back(g->name);
       widths.push_back(g->default_width_mm);
       EXPECT_EQ(g->callback, nullptr);
-      bench::GaugeInstance& placed = host.place_gauge(m.module, g->name);
-      for (const bench::ElementState& s : placed.elements()) EXPECT_EQ(s.record->gauge, g);
+      host::GaugeInstance& placed = host.place_gauge(m.module, g->name);
+      for (const host::ElementState& s : placed.elements()) EXPECT_EQ(s.record->gauge, g);
     }
     EXPECT_EQ(names, m.names);
     EXPECT_EQ(widths, m.widths_mm);
@@ -88,7 +88,7 @@ const struct {
 TEST_F(ViewRecords, TreesAndMouseAreas) {
   for (const auto& v : kViews) {
     SCOPED_TRACE(std::string(v.module) + "!" + v.gauge);
-    bench::GaugeInstance& g = place(v.module, v.gauge);
+    host::GaugeInstance& g = place(v.module, v.gauge);
     EXPECT_EQ(record_text::tree(g), v.elements);
     EXPECT_EQ(record_text::mouse(g.header()->mouse_areas), v.mouse);
   }

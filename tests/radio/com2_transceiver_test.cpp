@@ -24,7 +24,7 @@ class Com2 : public RadioMainTest {
     press(area);
     for (int i = 0; i < repeats; ++i) host.repeat();
     host.release();
-    for (const bench::SentEvent& e : host.events()) {
+    for (const host::SentEvent& e : host.events()) {
       EXPECT_EQ(e.id, 0x1038Bu);
       EXPECT_TRUE(e.from_module);
     }
@@ -86,7 +86,7 @@ TEST_F(Com2, HoldingAStepAreaSendsOneCodePerRepeatWithTheBandWrapAndNoCarry) {
       {kStandbyFractUp, 0x2295, {0x2297, 0x2200, 0x2202}},
       {kStandbyFractDown, 0x2202, {0x2200, 0x2297, 0x2295}},
   };
-  bench::GaugeInstance* g = &radio;
+  host::GaugeInstance* g = &radio;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.standby));
     // A fresh module for each case: its first step reads the host's standby.

@@ -16,7 +16,7 @@ constexpr std::size_t kAdfPowerKnob = 1, kAdfDisplay = 2;
 
 class RadioAdf : public HostTest {
  protected:
-  bench::GaugeInstance& adf = place("RadioStack", "RadioAdf");
+  host::GaugeInstance& adf = place("RadioStack", "RadioAdf");
 
   void power(bool on) { host.click(adf, on ? 400 : 355, 80); }
   std::string display(std::uint32_t low, std::uint32_t high) {
@@ -99,7 +99,7 @@ const ButtonLamp kButtons[] = {
 
 class RadioAudio : public HostTest {
  protected:
-  bench::GaugeInstance& audio = place("RadioStack", "RadioAudio");
+  host::GaugeInstance& audio = place("RadioStack", "RadioAudio");
 
   double lamp(std::size_t element) {
     host.update(audio);
@@ -149,7 +149,7 @@ TEST_F(RadioAudio, ComButtonsSelectOneComAndTheOthersToggleTheirSource) {
   EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{0x103A0, 0x1039F, 0x1039F, 0x10132, 0x10132,
                                                      0x10133, 0x10133, 0x10134, 0x10134, 0x10136,
                                                      0x10136, 0x103AD, 0x103AD}));
-  for (const bench::SentEvent& e : host.events()) EXPECT_FALSE(e.from_module);
+  for (const host::SentEvent& e : host.events()) EXPECT_FALSE(e.from_module);
 }
 
 TEST_F(RadioAudio, MarkerColumnAreasCarryHelpOnly) {

@@ -49,10 +49,10 @@ inline constexpr Point kTransfer{190, 355};
 
 class RadioMainTest : public test_support::HostTest {
  protected:
-  bench::GaugeInstance& radio = place("RadioStack", "radioMain");
+  host::GaugeInstance& radio = place("RadioStack", "radioMain");
 
-  bench::MouseResult click(Point p) { return host.click(radio, p.x, p.y); }
-  bench::MouseResult press(Point p) { return host.press(radio, p.x, p.y); }
+  host::MouseResult click(Point p) { return host.click(radio, p.x, p.y); }
+  host::MouseResult press(Point p) { return host.press(radio, p.x, p.y); }
   void clicks(Point p, int n) {
     for (int i = 0; i < n; ++i) click(p);
   }
@@ -84,7 +84,7 @@ class RadioMainTest : public test_support::HostTest {
 
   std::vector<std::uint32_t> event_values() const {
     std::vector<std::uint32_t> out;
-    for (const bench::SentEvent& e : host.events()) out.push_back(e.value);
+    for (const host::SentEvent& e : host.events()) out.push_back(e.value);
     return out;
   }
 };

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "host/bench.h"
+#include "host/host.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ const Bitmap kBitmaps[] = {
 
 TEST(RadioStackBitmaps, EveryBitmapLoadsByNumberWithItsSizeAt8Bits) {
   const std::string path =
-      bench::default_gauges_dir() + "/" + bench::module_file_name("RadioStack");
+      host::default_gauges_dir() + "/" + host::module_file_name("RadioStack");
   HMODULE m = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(m, nullptr) << path;
   for (const Bitmap& b : kBitmaps) {

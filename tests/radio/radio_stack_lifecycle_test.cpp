@@ -19,9 +19,9 @@ TEST_F(RadioStackLifecycle, ReloadingStartsFromTheInitialState) {
   host.sim().set_code(16, 0x0350);
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
-    bench::GaugeInstance& main = pass == 0 ? radio : place("RadioStack", "radioMain");
-    bench::GaugeInstance& adf = place("RadioStack", "RadioAdf");
-    bench::GaugeInstance& com_sw = place("RadioStack", "RadioComSW");
+    host::GaugeInstance& main = pass == 0 ? radio : place("RadioStack", "radioMain");
+    host::GaugeInstance& adf = place("RadioStack", "RadioAdf");
+    host::GaugeInstance& com_sw = place("RadioStack", "RadioComSW");
     host.update(main);
     host.update(adf);
     host.update(com_sw);

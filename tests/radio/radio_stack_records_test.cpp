@@ -115,7 +115,7 @@ const GaugeRow kGauges[] = {
 };
 
 TEST_F(RadioStackRecords, GaugeListAndHeaders) {
-  bench::LoadedModule& m = host.load_module("RadioStack");
+  host::LoadedModule& m = host.load_module("RadioStack");
   const auto gauges = m.gauges();
   ASSERT_EQ(gauges.size(), std::size(kGauges));
   for (std::size_t i = 0; i < gauges.size(); ++i) {
@@ -129,7 +129,7 @@ TEST_F(RadioStackRecords, GaugeListAndHeaders) {
 
 TEST_F(RadioStackRecords, ElementTreesInTreeOrder) {
   for (const GaugeRow& gauge_row : kGauges) {
-    bench::GaugeInstance& g = place("RadioStack", gauge_row.name);
+    host::GaugeInstance& g = place("RadioStack", gauge_row.name);
     ASSERT_EQ(g.elements().size(), gauge_row.elements->size()) << gauge_row.name;
     for (std::size_t i = 0; i < g.elements().size(); ++i) {
       SCOPED_TRACE(std::string(gauge_row.name) + " element " + std::to_string(i));
@@ -188,7 +188,7 @@ TEST_F(RadioStackRecords, FrequencyDisplays) {
   };
   for (const DisplayRow& s : displays) {
     SCOPED_TRACE(std::string(s.gauge) + " element " + std::to_string(s.element));
-    bench::GaugeInstance& g = place("RadioStack", s.gauge);
+    host::GaugeInstance& g = place("RadioStack", s.gauge);
     auto* str = reinterpret_cast<const gauge::StringElement*>(g.element(s.element).record);
     for (int v = 0; v < 3; ++v) EXPECT_EQ(str->source[v].token, s.tokens[v]);
     EXPECT_EQ(str->box_width, s.box_width);
@@ -320,7 +320,7 @@ TEST_F(RadioStackRecords, MouseAreaLists) {
       {"RadioAudio", &kRadioAudioAreas}, {"RadioComSW", &kRadioComSwAreas},
       {"RadioAdfSW", &kRadioAdfSwAreas},
   };
-  bench::LoadedModule& m = host.load_module("RadioStack");
+  host::LoadedModule& m = host.load_module("RadioStack");
   for (const auto& [name, areas] : lists) {
     const gauge::MouseRect* list = m.find_gauge(name)->mouse_areas;
     for (std::size_t i = 0; i < areas->size(); ++i) {

@@ -14,7 +14,7 @@ constexpr std::size_t kLever = 1;
 
 class RadioSwitches : public HostTest {
  protected:
-  double lever(bench::GaugeInstance& g) {
+  double lever(host::GaugeInstance& g) {
     host.update(g);
     return g.element(kLever).value;
   }
@@ -22,8 +22,8 @@ class RadioSwitches : public HostTest {
 
 // The lever shows its own last position, not the host's selection.
 TEST_F(RadioSwitches, ComSwitchSelectsOnEveryClickAndKeepsItsOwnPosition) {
-  bench::GaugeInstance& sw = place("RadioStack", "RadioComSW");
-  bench::GaugeInstance& audio = place("RadioStack", "RadioAudio");
+  host::GaugeInstance& sw = place("RadioStack", "RadioComSW");
+  host::GaugeInstance& audio = place("RadioStack", "RadioAudio");
   EXPECT_EQ(lever(sw), 1) << "up (COM 1) from load";
   const struct {
     int y;
@@ -51,8 +51,8 @@ TEST_F(RadioSwitches, ComSwitchSelectsOnEveryClickAndKeepsItsOwnPosition) {
 // The switch and the audio panel's ADF button send the same toggle, so
 // either flips both the lever and the button lamp.
 TEST_F(RadioSwitches, AdfSwitchLeverFollowsTheHostsAdfAudio) {
-  bench::GaugeInstance& sw = place("RadioStack", "RadioAdfSW");
-  bench::GaugeInstance& audio = place("RadioStack", "RadioAudio");
+  host::GaugeInstance& sw = place("RadioStack", "RadioAdfSW");
+  host::GaugeInstance& audio = place("RadioStack", "RadioAudio");
   constexpr std::size_t kAdfLamp = 7;
   EXPECT_EQ(lever(sw), 0);
   EXPECT_TRUE(host.click(sw, 12, 38).hit);

@@ -9,18 +9,18 @@
 
 namespace {
 
-std::set<std::string> placed_gauges(const bench::PanelConfig& config) {
+std::set<std::string> placed_gauges(const host::PanelConfig& config) {
   std::set<std::string> out;
-  for (const bench::WindowConfig& w : config.windows)
-    for (const bench::GaugePlacement& g : w.gauges) out.insert(g.module + "!" + g.gauge);
+  for (const host::WindowConfig& w : config.windows)
+    for (const host::GaugePlacement& g : w.gauges) out.insert(g.module + "!" + g.gauge);
   return out;
 }
 
 TEST(DefaultPanel, PlacesEveryGaugeOfEveryModuleAndDrawsTheMainWindow) {
   for (const char* name : {"default", "no-tach"}) {
     SCOPED_TRACE(name);
-    bench::Host host;
-    bench::Panel panel(host, bench::panel_config_named(name));
+    host::Host host;
+    host::Panel panel(host, host::panel_config_named(name));
     const std::set<std::string> placed = placed_gauges(panel.config());
     for (auto& module : host.modules())
       for (const gauge::GaugeHeader* g : module->gauges())
@@ -38,13 +38,13 @@ TEST(DefaultPanel, PlacesEveryGaugeOfEveryModuleAndDrawsTheMainWindow) {
                                       1005, 1006, 1007, 1008, 1010, 1012};
     if (std::string(name) == "default") idents.insert(1009);
     std::set<std::uint32_t> declared;
-    for (const bench::WindowConfig& w : panel.config().windows) declared.insert(w.ident);
+    for (const host::WindowConfig& w : panel.config().windows) declared.insert(w.ident);
     EXPECT_EQ(declared, idents);
     EXPECT_EQ(panel.config().main_window().ident, 0u);
 
     // The main window is drawn here; the render commands draw them all.
     panel.update_all();
-    const bench::WindowConfig& main = panel.config().main_window();
+    const host::WindowConfig& main = panel.config().main_window();
     const render::Image img = panel.render_window(main.ident);
     EXPECT_EQ(img.width(), main.width);
     EXPECT_EQ(img.height(), main.height);

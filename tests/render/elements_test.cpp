@@ -88,10 +88,10 @@ TEST_F(Elements, SliderMovesByValueTimesScale) {
 }
 
 TEST_F(Elements, StringDrawsAtMostItsMaximumAndHighlightsTheSelection) {
-  bench::Panel& p = one_gauge("RenderFixture!Text", 0, 0, 140, 140, 80);
+  host::Panel& p = one_gauge("RenderFixture!Text", 0, 0, 140, 140, 80);
   set(906, 1234);
   p.update_all();
-  bench::ElementState& display = p.gauges()[0]->instance->element(1);
+  host::ElementState& display = p.gauges()[0]->instance->element(1);
   ASSERT_EQ(display.text, "1234");
   const render::Image four = p.render_window(0);
   display.text = "12345678";  // longer than its four characters

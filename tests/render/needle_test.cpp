@@ -53,7 +53,7 @@ TEST_F(Needles, AtEachTableValueTheNeedlePointsAtItsPoint) {
 }
 
 TEST_F(Needles, TwoPointsOnePixelApartSweepTheFullCircle) {
-  bench::Panel& p = one_gauge("RenderFixture!Dial", 0, 0, 200, 200, 200);
+  host::Panel& p = one_gauge("RenderFixture!Dial", 0, 0, 200, 200, 200);
   render::GaugeDrawer& dial = *p.gauges()[0]->drawer;
   const double first = std::atan2(20 - 100, 101 - 100) * kDegrees;
   double previous = first - 1;
@@ -69,7 +69,7 @@ TEST_F(Needles, TwoPointsOnePixelApartSweepTheFullCircle) {
 }
 
 TEST_F(Needles, AltimeterHundredFootPointerSweepsTheFullCircle) {
-  bench::Panel& p = one_gauge("FlightInstruments!Altimetro", 0, 0, 307, 320, 320);
+  host::Panel& p = one_gauge("FlightInstruments!Altimetro", 0, 0, 307, 320, 320);
   render::GaugeDrawer& alt = *p.gauges()[0]->drawer;
   const std::size_t pointer_100ft = 4;  // face, card, 10 000 ft, 1 000 ft, 100 ft
   ASSERT_EQ(p.gauges()[0]->instance->elements()[pointer_100ft].record->resource_id, 307);
@@ -86,7 +86,7 @@ TEST_F(Needles, AltimeterHundredFootPointerSweepsTheFullCircle) {
 }
 
 TEST_F(Needles, TurnLimitHoldsEachUpdateToItsDegreesAndTheFirstUpdateSetsAtOnce) {
-  bench::Panel& p = one_gauge("RenderFixture!Dial", 0, 0, 200, 200, 200);
+  host::Panel& p = one_gauge("RenderFixture!Dial", 0, 0, 200, 200, 200);
   render::GaugeDrawer& dial = *p.gauges()[0]->drawer;
   set(903, 100);
   p.update_all();

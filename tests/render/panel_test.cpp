@@ -20,7 +20,7 @@ class Panels : public PanelTest {};
 // Clickable's area is the gauge box x 20..59, y 30..49; placed at (30, 40)
 // at half size it covers window x 40..59, y 55..64.
 TEST_F(Panels, ClickAtAWindowPointReachesTheAreaAtTheMatchingGaugePoint) {
-  bench::Panel& p = one_gauge("RenderFixture!Clickable", 30, 40, 50, 200, 200);
+  host::Panel& p = one_gauge("RenderFixture!Clickable", 30, 40, 50, 200, 200);
   struct Case {
     int x, y;
     bool hit;
@@ -29,14 +29,14 @@ TEST_F(Panels, ClickAtAWindowPointReachesTheAreaAtTheMatchingGaugePoint) {
        {Case{40, 55, true}, Case{59, 64, true}, Case{50, 60, true}, Case{39, 55, false},
         Case{60, 60, false}, Case{50, 54, false}, Case{50, 65, false}, Case{5, 5, false}}) {
     host.clear_logs();
-    const bench::MouseResult r = p.press(0, c.x, c.y);
+    const host::MouseResult r = p.press(0, c.x, c.y);
     p.release();
     EXPECT_EQ(r.hit, c.hit) << c.x << ", " << c.y;
     EXPECT_EQ(host.events().size(), c.hit ? 1u : 0u) << c.x << ", " << c.y;
     if (c.hit) {
       EXPECT_EQ(host.events()[0].id, 0x11001u);
     }
-    const bench::GaugeHit at = p.gauge_at(0, c.x, c.y);
+    const host::GaugeHit at = p.gauge_at(0, c.x, c.y);
     if (at.gauge) {
       // The gauge point under the window pixel's centre.
       EXPECT_EQ(at.x, (c.x - 30) * 2 + 1);
@@ -47,7 +47,7 @@ TEST_F(Panels, ClickAtAWindowPointReachesTheAreaAtTheMatchingGaugePoint) {
 
 TEST_F(Panels, TopmostGaugeWithAnAreaTakesTheClick) {
   // A black toggle over the clickable face takes clicks in its own area only.
-  bench::Panel& p = make_panel(
+  host::Panel& p = make_panel(
       "[Test]\nident = 0\nmain = yes\nsize = 200, 200\ngauge = RenderFixture!Clickable, 0, 0, 100\n"
       "gauge = EngineSwitches!Toggle10, 0, 0, 25\n");
   host.windows().close(10);
@@ -89,16 +89,16 @@ TEST_F(Panels, MalformedConfigurationNamesFileAndLine) {
     try {
       make_panel(c.text);
       ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const bench::HostError& e) {
+    } catch (const host::HostError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
 }
 
 TEST_F(Panels, ScenarioSetsClicksAndNamesTheLineOfAFault) {
-  bench::Panel& p = one_gauge("RenderFixture!Clickable", 0, 0, 100, 100, 100);
+  host::Panel& p = one_gauge("RenderFixture!Clickable", 0, 0, 100, 100, 100);
   std::ostringstream out;
-  bench::PanelScenario scenario(p, out);
+  host::PanelScenario scenario(p, out);
   std::istringstream good(
       "set 904 2  # a comment\nframe 2\nclick RenderFixture!Clickable 25 35\n"
       "click-window 0 25 35\nselect 3\nwindow 45 shown\n");
@@ -112,7 +112,7 @@ TEST_F(Panels, ScenarioSetsClicksAndNamesTheLineOfAFault) {
     try {
       scenario.run_stream(in, "bad.txt");
       ADD_FAILURE() << "accepted: " << bad;
-    } catch (const bench::HostError& e) {
+    } catch (const host::HostError& e) {
       EXPECT_EQ(std::string(e.what()).rfind("bad.txt:2: ", 0), 0u) << e.what();
     }
   }
@@ -125,7 +125,7 @@ struct CliRun {
 
 CliRun cli(const std::vector<std::string>& args) {
   std::ostringstream out, err;
-  const int code = bench::run_cli(args, out, err);
+  const int code = host::run_cli(args, out, err);
   return {code, out.str(), err.str()};
 }
 

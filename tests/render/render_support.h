@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/bench.h"
+#include "host/host.h"
 #include "host/panel.h"
 #include "host/render/png.h"
 
@@ -22,18 +22,18 @@ namespace render_test {
 // (test-gauges/RenderFixture).
 class PanelTest : public ::testing::Test {
  protected:
-  bench::Host host;
-  std::unique_ptr<bench::Panel> panel;
+  host::Host host;
+  std::unique_ptr<host::Panel> panel;
 
   // Windows of the configuration text; "[modules] RenderFixture = ../test-gauges" is added after
   // them.
-  bench::Panel& make_panel(const std::string& windows) {
+  host::Panel& make_panel(const std::string& windows) {
     std::istringstream in(windows + "\n[modules]\nRenderFixture = ../test-gauges\n");
-    panel = std::make_unique<bench::Panel>(host, bench::parse_panel_config(in, "test.panel"));
+    panel = std::make_unique<host::Panel>(host, host::parse_panel_config(in, "test.panel"));
     return *panel;
   }
   // One window (ident 0) of the size given holding one gauge at x, y and width.
-  bench::Panel& one_gauge(const std::string& gauge, int x, int y, int width, int window_w,
+  host::Panel& one_gauge(const std::string& gauge, int x, int y, int width, int window_w,
                           int window_h) {
     return make_panel("[Test]\nident = 0\nmain = yes\nsize = " + std::to_string(window_w) + ", " +
                       std::to_string(window_h) + "\ngauge = " + gauge + ", " + std::to_string(x) +

@@ -9,29 +9,29 @@
 #include <string>
 #include <vector>
 
-#include "host/bench.h"
+#include "host/host.h"
 
 namespace test_support {
 
 class HostTest : public ::testing::Test {
  protected:
-  bench::Host host;
+  host::Host host;
 
-  bench::GaugeInstance& place(const std::string& module, const std::string& gauge) {
+  host::GaugeInstance& place(const std::string& module, const std::string& gauge) {
     return host.place_gauge(module, gauge);
   }
 
   // The service calls made since the logs were last cleared, as "name(arg)" texts.
   std::vector<std::string> call_texts() const {
     std::vector<std::string> out;
-    for (const bench::ServiceCall& c : host.calls())
+    for (const host::ServiceCall& c : host.calls())
       out.push_back(c.service + "(" + std::to_string(c.arg0) + ")");
     return out;
   }
 
   std::vector<std::uint32_t> event_ids() const {
     std::vector<std::uint32_t> out;
-    for (const bench::SentEvent& e : host.events()) out.push_back(e.id);
+    for (const host::SentEvent& e : host.events()) out.push_back(e.id);
     return out;
   }
 
@@ -44,7 +44,7 @@ class HostTest : public ::testing::Test {
 
   // Clicks each point in turn: each must send exactly its event, after which
   // the element at `element_index` shows its frame.
-  void expect_clicks_select_frames(bench::GaugeInstance& g, std::size_t element_index,
+  void expect_clicks_select_frames(host::GaugeInstance& g, std::size_t element_index,
                                    const std::vector<ClickToFrame>& clicks) {
     for (const ClickToFrame& c : clicks) {
       SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));

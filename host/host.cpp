@@ -1,4 +1,4 @@
-#include "host/bench.h"
+#include "host/host.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "host/safe_convert.h"
 #include "host/services.h"
 
-namespace bench {
+namespace host {
 namespace {
 
 Host* g_current = nullptr;
@@ -366,4 +366,4 @@ std::string module_file_name(const std::string& module) {
 #endif
 }
 
-}  // namespace bench
+}  // namespace host

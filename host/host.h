@@ -19,7 +19,7 @@
 #include "host/simulator.h"
 #include "host/windows.h"
 
-namespace bench {
+namespace host {
 
 // Bad input to the bench: a message naming the file, line or value.
 struct HostError : std::runtime_error {
@@ -168,4 +168,4 @@ std::string default_gauges_dir();
 // The file name of a module on this platform: <name>.so or <name>.gau.
 std::string module_file_name(const std::string& module);
 
-}  // namespace bench
+}  // namespace host
