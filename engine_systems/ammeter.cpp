@@ -1,7 +1,8 @@
 // Amps: the ammeter.
 #include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_dials.h"
-#include "engine_systems/limited_reading.h"
+#include "frame/limited_reading.h"
+#include "frame/mouse_areas.h"
 #include "frame/sim_vars.h"
 
 namespace engine_systems {
@@ -10,24 +11,20 @@ namespace {
 constexpr gauge::FailureRecord kFailures[] = {
     {.key = 20, .action = 2}, {.key = 10, .action = 1}, {}};
 
-auto current_a_scale = dial::kAmmeterAmps.points;  // the host writes its angles
-
 }  // namespace
 
-constinit DialGauge ammeter =
-    make_dial_gauge(ammeter, {.name = "Amps",
-                              .width_mm = 80,
-                              .help_id = 0,
-                              .face_bitmap = 336,
-                              .face_failures = kFailures,
-                              .needle = {.bitmap = 337,
-                                         .x = dial::kAmmeterAmps.pivot_x,
-                                         .y = dial::kAmmeterAmps.pivot_y,
-                                         .pivot_x = 1,
-                                         .pivot_y = 5,
-                                         .failures = kFailures,
-                                         .token = gauge::var::kAmmeter,
-                                         .callback = limited_needle<unconverted, clamp_to(0, 60)>,
-                                         .scale = current_a_scale}});
+constinit DialGauge<4> ammeter = gauge::make_needle_dial(
+    ammeter,
+    {.name = "Amps",
+     .width_mm = 80,
+     .face = {.bitmap = 336, .failures = kFailures},
+     .needle_bitmap = 337,
+     .needle_pivot_x = 1,
+     .needle_pivot_y = 5,
+     .token = gauge::var::kAmmeter,
+     .callback = gauge::limited_needle<gauge::unconverted, gauge::clamp_to(0, 60)>,
+     .needle_failures = kFailures,
+     .scale = dial::kAmmeterAmps},
+    gauge::gauge_mouse_areas(0));
 
 }  // namespace engine_systems

@@ -6,14 +6,15 @@
 
 namespace engine_systems {
 
-constinit IconGauge<1, 1> avionics_switch = make_icon_gauge<1, 1>(
-    avionics_switch, {.name = "SWavionics",
-                      .width_mm = 50,
-                      .help_id = 0xab0f,
-                      .background = 356,
-                      .icons = {{.first_bitmap = 358,  // lever down, lever up
-                                 .frames = 2,
-                                 .token = gauge::var::kAvionicsMaster}},
-                      .areas = {click_event(10, 10, 50, 50, gauge::event::kAvionicsMaster)}});
+constinit gauge::IconGauge<1, 1> avionics_switch = gauge::make_icon_gauge<1, 1>(
+    avionics_switch,
+    {.name = "SWavionics",
+     .width_mm = 50,
+     .help_id = 0xab0f,
+     .background = 356,
+     .icons = {{.first_bitmap = 358,  // lever down, lever up
+                .frames = 2,
+                .token = gauge::var::kAvionicsMaster}},
+     .areas = {gauge::click_event(10, 10, 50, 50, gauge::event::kAvionicsMaster)}});
 
 }  // namespace engine_systems

@@ -5,30 +5,30 @@
 
 #include <cstdint>
 
-#include "engine_systems/icon_gauge.h"
+#include "frame/icon_gauge.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 
 namespace engine_systems {
 
-using CarbHeatGauge = IconGauge<1, 1>;
+using CarbHeatGauge = gauge::IconGauge<1, 1>;
 
 inline constexpr gauge::FailureRecord kCarbHeatFailures[] = {{.key = 2, .action = 2}, {}};
 
 constexpr CarbHeatGauge make_carb_heat_gauge(CarbHeatGauge& self, std::int32_t lever_x,
                                              std::int32_t click_width, std::int32_t click_height) {
-  return make_icon_gauge<1, 1>(
-      self,
-      {.name = "Carbheat",
-       .width_mm = 100,
-       .help_id = 0xa00f,
-       .background = 304,
-       .icons = {{.first_bitmap = 306,  // off, on
-                  .frames = 2,
-                  .x = lever_x,
-                  .token = gauge::var::kCarbHeat,
-                  .failures = kCarbHeatFailures}},
-       .areas = {click_event(0, 0, click_width, click_height, gauge::event::kCarbHeatToggle)}});
+  return gauge::make_icon_gauge<1, 1>(
+      self, {.name = "Carbheat",
+             .width_mm = 100,
+             .help_id = 0xa00f,
+             .background = 304,
+             .icons = {{.first_bitmap = 306,  // off, on
+                        .frames = 2,
+                        .x = lever_x,
+                        .token = gauge::var::kCarbHeat,
+                        .failures = kCarbHeatFailures}},
+             .areas = {gauge::click_event(0, 0, click_width, click_height,
+                                          gauge::event::kCarbHeatToggle)}});
 }
 
 extern CarbHeatGauge carb_heat;

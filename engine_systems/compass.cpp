@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "engine_systems/engine_dials.h"
-#include "engine_systems/limited_reading.h"
+#include "frame/element_builders.h"
+#include "frame/limited_reading.h"
 #include "frame/module.h"
+#include "frame/mouse_areas.h"
 #include "frame/sim_vars.h"
 
 namespace engine_systems {
@@ -25,29 +27,23 @@ double GAUGE_CALL card_level(gauge::MovingImageElement*) { return 1; }
 using namespace gauge;
 
 constinit CompassGauge compass = {
-    .header = make_gauge_header("Wiskey", compass.roots, 50, compass.mouse),
-    .background = {.common = {.kind = kStaticImage,
-                              .resource_id = kBackgroundBitmap,
-                              .gauge = &compass.header,
-                              .children = compass.background_children,
-                              .image_flags = kImageFlag1}},
-    .card = {.common = {.kind = kMovingImage,
-                        .resource_id = kCardBitmap,
-                        .position_x = 22,
-                        .position_y = 41,
-                        .gauge = &compass.header,
-                        .failures = kCardFailures,
-                        .image_flags = kImageFlag3},
-             .x_source = bind_var(var::kCompassHeading),
-             .x_min = 0,
-             .x_max = 360,
-             .y_min = 0,
-             .y_max = 0,
-             .x_callback = limited_strip_x<card_position, fall_back_outside(0, 360, 0)>,
-             .y_callback = card_level},
+    .header = make_gauge_header("Wiskey", compass.roots, 50, compass.mouse.data()),
+    .background =
+        make_image(&compass.header, compass.background_children, {.bitmap = kBackgroundBitmap}),
+    .card = make_moving_image(
+        &compass.header, nullptr,
+        {.bitmap = kCardBitmap,
+         .x = 22,
+         .y = 41,
+         .x_token = var::kCompassHeading,
+         .x_min = 0,
+         .x_max = 360,
+         .x_callback = limited_moving_x<card_position, fall_back_outside(0, 360, 0)>,
+         .y_callback = card_level,
+         .failures = kCardFailures}),
     .roots = {&compass.background.common, nullptr},
     .background_children = {&compass.card.common, nullptr},
-    .mouse = {mouse_whole_gauge(0xab77), mouse_end_parent(), mouse_end()},
+    .mouse = gauge_mouse_areas(0xab77),
 };
 
 }  // namespace engine_systems

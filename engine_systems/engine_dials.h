@@ -6,9 +6,9 @@
 
 namespace engine_systems {
 
-extern DialGauge outside_air_temperature;  // TempAir, EngineSwitches
-extern DialGauge ammeter;                  // Amps, EngineSwitches
-extern DialGauge suction;                  // Succion, SystemsPanel
+extern DialGauge<5> outside_air_temperature;  // TempAir, EngineSwitches
+extern DialGauge<4> ammeter;                  // Amps, EngineSwitches
+extern DialGauge<3> suction;                  // Succion, SystemsPanel
 
 // Wiskey: a lettered card sliding behind a small window.
 struct CompassGauge {
@@ -17,7 +17,7 @@ struct CompassGauge {
   gauge::MovingImageElement card;
   gauge::ElementHeader* roots[2];
   gauge::ElementHeader* background_children[2];
-  gauge::MouseRect mouse[3];
+  gauge::MouseRecords<3> mouse;
 };
 extern CompassGauge compass;
 

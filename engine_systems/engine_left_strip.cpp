@@ -3,7 +3,7 @@
 
 #include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_strips.h"
-#include "engine_systems/limited_reading.h"
+#include "frame/limited_reading.h"
 #include "frame/sim_vars.h"
 
 namespace engine_systems {
@@ -20,25 +20,25 @@ auto oil_pressure_psi_scale = dial::kOilPressurePsi.points;    // the host write
 
 }  // namespace
 
-constinit EngineStrip<2> engine_left =
-    make_engine_strip<2>(engine_left, "EngineL", kFaceBitmap, kStripFailures,
-                         {{{.bitmap = kNeedleBitmap,
-                            .x = dial::kOilTemperatureF.pivot_x,
-                            .y = dial::kOilTemperatureF.pivot_y,
-                            .pivot_x = 8,
-                            .pivot_y = 5,
-                            .failures = kStripFailures,
-                            .token = gauge::var::kOilTemperature,
-                            .callback = limited_needle<rankine_to_fahrenheit, clamp_to(75, 260)>,
-                            .scale = oil_temperature_f_scale},
-                           {.bitmap = kNeedleBitmap,
-                            .x = dial::kOilPressurePsi.pivot_x,
-                            .y = dial::kOilPressurePsi.pivot_y,
-                            .pivot_x = 8,
-                            .pivot_y = 5,
-                            .failures = kStripFailures,
-                            .token = gauge::var::kOilPressure,
-                            .callback = limited_needle<psf_to_psi, clamp_to(25, 90)>,
-                            .scale = oil_pressure_psi_scale}}});
+constinit EngineStrip<2> engine_left = make_engine_strip<2>(
+    engine_left, "EngineL", kFaceBitmap, kStripFailures,
+    {{{.bitmap = kNeedleBitmap,
+       .x = dial::kOilTemperatureF.pivot_x,
+       .y = dial::kOilTemperatureF.pivot_y,
+       .pivot_x = 8,
+       .pivot_y = 5,
+       .token = gauge::var::kOilTemperature,
+       .callback = gauge::limited_needle<rankine_to_fahrenheit, gauge::clamp_to(75, 260)>,
+       .scale = oil_temperature_f_scale,
+       .failures = kStripFailures},
+      {.bitmap = kNeedleBitmap,
+       .x = dial::kOilPressurePsi.pivot_x,
+       .y = dial::kOilPressurePsi.pivot_y,
+       .pivot_x = 8,
+       .pivot_y = 5,
+       .token = gauge::var::kOilPressure,
+       .callback = gauge::limited_needle<psf_to_psi, gauge::clamp_to(25, 90)>,
+       .scale = oil_pressure_psi_scale,
+       .failures = kStripFailures}}});
 
 }  // namespace engine_systems

@@ -3,7 +3,7 @@
 
 #include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_strips.h"
-#include "engine_systems/limited_reading.h"
+#include "frame/limited_reading.h"
 #include "frame/sim_vars.h"
 
 namespace engine_systems {
@@ -15,7 +15,7 @@ constexpr std::int32_t kNeedleBitmap = 262;
 constexpr double fuel_pressure_dial_units(double v) { return v / 1440; }
 
 // Quantities between the F mark (25) and 30 are passed on beyond the scale.
-constexpr Range kFuelQuantityGal = clamp_to(0, 30);
+constexpr gauge::Limits kFuelQuantityGal = gauge::clamp_to(0, 30);
 
 auto left_main_gal_scale = dial::kLeftMainGal.points;    // the host writes its angles
 auto fuel_pressure_scale = dial::kFuelPressure.points;   // the host writes its angles
@@ -23,34 +23,34 @@ auto right_main_gal_scale = dial::kRightMainGal.points;  // the host writes its 
 
 }  // namespace
 
-constinit EngineStrip<3> engine_right =
-    make_engine_strip<3>(engine_right, "EngineR", kFaceBitmap, kStripFailures,
-                         {{{.bitmap = kNeedleBitmap,
-                            .x = dial::kLeftMainGal.pivot_x,
-                            .y = dial::kLeftMainGal.pivot_y,
-                            .pivot_x = 8,
-                            .pivot_y = 5,
-                            .failures = kStripFailures,
-                            .token = gauge::var::kFuelLeftMain,
-                            .callback = limited_needle<unconverted, kFuelQuantityGal>,
-                            .scale = left_main_gal_scale},
-                           {.bitmap = kNeedleBitmap,
-                            .x = dial::kFuelPressure.pivot_x,
-                            .y = dial::kFuelPressure.pivot_y,
-                            .pivot_x = 8,
-                            .pivot_y = 5,
-                            .failures = kStripFailures,
-                            .token = gauge::var::kFuelPressure,
-                            .callback = limited_needle<fuel_pressure_dial_units, clamp_to(0, 10)>,
-                            .scale = fuel_pressure_scale},
-                           {.bitmap = kNeedleBitmap,
-                            .x = dial::kRightMainGal.pivot_x,
-                            .y = dial::kRightMainGal.pivot_y,
-                            .pivot_x = 8,
-                            .pivot_y = 5,
-                            .failures = kStripFailures,
-                            .token = gauge::var::kFuelRightMain,
-                            .callback = limited_needle<unconverted, kFuelQuantityGal>,
-                            .scale = right_main_gal_scale}}});
+constinit EngineStrip<3> engine_right = make_engine_strip<3>(
+    engine_right, "EngineR", kFaceBitmap, kStripFailures,
+    {{{.bitmap = kNeedleBitmap,
+       .x = dial::kLeftMainGal.pivot_x,
+       .y = dial::kLeftMainGal.pivot_y,
+       .pivot_x = 8,
+       .pivot_y = 5,
+       .token = gauge::var::kFuelLeftMain,
+       .callback = gauge::limited_needle<gauge::unconverted, kFuelQuantityGal>,
+       .scale = left_main_gal_scale,
+       .failures = kStripFailures},
+      {.bitmap = kNeedleBitmap,
+       .x = dial::kFuelPressure.pivot_x,
+       .y = dial::kFuelPressure.pivot_y,
+       .pivot_x = 8,
+       .pivot_y = 5,
+       .token = gauge::var::kFuelPressure,
+       .callback = gauge::limited_needle<fuel_pressure_dial_units, gauge::clamp_to(0, 10)>,
+       .scale = fuel_pressure_scale,
+       .failures = kStripFailures},
+      {.bitmap = kNeedleBitmap,
+       .x = dial::kRightMainGal.pivot_x,
+       .y = dial::kRightMainGal.pivot_y,
+       .pivot_x = 8,
+       .pivot_y = 5,
+       .token = gauge::var::kFuelRightMain,
+       .callback = gauge::limited_needle<gauge::unconverted, kFuelQuantityGal>,
+       .scale = right_main_gal_scale,
+       .failures = kStripFailures}}});
 
 }  // namespace engine_systems

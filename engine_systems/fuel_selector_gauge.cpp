@@ -6,17 +6,18 @@
 
 namespace engine_systems {
 
-constinit IconGauge<1, 3> fuel_selector_vc = make_icon_gauge<1, 3>(
-    fuel_selector_vc, {.name = "Fuel_SelectorVC",
-                       .width_mm = 150,
-                       .help_id = 0xab2d,
-                       .background = 320,
-                       .icons = {{.first_bitmap = 322,  // off, left tank, right tank
-                                  .frames = 3,
-                                  .token = gauge::var::kFuelSelector,
-                                  .callback = fuel_selector_frame}},
-                       .areas = {click_event(0, 150, 100, 70, gauge::event::kFuelSelectorOff),
-                                 click_event(140, 0, 70, 100, gauge::event::kFuelSelectorLeft),
-                                 click_event(250, 140, 90, 70, gauge::event::kFuelSelectorRight)}});
+constinit gauge::IconGauge<1, 3> fuel_selector_vc = gauge::make_icon_gauge<1, 3>(
+    fuel_selector_vc,
+    {.name = "Fuel_SelectorVC",
+     .width_mm = 150,
+     .help_id = 0xab2d,
+     .background = 320,
+     .icons = {{.first_bitmap = 322,  // off, left tank, right tank
+                .frames = 3,
+                .token = gauge::var::kFuelSelector,
+                .callback = fuel_selector_frame}},
+     .areas = {gauge::click_event(0, 150, 100, 70, gauge::event::kFuelSelectorOff),
+               gauge::click_event(140, 0, 70, 100, gauge::event::kFuelSelectorLeft),
+               gauge::click_event(250, 140, 90, 70, gauge::event::kFuelSelectorRight)}});
 
 }  // namespace engine_systems

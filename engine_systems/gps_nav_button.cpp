@@ -5,7 +5,7 @@
 
 namespace engine_systems {
 
-constinit IconGauge<1, 1> gps_nav_button = make_icon_gauge<1, 1>(
+constinit gauge::IconGauge<1, 1> gps_nav_button = gauge::make_icon_gauge<1, 1>(
     gps_nav_button, {.name = "swgpsnav",
                      .width_mm = 30,
                      .help_id = 0xab4d,
@@ -13,6 +13,6 @@ constinit IconGauge<1, 1> gps_nav_button = make_icon_gauge<1, 1>(
                      .icons = {{.first_bitmap = 404,  // N, G
                                 .frames = 2,
                                 .token = gauge::var::kGpsNavSource}},
-                     .areas = {click_event(0, 0, 20, 20, gauge::event::kGpsNavToggle)}});
+                     .areas = {gauge::click_event(0, 0, 20, 20, gauge::event::kGpsNavToggle)}});
 
 }  // namespace engine_systems

@@ -25,7 +25,7 @@ double GAUGE_CALL key_switch_frame(gauge::IconElement* e) {
 using gauge::kCursorDownArrow, gauge::kCursorUpArrow, gauge::kMouseLeftPress,
     gauge::kMouseLeftRepeat;
 
-constinit IconGauge<1, 2> key_switch = make_icon_gauge<1, 2>(
+constinit gauge::IconGauge<1, 2> key_switch = gauge::make_icon_gauge<1, 2>(
     key_switch, {.name = "start",
                  .width_mm = 50,
                  .help_id = 0xab45,

@@ -1,12 +1,12 @@
 // swPanellightVC: an invisible click spot over the panel light switch.
-#include "engine_systems/icon_gauge.h"
 #include "engine_systems/switch_gauges.h"
+#include "frame/mouse_areas.h"
 #include "frame/sim_events.h"
 
 namespace engine_systems {
 
 constinit ClickImageGauge panel_light_spot =
     make_click_image_gauge(panel_light_spot, "swPanellightVC", 30, 407, 0xab40,
-                           click_event(0, 0, 70, 70, gauge::event::kPanelLightsToggle));
+                           gauge::click_event(0, 0, 70, 70, gauge::event::kPanelLightsToggle));
 
 }  // namespace engine_systems

@@ -33,14 +33,14 @@ std::int32_t GAUGE_CALL primer_click(gauge::MousePoint*, std::uint32_t) {
 
 }  // namespace
 
-constinit IconGauge<1, 1> engine_primer =
-    make_icon_gauge<1, 1>(engine_primer, {.name = "Engine primer",
-                                          .width_mm = 60,
-                                          .help_id = 0xa03d,
-                                          .background = 342,
-                                          .icons = {{.first_bitmap = 343,  // pushed in, pulled out
-                                                     .frames = 2,
-                                                     .callback = primer_frame}},
-                                          .areas = {click_handler(105, 0, 94, 200, primer_click)}});
+constinit gauge::IconGauge<1, 1> engine_primer = gauge::make_icon_gauge<1, 1>(
+    engine_primer, {.name = "Engine primer",
+                    .width_mm = 60,
+                    .help_id = 0xa03d,
+                    .background = 342,
+                    .icons = {{.first_bitmap = 343,  // pushed in, pulled out
+                               .frames = 2,
+                               .callback = primer_frame}},
+                    .areas = {gauge::click_handler(105, 0, 94, 200, primer_click)}});
 
 }  // namespace engine_systems

@@ -1,7 +1,8 @@
 // Succion: the suction gauge, inches of mercury. Its scale has no point for the 4 mark.
 #include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_dials.h"
-#include "engine_systems/limited_reading.h"
+#include "frame/limited_reading.h"
+#include "frame/mouse_areas.h"
 #include "frame/sim_vars.h"
 
 namespace engine_systems {
@@ -10,24 +11,20 @@ namespace {
 constexpr gauge::FailureRecord kNeedleFailures[] = {
     {.key = 20, .action = 2}, {.key = 2, .action = 2}, {}};
 
-auto suction_inhg_scale = dial::kSuctionInHg.points;  // the host writes its angles
-
 }  // namespace
 
-constinit DialGauge suction =
-    make_dial_gauge(suction, {.name = "Succion",
-                              .width_mm = 70,
-                              .help_id = 0xab66,
-                              .face_bitmap = 339,
-                              .face_failures = nullptr,
-                              .needle = {.bitmap = 340,
-                                         .x = dial::kSuctionInHg.pivot_x,
-                                         .y = dial::kSuctionInHg.pivot_y,
-                                         .pivot_x = 40,
-                                         .pivot_y = 14,
-                                         .failures = kNeedleFailures,
-                                         .token = gauge::var::kSuction,
-                                         .callback = limited_needle<unconverted, clamp_to(2, 8)>,
-                                         .scale = suction_inhg_scale}});
+constinit DialGauge<3> suction = gauge::make_needle_dial(
+    suction,
+    {.name = "Succion",
+     .width_mm = 70,
+     .face = {.bitmap = 339},
+     .needle_bitmap = 340,
+     .needle_pivot_x = 40,
+     .needle_pivot_y = 14,
+     .token = gauge::var::kSuction,
+     .callback = gauge::limited_needle<gauge::unconverted, gauge::clamp_to(2, 8)>,
+     .needle_failures = kNeedleFailures,
+     .scale = dial::kSuctionInHg},
+    gauge::gauge_mouse_areas(0xab66));
 
 }  // namespace engine_systems

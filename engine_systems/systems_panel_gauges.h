@@ -1,8 +1,9 @@
 // The gauges of SystemsPanel besides its Carbheat and Succion.
 #pragma once
 
-#include "engine_systems/icon_gauge.h"
 #include "frame/gauge_records.h"
+#include "frame/icon_gauge.h"
+#include "frame/mouse_areas.h"
 
 namespace engine_systems {
 
@@ -18,10 +19,10 @@ struct SwitchRow {
   gauge::IconElement light_thumbwheel;
   gauge::ElementHeader* roots[2];
   gauge::ElementHeader* background_children[6];
-  gauge::MouseRect mouse[21];  // an outer group of six one-switch groups
+  gauge::MouseRecords<21> mouse;  // an outer group of six one-switch groups
 };
 extern SwitchRow switch_row;
 
-extern IconGauge<1, 3> fuel_selector_vc;  // Fuel_SelectorVC
+extern gauge::IconGauge<1, 3> fuel_selector_vc;  // Fuel_SelectorVC
 
 }  // namespace engine_systems

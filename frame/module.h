@@ -60,8 +60,13 @@ constexpr LinkageTable make_linkage(const Gauges*... gauges) {
 // Mouse-area records. Boxes are relative to the enclosing parent's corner.
 constexpr MouseRect mouse_parent(std::int32_t x, std::int32_t y, std::int32_t width,
                                  std::int32_t height, std::uint32_t help_id = 0) {
-  return MouseRect{.type = kMouseParent, .x = x, .y = y, .width = width, .height = height,
-                   .cursor = kCursorNone, .help_id = help_id};
+  return MouseRect{.type = kMouseParent,
+                   .x = x,
+                   .y = y,
+                   .width = width,
+                   .height = height,
+                   .cursor = kCursorNone,
+                   .help_id = help_id};
 }
 
 constexpr MouseRect mouse_whole_gauge(std::uint32_t help_id = 0) {
@@ -71,15 +76,27 @@ constexpr MouseRect mouse_whole_gauge(std::uint32_t help_id = 0) {
 constexpr MouseRect mouse_event(std::int32_t x, std::int32_t y, std::int32_t width,
                                 std::int32_t height, std::int32_t cursor, std::uint32_t flags,
                                 std::uint32_t event_id) {
-  return MouseRect{.type = kMouseChild, .x = x, .y = y, .width = width, .height = height,
-                   .cursor = cursor, .flags = flags, .event_id = event_id};
+  return MouseRect{.type = kMouseChild,
+                   .x = x,
+                   .y = y,
+                   .width = width,
+                   .height = height,
+                   .cursor = cursor,
+                   .flags = flags,
+                   .event_id = event_id};
 }
 
 constexpr MouseRect mouse_handler(std::int32_t x, std::int32_t y, std::int32_t width,
                                   std::int32_t height, std::int32_t cursor, std::uint32_t flags,
                                   MouseHandler handler) {
-  return MouseRect{.type = kMouseChild, .x = x, .y = y, .width = width, .height = height,
-                   .cursor = cursor, .flags = flags, .handler = handler};
+  return MouseRect{.type = kMouseChild,
+                   .x = x,
+                   .y = y,
+                   .width = width,
+                   .height = height,
+                   .cursor = cursor,
+                   .flags = flags,
+                   .handler = handler};
 }
 
 constexpr MouseRect mouse_end_parent() {

@@ -23,9 +23,7 @@ std::int32_t GAUGE_CALL module_query() { return host::element_list_query(first_r
 std::int32_t GAUGE_CALL module_install(std::uint32_t host_value) {
   return host::element_list_install(first_root(), host_value);
 }
-std::int32_t GAUGE_CALL module_initialize() {
-  return host::element_list_initialize(first_root());
-}
+std::int32_t GAUGE_CALL module_initialize() { return host::element_list_initialize(first_root()); }
 std::int32_t GAUGE_CALL module_update() { return host::element_list_update(first_root()); }
 std::int32_t GAUGE_CALL module_generate(std::uint32_t host_value) {
   return host::element_list_generate(first_root(), host_value);

@@ -72,7 +72,7 @@ inline constexpr std::uint32_t kAudioMarker = 881;
 // Variables whose value the host hands over as a 32-bit integer in the low
 // four bytes of the value field; all others are 64-bit floats.
 inline constexpr std::uint32_t kIntegerVariables[] = {
-    kAdfFrequencyLow, kAdfThird,   kAdfFrequencyHigh, kCom1Active, kNav1Active, kTransponderCode,
+    kAdfFrequencyLow, kAdfThird,   kAdfFrequencyHigh, kCom1Active, kNav1Active,  kTransponderCode,
     kVorToFrom,       kMagnetoKey, kFuelSelector,     kCom2Active, kCom2Standby,
 };
 

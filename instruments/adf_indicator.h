@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
+#include "frame/element_builders.h"
 #include "frame/gauge_records.h"
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "instruments/instrument_mouse_areas.h"
-#include "instruments/instrument_readings.h"
 #include "instruments/zoom_area.h"
 
 namespace instruments {
@@ -34,7 +34,7 @@ struct AdfIndicatorBuild {
 };
 
 inline constexpr gauge::FailureRecord kAdfNeedleFailures[] = {
-    failure(20, 2), failure(21, 2), failure(5, 2), {}};
+    gauge::failure(20, 2), gauge::failure(21, 2), gauge::failure(5, 2), {}};
 
 inline constexpr Knob kAdfCardKnob{
     .x = 3,
@@ -66,46 +66,31 @@ constexpr AdfIndicator<Build> make_adf_indicator(AdfIndicator<Build>& self) {
   constexpr AdfIndicatorBitmaps bitmaps = Build.bitmaps;
   return AdfIndicator<Build>{
       .header = make_gauge_header("Adf", self.root, 110, self.mouse.data()),
-      .face = {.common = {.kind = kStaticImage,
-                          .resource_id = bitmaps.face,
-                          .gauge = &self.header,
-                          .children = self.face_children,
-                          .image_flags = kImageFlag1}},
-      .card = {.common = {.kind = kSprite,
-                          .resource_id = bitmaps.card,
-                          .position_x = 15,
-                          .position_y = 14,
-                          .offset_x = 150,
-                          .offset_y = 150,
-                          .gauge = &self.header,
-                          .children = self.card_children,
-                          .image_flags = kImageFlag83},
-               .rotation_source = bind_var(var::kAdfCard),
-               .rotation_factor = 1.0,
-               .texture_scale_x = 0.96f,
-               .texture_scale_y = 0.96f},
-      .needle = {.common = {.kind = kNeedle,
-                            .resource_id = bitmaps.needle,
-                            .position_x = 150,
-                            .position_y = 150,
-                            .offset_x = 89,
-                            .offset_y = 7,
-                            .gauge = &self.header,
-                            .children = self.needle_children,
-                            .failures = kAdfNeedleFailures,
-                            .image_flags = kImageFlag3},
-                 .source = bind_var(var::kAdfBearing),
-                 .max_turn_deg = 0,
-                 .callback = adf_needle_deg},
-      .lubber = {.common = {.kind = kStaticImage,
-                            .resource_id = bitmaps.lubber,
-                            .gauge = &self.header,
-                            .image_flags = kImageFlag1}},
+      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face}),
+      .card = make_card(&self.header, self.card_children,
+                        {.bitmap = bitmaps.card,
+                         .x = 15,
+                         .y = 14,
+                         .centre_x = 150,
+                         .centre_y = 150,
+                         .token = var::kAdfCard,
+                         .texture_scale = 0.96f}),
+      .needle = make_needle(&self.header, self.needle_children,
+                            {.bitmap = bitmaps.needle,
+                             .x = 150,
+                             .y = 150,
+                             .pivot_x = 89,
+                             .pivot_y = 7,
+                             .token = var::kAdfBearing,
+                             .callback = adf_needle_deg,
+                             .max_turn_deg = 0,
+                             .failures = kAdfNeedleFailures}),
+      .lubber = make_image(&self.header, nullptr, {.bitmap = bitmaps.lubber}),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.card.common, nullptr},
       .card_children = {&self.needle.common, nullptr},
       .needle_children = {&self.lubber.common, nullptr},
-      .mouse = knob_mouse_areas<Build.zoom>(0xab00, kAdfCardKnob),
+      .mouse = instrument_mouse_areas<Build.zoom>(0xab00, knob_group(kAdfCardKnob)),
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "frame/limited_reading.h"
 #include "frame/module_var.h"
 #include "frame/safe_math.h"
 
@@ -29,11 +30,10 @@ double GAUGE_CALL altimeter_pointer_10000ft(gauge::NeedleElement* pointer) {
 }
 
 double GAUGE_CALL altimeter_baro_card_deg(gauge::SpriteElement* card) {
-  double setting_inhg = reading(card->rotation_source);
-  if (setting_inhg < 28.1)
-    setting_inhg = 28.1;
-  else if (setting_inhg > 31.5)
-    setting_inhg = 31.5;
+  const double setting_inhg =
+      gauge::limited_reading<gauge::unconverted,
+                             gauge::clamp_to(28.1, 31.5, gauge::Unordered::kReadsZero)>(
+          card->rotation_source);
   return (setting_inhg - 28.1) * 100;
 }
 

@@ -4,14 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
+#include "frame/element_builders.h"
 #include "frame/gauge_records.h"
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
 #include "instruments/instrument_mouse_areas.h"
-#include "instruments/instrument_readings.h"
 #include "instruments/zoom_area.h"
 
 namespace instruments {
@@ -29,7 +30,8 @@ struct AltimeterBuild {
   ZoomArea zoom;
 };
 
-inline constexpr gauge::FailureRecord kAltimeterFailures[] = {failure(7, 1), failure(3, 1), {}};
+inline constexpr gauge::FailureRecord kAltimeterFailures[] = {
+    gauge::failure(7, 1), gauge::failure(3, 1), {}};
 
 inline constexpr std::array<gauge::NonlinearityEntry, 2> kAltimeterPointerScale =
     dial::kAltimeterPointer.points;
@@ -68,24 +70,19 @@ constexpr gauge::NeedleElement altimeter_pointer(const gauge::GaugeHeader& gauge
                                                  std::int32_t bitmap, std::int32_t pivot_x,
                                                  std::int32_t pivot_y,
                                                  gauge::ElementHeader* const* children,
-                                                 gauge::NonlinearityEntry* scale,
+                                                 std::span<gauge::NonlinearityEntry> scale,
                                                  gauge::NeedleCallback callback) {
-  using namespace gauge;
-  return NeedleElement{.common = {.kind = kNeedle,
-                                  .resource_id = bitmap,
-                                  .position_x = dial::kAltimeterPointer.pivot_x,
-                                  .position_y = dial::kAltimeterPointer.pivot_y,
-                                  .offset_x = pivot_x,
-                                  .offset_y = pivot_y,
-                                  .gauge = &gauge_header,
-                                  .children = children,
-                                  .failures = kAltimeterFailures,
-                                  .image_flags = kImageFlag3},
-                       .source = bind_var(var::kAltimeterFeet),
-                       .table = scale,
-                       .table_entries = 2,
-                       .max_turn_deg = 0,
-                       .callback = callback};
+  return gauge::make_needle(&gauge_header, children,
+                            {.bitmap = bitmap,
+                             .x = dial::kAltimeterPointer.pivot_x,
+                             .y = dial::kAltimeterPointer.pivot_y,
+                             .pivot_x = pivot_x,
+                             .pivot_y = pivot_y,
+                             .token = gauge::var::kAltimeterFeet,
+                             .callback = callback,
+                             .scale = scale,
+                             .max_turn_deg = 0,
+                             .failures = kAltimeterFailures});
 }
 
 template <AltimeterBuild Build>
@@ -93,34 +90,27 @@ constexpr Altimeter<Build> make_altimeter(Altimeter<Build>& self) {
   using namespace gauge;
   return Altimeter<Build>{
       .header = make_gauge_header("Altimetro", self.root, 115, self.mouse.data()),
-      .face = {.common = {.kind = kStaticImage,
-                          .resource_id = 304,  // 307 x 311
-                          .gauge = &self.header,
-                          .children = self.face_children,
-                          .image_flags = Build.face_image_flags}},
-      .baro_card = {.common = {.kind = kSprite,
-                               .resource_id = 309,  // 261 x 262, window 310 (36 x 53)
-                               .position_x = 229,
-                               .position_y = 130,
-                               .offset_x = 154,
-                               .offset_y = 156,
-                               .gauge = &self.header,
-                               .children = self.baro_card_children,
-                               .failures = kAltimeterFailures,
-                               .image_flags = kImageFlag81},
-                    .rotation_source = bind_var(var::kBaroSetting),
-                    .rotation_factor = 1.0,
-                    .texture_scale_x = 1.1f,
-                    .texture_scale_y = 1.1f,
-                    .rotation_callback = altimeter_baro_card_deg},
+      .face = make_image(&self.header, self.face_children,
+                         {.bitmap = 304, .image_flags = Build.face_image_flags}),  // 307 x 311
+      .baro_card = make_card(&self.header, self.baro_card_children,
+                             {.bitmap = 309,  // 261 x 262, window 310 (36 x 53)
+                              .x = 229,
+                              .y = 130,
+                              .centre_x = 154,
+                              .centre_y = 156,
+                              .token = var::kBaroSetting,
+                              .texture_scale = 1.1f,
+                              .callback = altimeter_baro_card_deg,
+                              .failures = kAltimeterFailures,
+                              .image_flags = kImageFlag81}),
       // 81 x 33: circular hub with a thin pointer
       .pointer_10000ft = altimeter_pointer(self.header, 305, 17, 16, self.pointer_10000ft_children,
-                                           self.scale_10000ft.data(), altimeter_pointer_10000ft),
+                                           self.scale_10000ft, altimeter_pointer_10000ft),
       // 104 x 27: short wide arrow
       .pointer_1000ft = altimeter_pointer(self.header, 306, 15, 12, self.pointer_1000ft_children,
-                                          self.scale_1000ft.data(), altimeter_pointer_1000ft),
+                                          self.scale_1000ft, altimeter_pointer_1000ft),
       // 174 x 17: long thin hand
-      .pointer_100ft = altimeter_pointer(self.header, 307, 50, 7, nullptr, self.scale_100ft.data(),
+      .pointer_100ft = altimeter_pointer(self.header, 307, 50, 7, nullptr, self.scale_100ft,
                                          altimeter_pointer_100ft),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.baro_card.common, nullptr},
@@ -130,7 +120,7 @@ constexpr Altimeter<Build> make_altimeter(Altimeter<Build>& self) {
       .scale_10000ft = kAltimeterPointerScale,
       .scale_1000ft = kAltimeterPointerScale,
       .scale_100ft = kAltimeterPointerScale,
-      .mouse = knob_mouse_areas<Build.zoom>(0xab07, kBaroKnob),
+      .mouse = instrument_mouse_areas<Build.zoom>(0xab07, knob_group(kBaroKnob)),
   };
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "frame/element_builders.h"
 #include "frame/gauge_records.h"
 #include "frame/module.h"
 
@@ -23,10 +24,7 @@ constexpr AutoClose make_auto_close(AutoClose& self) {
   using namespace gauge;
   return AutoClose{
       .header = make_gauge_header("AutoClose", self.root, 70, nullptr, auto_close_callback),
-      .image = {.common = {.kind = kStaticImage,
-                           .resource_id = 400,  // 50 x 50, black throughout
-                           .gauge = &self.header,
-                           .image_flags = kImageFlag1}},
+      .image = make_image(&self.header, nullptr, {.bitmap = 400}),  // 50 x 50, black throughout
       .root = {&self.image.common, nullptr},
   };
 }

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
+#include "frame/element_builders.h"
 #include "frame/gauge_records.h"
 #include "frame/module.h"
 #include "frame/sim_events.h"
@@ -65,22 +67,17 @@ struct Clock {
 constexpr gauge::NeedleElement clock_hand(const gauge::GaugeHeader& gauge_header,
                                           std::int32_t bitmap, std::int32_t pivot_x,
                                           std::int32_t pivot_y, std::uint32_t source_token,
-                                          gauge::NonlinearityEntry* scale,
+                                          std::span<gauge::NonlinearityEntry> scale,
                                           gauge::ElementHeader* const* children) {
-  using namespace gauge;
-  return NeedleElement{.common = {.kind = kNeedle,
-                                  .resource_id = bitmap,
-                                  .position_x = dial::kClockHour.pivot_x,
-                                  .position_y = dial::kClockHour.pivot_y,
-                                  .offset_x = pivot_x,
-                                  .offset_y = pivot_y,
-                                  .gauge = &gauge_header,
-                                  .children = children,
-                                  .image_flags = kImageFlag3},
-                       .source = bind_var(source_token),
-                       .table = scale,
-                       .table_entries = 2,
-                       .max_turn_deg = 0};
+  return gauge::make_needle(&gauge_header, children,
+                            {.bitmap = bitmap,
+                             .x = dial::kClockHour.pivot_x,
+                             .y = dial::kClockHour.pivot_y,
+                             .pivot_x = pivot_x,
+                             .pivot_y = pivot_y,
+                             .token = source_token,
+                             .scale = scale,
+                             .max_turn_deg = 0});
 }
 
 template <ClockBuild Build>
@@ -89,17 +86,13 @@ constexpr Clock<Build> make_clock(Clock<Build>& self) {
   constexpr ClockBitmaps bitmaps = Build.bitmaps;
   return Clock<Build>{
       .header = make_gauge_header("Clock", self.root, 70, self.mouse.data()),
-      .face = {.common = {.kind = kStaticImage,
-                          .resource_id = bitmaps.face,
-                          .gauge = &self.header,
-                          .children = self.face_children,
-                          .image_flags = kImageFlag1}},
+      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face}),
       .hour_hand = clock_hand(self.header, bitmaps.hour_hand, 11, 11, var::kClockHour,
-                              self.hour_scale.data(), self.hour_hand_children),
+                              self.hour_scale, self.hour_hand_children),
       .minute_hand = clock_hand(self.header, bitmaps.minute_hand, 11, 11, var::kClockMinute,
-                                self.minute_scale.data(), self.minute_hand_children),
+                                self.minute_scale, self.minute_hand_children),
       .second_hand = clock_hand(self.header, bitmaps.second_hand, 52, 7, var::kClockSecond,
-                                self.second_scale.data(), nullptr),
+                                self.second_scale, nullptr),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.hour_hand.common, nullptr},
       .hour_hand_children = {&self.minute_hand.common, nullptr},
@@ -107,7 +100,7 @@ constexpr Clock<Build> make_clock(Clock<Build>& self) {
       .hour_scale = kHourScale,
       .minute_scale = kSixtyScale,
       .second_scale = kSixtyScale,
-      .mouse = knob_mouse_areas<Build.zoom>(0xab16, kClockKnob),
+      .mouse = instrument_mouse_areas<Build.zoom>(0xab16, knob_group(kClockKnob)),
   };
 }
 

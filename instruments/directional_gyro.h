@@ -4,18 +4,18 @@
 
 #include <cstdint>
 
+#include "frame/element_builders.h"
 #include "frame/gauge_records.h"
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "instruments/instrument_mouse_areas.h"
-#include "instruments/instrument_readings.h"
 #include "instruments/zoom_area.h"
 
 namespace instruments {
 
 inline constexpr gauge::FailureRecord kGyroCardFailures[] = {
-    failure(11, 1), failure(4, 1), failure(2, 1), {}};
+    gauge::failure(11, 1), gauge::failure(4, 1), gauge::failure(2, 1), {}};
 
 inline constexpr Knob kGyroHeadingKnob{
     .x = 0,
@@ -42,27 +42,20 @@ constexpr DirectionalGyro<Zoom> make_directional_gyro(DirectionalGyro<Zoom>& sel
   using namespace gauge;
   return DirectionalGyro<Zoom>{
       .header = make_gauge_header("Gyro", self.root, 115, self.mouse.data()),
-      .face = {.common = {.kind = kStaticImage,
-                          .resource_id = 384,  // 300 x 332, bezel and aircraft symbol
-                          .gauge = &self.header,
-                          .children = self.face_children,
-                          .image_flags = kImageFlag1}},
-      .card = {.common = {.kind = kSprite,
-                          .resource_id = 385,  // 256 x 256, window 386 (270 x 270)
-                          .position_x = 18,
-                          .position_y = 16,
-                          .offset_x = 150,
-                          .offset_y = 150,
-                          .gauge = &self.header,
-                          .failures = kGyroCardFailures,
-                          .image_flags = kImageFlag83},
-               .rotation_source = bind_var(var::kGyroHeading),
-               .rotation_factor = 1.0,
-               .texture_scale_x = 0.95f,
-               .texture_scale_y = 0.95f},
+      .face = make_image(&self.header, self.face_children,
+                         {.bitmap = 384}),  // 300 x 332, bezel and aircraft symbol
+      .card = make_card(&self.header, nullptr,
+                        {.bitmap = 385,  // 256 x 256, window 386 (270 x 270)
+                         .x = 18,
+                         .y = 16,
+                         .centre_x = 150,
+                         .centre_y = 150,
+                         .token = var::kGyroHeading,
+                         .texture_scale = 0.95f,
+                         .failures = kGyroCardFailures}),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.card.common, nullptr},
-      .mouse = knob_mouse_areas<Zoom>(0xab34, kGyroHeadingKnob),
+      .mouse = instrument_mouse_areas<Zoom>(0xab34, knob_group(kGyroHeadingKnob)),
   };
 }
 

@@ -3,18 +3,15 @@
 // halves where the instrument has one, then the ends of group and list.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
-#include "frame/gauge_records.h"
-#include "frame/module.h"
+#include "frame/mouse_areas.h"
 #include "instruments/zoom_area.h"
 
 namespace instruments {
 
-// A square knob; its left half sends the decrease event, its right half the
-// increase event.
+// A square knob in a group with its help id; its left half sends the
+// decrease event, its right half the increase event.
 struct Knob {
   std::int32_t x = 0;
   std::int32_t y = 0;
@@ -25,52 +22,31 @@ struct Knob {
   std::uint32_t right_event = 0;
 };
 
-constexpr std::size_t instrument_mouse_records(ZoomArea zoom, bool has_knob) {
-  return 3 + (zoom.window_ident != 0 ? 1 : 0) + (has_knob ? 4 : 0);
+constexpr auto knob_group(const Knob& k) {
+  return gauge::mouse_group(k.x, k.y, k.size_px, k.size_px, k.help_id,
+                            gauge::knob_halves({.width = k.size_px / 2,
+                                                .height = k.size_px,
+                                                .mouse_flags = k.mouse_flags,
+                                                .down_event = k.left_event,
+                                                .up_event = k.right_event}));
 }
 
-template <ZoomArea Zoom>
-using PlainMouseAreas = std::array<gauge::MouseRect, instrument_mouse_records(Zoom, false)>;
+template <ZoomArea Zoom, class... Parts>
+constexpr auto instrument_mouse_areas(std::uint32_t help_id, const Parts&... parts) {
+  return gauge::gauge_mouse_areas(help_id, zoom_records<Zoom>(), parts...);
+}
 
+// The list of an instrument without knob; a type of its own so that the
+// build's zoom area can be read back from a gauge's type.
 template <ZoomArea Zoom>
-using KnobMouseAreas = std::array<gauge::MouseRect, instrument_mouse_records(Zoom, true)>;
+struct PlainMouseAreas : decltype(instrument_mouse_areas<Zoom>(0)) {};
 
 template <ZoomArea Zoom>
 constexpr PlainMouseAreas<Zoom> plain_mouse_areas(std::uint32_t help_id) {
-  using namespace gauge;
-  if constexpr (Zoom.window_ident != 0)
-    return {mouse_whole_gauge(help_id), zoom_area_record<Zoom>(), mouse_end_parent(), mouse_end()};
-  else
-    return {mouse_whole_gauge(help_id), mouse_end_parent(), mouse_end()};
+  return {instrument_mouse_areas<Zoom>(help_id)};
 }
 
 template <ZoomArea Zoom>
-constexpr KnobMouseAreas<Zoom> knob_mouse_areas(std::uint32_t help_id, Knob knob) {
-  using namespace gauge;
-  const std::int32_t half = knob.size_px / 2;
-  const MouseRect knob_records[4] = {
-      mouse_parent(knob.x, knob.y, knob.size_px, knob.size_px, knob.help_id),
-      mouse_event(0, 0, half, knob.size_px, kCursorDownArrow, knob.mouse_flags, knob.left_event),
-      mouse_event(half, 0, half, knob.size_px, kCursorUpArrow, knob.mouse_flags, knob.right_event),
-      mouse_end_parent(),
-  };
-  if constexpr (Zoom.window_ident != 0)
-    return {mouse_whole_gauge(help_id),
-            zoom_area_record<Zoom>(),
-            knob_records[0],
-            knob_records[1],
-            knob_records[2],
-            knob_records[3],
-            mouse_end_parent(),
-            mouse_end()};
-  else
-    return {mouse_whole_gauge(help_id),
-            knob_records[0],
-            knob_records[1],
-            knob_records[2],
-            knob_records[3],
-            mouse_end_parent(),
-            mouse_end()};
-}
+using KnobMouseAreas = decltype(instrument_mouse_areas<Zoom>(0, knob_group(Knob{})));
 
 }  // namespace instruments

@@ -5,17 +5,20 @@
 #include <array>
 #include <cstdint>
 
+#include "frame/element_builders.h"
 #include "frame/gauge_records.h"
+#include "frame/limited_reading.h"
 #include "frame/module.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
 #include "instruments/instrument_mouse_areas.h"
-#include "instruments/instrument_readings.h"
 #include "instruments/zoom_area.h"
 
 namespace instruments {
 
-inline constexpr gauge::NeedleCallback engine_speed_rpm = clamped_needle<0.0, 3500.0>;
+inline constexpr gauge::NeedleCallback engine_speed_rpm =
+    gauge::limited_needle<gauge::unconverted,
+                          gauge::clamp_to(0.0, 3500.0, gauge::Unordered::kReadsZero)>;
 
 // Hour meter drums, from the hour meter's seconds. The thousands drum is not
 // reduced to one digit; the tenths drum gets hundredths of the current hour
@@ -26,7 +29,7 @@ double GAUGE_CALL hour_meter_tens(gauge::MovingImageElement* drum);
 double GAUGE_CALL hour_meter_units(gauge::MovingImageElement* drum);
 double GAUGE_CALL hour_meter_hundredths(gauge::MovingImageElement* drum);
 
-inline constexpr gauge::FailureRecord kHourDrumFailures[] = {failure(20, 1), {}};
+inline constexpr gauge::FailureRecord kHourDrumFailures[] = {gauge::failure(20, 1), {}};
 
 inline constexpr std::int32_t kHourDigitStrip = 354;    // 19 x 270, light on dark; window 355
 inline constexpr std::int32_t kTenthsDigitStrip = 357;  // 19 x 270, dark on light; window 358
@@ -52,19 +55,14 @@ constexpr gauge::MovingImageElement hour_drum(const gauge::GaugeHeader& gauge_he
                                               std::int32_t strip, std::int32_t x, double last_value,
                                               gauge::MovingImageCallback callback,
                                               gauge::ElementHeader* const* children = nullptr) {
-  using namespace gauge;
-  return MovingImageElement{.common = {.kind = kMovingImage,
-                                       .resource_id = strip,
-                                       .position_x = x,
-                                       .position_y = 191,
-                                       .gauge = &gauge_header,
-                                       .children = children,
-                                       .failures = kHourDrumFailures,
-                                       .image_flags = kImageFlag3},
-                            .y_source = bind_var(var::kEngineHours),
-                            .y_min = 0,
-                            .y_max = last_value,
-                            .y_callback = callback};
+  return gauge::make_drum(&gauge_header, children,
+                          {.strip_bitmap = strip,
+                           .x = x,
+                           .y = 191,
+                           .token = gauge::var::kEngineHours,
+                           .last = last_value,
+                           .callback = callback,
+                           .failures = kHourDrumFailures});
 }
 
 template <ZoomArea Zoom>
@@ -72,30 +70,23 @@ constexpr Tachometer<Zoom> make_tachometer(Tachometer<Zoom>& self) {
   using namespace gauge;
   return Tachometer<Zoom>{
       .header = make_gauge_header("Rpm", self.root, 115, self.mouse.data()),
-      .face = {.common = {.kind = kStaticImage,
-                          .resource_id = 288,  // 302 x 302
-                          .gauge = &self.header,
-                          .children = self.face_children,
-                          .image_flags = kImageFlag81}},
+      .face = make_image(&self.header, self.face_children,
+                         {.bitmap = 288, .image_flags = kImageFlag81}),  // 302 x 302
       .thousands_drum = hour_drum(self.header, kHourDigitStrip, 80, 9, hour_meter_thousands),
       .hundreds_drum = hour_drum(self.header, kHourDigitStrip, 112, 9, hour_meter_hundreds),
       .tens_drum = hour_drum(self.header, kHourDigitStrip, 144, 9, hour_meter_tens),
       .hours_drum = hour_drum(self.header, kHourDigitStrip, 176, 9, hour_meter_units),
       .tenths_drum = hour_drum(self.header, kTenthsDigitStrip, 206, 99, hour_meter_hundredths,
                                self.tenths_drum_children),
-      .needle = {.common = {.kind = kNeedle,
-                            .resource_id = 289,  // 163 x 38
-                            .position_x = dial::kEngineRpm.pivot_x,
-                            .position_y = dial::kEngineRpm.pivot_y,
-                            .offset_x = 36,
-                            .offset_y = 19,
-                            .gauge = &self.header,
-                            .image_flags = kImageFlag3},
-                 .source = bind_var(var::kEngineRpm),
-                 .table = self.scale.data(),
-                 .table_entries = 8,
-                 .max_turn_deg = 6,
-                 .callback = engine_speed_rpm},
+      .needle = make_needle(&self.header, nullptr,
+                            {.bitmap = 289,  // 163 x 38
+                             .x = dial::kEngineRpm.pivot_x,
+                             .y = dial::kEngineRpm.pivot_y,
+                             .pivot_x = 36,
+                             .pivot_y = 19,
+                             .token = var::kEngineRpm,
+                             .callback = engine_speed_rpm,
+                             .scale = self.scale}),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.thousands_drum.common, &self.hundreds_drum.common,
                         &self.tens_drum.common, &self.hours_drum.common, &self.tenths_drum.common,

@@ -5,21 +5,24 @@
 #include <array>
 #include <cstdint>
 
+#include "frame/element_builders.h"
 #include "frame/gauge_records.h"
+#include "frame/limited_reading.h"
 #include "frame/module.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
 #include "instruments/instrument_mouse_areas.h"
-#include "instruments/instrument_readings.h"
 #include "instruments/zoom_area.h"
 
 namespace instruments {
 
 // The ball rises one pixel per 16 units of ball position to either side.
 double GAUGE_CALL turn_ball_height(gauge::SliderElement* ball);
-inline constexpr gauge::NeedleCallback turn_rate = clamped_needle<-900.0, 900.0>;
+inline constexpr gauge::NeedleCallback turn_rate =
+    gauge::limited_needle<gauge::unconverted,
+                          gauge::clamp_to(-900.0, 900.0, gauge::Unordered::kReadsZero)>;
 // Frame 0 covers the flag; frame 1 has no bitmap, so the face's flag shows.
-inline constexpr gauge::IconCallback turn_flag_frame = frame_of_reading;
+inline constexpr gauge::IconCallback turn_flag_frame = gauge::frame_of_reading;
 
 struct TurnCoordinatorBitmaps {
   std::int32_t face = 0;             // 302 x 302
@@ -36,8 +39,9 @@ struct TurnCoordinatorBuild {
   ZoomArea zoom;
 };
 
-inline constexpr gauge::FailureRecord kTurnFaceFailures[] = {failure(18, 0), {}};
-inline constexpr gauge::FailureRecord kTurnSymbolFailures[] = {failure(18, 1), failure(20, 2), {}};
+inline constexpr gauge::FailureRecord kTurnFaceFailures[] = {gauge::failure(18, 0), {}};
+inline constexpr gauge::FailureRecord kTurnSymbolFailures[] = {
+    gauge::failure(18, 1), gauge::failure(20, 2), {}};
 
 template <TurnCoordinatorBuild Build>
 struct TurnCoordinator {
@@ -60,50 +64,39 @@ constexpr TurnCoordinator<Build> make_turn_coordinator(TurnCoordinator<Build>& s
   constexpr TurnCoordinatorBitmaps bitmaps = Build.bitmaps;
   return TurnCoordinator<Build>{
       .header = make_gauge_header("Turn", self.root, 115, self.mouse.data()),
-      .face = {.common = {.kind = kStaticImage,
-                          .resource_id = bitmaps.face,
-                          .gauge = &self.header,
-                          .children = self.face_children,
-                          .failures = kTurnFaceFailures,
-                          .image_flags = kImageFlag81}},
-      .flag_cover = {.common = {.kind = kIcon,
-                                .resource_id = bitmaps.flag_cover,
-                                .position_x = 218,
-                                .position_y = 119,
-                                .gauge = &self.header,
-                                .children = self.flag_cover_children,
-                                .image_flags = kImageFlag2},
-                     .source = bind_var(var::kTurnFlag),
-                     .switch_mode = 0,
-                     .frame_count = 2,
-                     .callback = turn_flag_frame},
+      .face = make_image(
+          &self.header, self.face_children,
+          {.bitmap = bitmaps.face, .image_flags = kImageFlag81, .failures = kTurnFaceFailures}),
+      .flag_cover = make_icon(&self.header, self.flag_cover_children,
+                              {.first_bitmap = bitmaps.flag_cover,
+                               .frames = 2,
+                               .x = 218,
+                               .y = 119,
+                               .image_flags = kImageFlag2,
+                               .token = var::kTurnFlag,
+                               .callback = turn_flag_frame}),
       // At value 0 the ball's centre is on the dial's centre line, x = 151.5.
-      .ball = {.common = {.kind = kSlider,
-                          .resource_id = bitmaps.ball,
-                          .position_x = 138,
-                          .position_y = 190,
-                          .gauge = &self.header,
-                          .children = self.ball_children,
-                          .image_flags = kImageFlag83},
-               .x_source = bind_var(var::kTurnBall),
-               .x_scale = 0.5625,
-               .y_source = bind_var(var::kTurnBall),
-               .y_scale = 1.0,
-               .y_callback = turn_ball_height},
-      .aircraft_symbol = {.common = {.kind = kNeedle,
-                                     .resource_id = bitmaps.aircraft_symbol,
-                                     .position_x = dial::kTurnRate.pivot_x,
-                                     .position_y = dial::kTurnRate.pivot_y,
-                                     .offset_x = 97,
-                                     .offset_y = 37,
-                                     .gauge = &self.header,
-                                     .failures = kTurnSymbolFailures,
-                                     .image_flags = kImageFlag83},
-                          .source = bind_var(var::kTurnRate),
-                          .table = self.scale.data(),
-                          .table_entries = 5,
-                          .max_turn_deg = 6,
-                          .callback = turn_rate},
+      .ball = make_slider(&self.header, self.ball_children,
+                          {.bitmap = bitmaps.ball,
+                           .x = 138,
+                           .y = 190,
+                           .x_token = var::kTurnBall,
+                           .x_scale = 0.5625,
+                           .y_token = var::kTurnBall,
+                           .y_scale = 1.0,
+                           .y_callback = turn_ball_height,
+                           .image_flags = kImageFlag83}),
+      .aircraft_symbol = make_needle(&self.header, nullptr,
+                                     {.bitmap = bitmaps.aircraft_symbol,
+                                      .x = dial::kTurnRate.pivot_x,
+                                      .y = dial::kTurnRate.pivot_y,
+                                      .pivot_x = 97,
+                                      .pivot_y = 37,
+                                      .token = var::kTurnRate,
+                                      .callback = turn_rate,
+                                      .scale = self.scale,
+                                      .failures = kTurnSymbolFailures,
+                                      .image_flags = kImageFlag83}),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.flag_cover.common, nullptr},
       .flag_cover_children = {&self.ball.common, nullptr},

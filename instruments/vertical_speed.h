@@ -2,44 +2,43 @@
 // at nine o'clock.
 #pragma once
 
+#include "frame/limited_reading.h"
+#include "frame/needle_dial.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
-#include "instruments/instrument_readings.h"
-#include "instruments/needle_dial.h"
+#include "instruments/instrument_mouse_areas.h"
 
 namespace instruments {
 
 // The simulator's vertical speed times 0.769 is feet per minute; the needle
 // stops at the ends of the dial.
-inline constexpr gauge::NeedleCallback vertical_speed_fpm = clamped_needle<-2000.0, 2000.0, 0.769>;
+inline constexpr gauge::NeedleCallback vertical_speed_fpm =
+    gauge::limited_needle<gauge::times<0.769>,
+                          gauge::clamp_to(-2000.0, 2000.0, gauge::Unordered::kReadsZero)>;
 
-inline constexpr gauge::FailureRecord kVsiFaceFailures[] = {failure(19, 1), failure(3, 2), {}};
+inline constexpr gauge::FailureRecord kVsiFaceFailures[] = {
+    gauge::failure(19, 1), gauge::failure(3, 2), {}};
 
-inline constexpr NeedleDialSpec<9> kVsi{
+inline constexpr gauge::NeedleDialSpec<9> kVsi{
     .name = "Vsi",
-    .default_width_mm = 115,
-    .help_id = 0xab76,
-    .face_bitmap = 256,  // 302 x 302
-    .face_image_flags = gauge::kImageFlag81,
-    .face_failures = kVsiFaceFailures,
+    .width_mm = 115,
+    .face = {.bitmap = 256,  // 302 x 302
+             .image_flags = gauge::kImageFlag81,
+             .failures = kVsiFaceFailures},
     .needle_bitmap = 257,  // 200 x 20
-    .pivot_x = dial::kVerticalSpeedFpm.pivot_x,
-    .pivot_y = dial::kVerticalSpeedFpm.pivot_y,
     .needle_pivot_x = 62,
     .needle_pivot_y = 10,
-    .needle_failures = nullptr,
-    .source_token = gauge::var::kVerticalSpeed,
+    .token = gauge::var::kVerticalSpeed,
     .callback = vertical_speed_fpm,
-    .max_turn_deg = 6,
-    .scale = dial::kVerticalSpeedFpm.points,
+    .scale = dial::kVerticalSpeedFpm,
 };
 
 template <ZoomArea Zoom>
-using VerticalSpeedIndicator = NeedleDial<9, Zoom>;
+using VerticalSpeedIndicator = gauge::NeedleDial<9, PlainMouseAreas<Zoom>>;
 
 template <ZoomArea Zoom>
 constexpr VerticalSpeedIndicator<Zoom> make_vsi(VerticalSpeedIndicator<Zoom>& self) {
-  return make_needle_dial(self, kVsi);
+  return gauge::make_needle_dial(self, kVsi, plain_mouse_areas<Zoom>(0xab76));
 }
 
 }  // namespace instruments

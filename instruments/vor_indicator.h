@@ -5,13 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "frame/element_builders.h"
 #include "frame/gauge_records.h"
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
 #include "instruments/instrument_mouse_areas.h"
-#include "instruments/instrument_readings.h"
 #include "instruments/zoom_area.h"
 
 namespace instruments {
@@ -36,7 +36,8 @@ struct VorIndicatorBuild {
   ZoomArea zoom;
 };
 
-inline constexpr gauge::FailureRecord kVorFailures[] = {failure(20, 2), failure(14, 2), {}};
+inline constexpr gauge::FailureRecord kVorFailures[] = {
+    gauge::failure(20, 2), gauge::failure(14, 2), {}};
 
 inline constexpr Knob kObsKnob{
     .x = 2,
@@ -71,65 +72,43 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
   constexpr VorIndicatorBitmaps bitmaps = Build.bitmaps;
   return VorIndicator<Build>{
       .header = make_gauge_header("Vor12", self.root, 100, self.mouse.data()),
-      .face = {.common = {.kind = kStaticImage,
-                          .resource_id = bitmaps.face,
-                          .gauge = &self.header,
-                          .children = self.face_children,
-                          .image_flags = kImageFlag1}},
-      .card = {.common = {.kind = kSprite,
-                          .resource_id = bitmaps.card,
-                          .position_x = 18,
-                          .position_y = 16,
-                          .offset_x = 150,
-                          .offset_y = 150,
-                          .gauge = &self.header,
-                          .children = self.card_children,
-                          .image_flags = kImageFlag83},
-               .rotation_source = bind_var(var::kVorCourse),
-               .rotation_factor = 1.0,
-               .texture_scale_x = 0.96f,
-               .texture_scale_y = 0.96f},
-      .to_from = {.common = {.kind = kIcon,
-                             .resource_id = bitmaps.to_from,
-                             .position_x = 179,
-                             .position_y = 139,
-                             .gauge = &self.header,
-                             .children = self.to_from_children,
-                             .failures = kVorFailures,
-                             .image_flags = kImageFlag3},
-                  .source = bind_var(var::kVorToFrom),
-                  .switch_mode = 0,
-                  .frame_count = 3,
-                  .callback = vor_to_from_frame},
+      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face}),
+      .card = make_card(&self.header, self.card_children,
+                        {.bitmap = bitmaps.card,
+                         .x = 18,
+                         .y = 16,
+                         .centre_x = 150,
+                         .centre_y = 150,
+                         .token = var::kVorCourse,
+                         .texture_scale = 0.96f}),
+      .to_from = make_icon(&self.header, self.to_from_children,
+                           {.first_bitmap = bitmaps.to_from,
+                            .frames = 3,
+                            .x = 179,
+                            .y = 139,
+                            .token = var::kVorToFrom,
+                            .callback = vor_to_from_frame,
+                            .failures = kVorFailures}),
       // The pivot lies 25 pixels left of the bar, near the top of the dial.
-      .needle = {.common = {.kind = kNeedle,
-                            .resource_id = bitmaps.needle,
-                            .position_x = dial::kCourseDeviation.pivot_x,
-                            .position_y = dial::kCourseDeviation.pivot_y,
-                            .offset_x = -25,
-                            .offset_y = 5,
-                            .gauge = &self.header,
-                            .children = self.needle_children,
-                            .failures = kVorFailures,
-                            .image_flags = kImageFlag3},
-                 .source = bind_var(var::kVorDeviation),
-                 .table = self.scale.data(),
-                 .table_entries = 3,
-                 .max_turn_deg = 6},
-      .pivot_cap = {.common = {.kind = kStaticImage,
-                               .resource_id = bitmaps.pivot_cap,
-                               .position_x = 141,
-                               .position_y = 55,
-                               .gauge = &self.header,
-                               .image_flags = kImageFlag1}},
+      // Full right deflection first: the table runs from +1 down to -1.
+      .needle = make_needle(&self.header, self.needle_children,
+                            {.bitmap = bitmaps.needle,
+                             .x = dial::kCourseDeviation.pivot_x,
+                             .y = dial::kCourseDeviation.pivot_y,
+                             .pivot_x = -25,
+                             .pivot_y = 5,
+                             .token = var::kVorDeviation,
+                             .scale = self.scale,
+                             .failures = kVorFailures}),
+      .pivot_cap =
+          make_image(&self.header, nullptr, {.bitmap = bitmaps.pivot_cap, .x = 141, .y = 55}),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.card.common, nullptr},
       .card_children = {&self.to_from.common, nullptr},
       .to_from_children = {&self.needle.common, nullptr},
       .needle_children = {&self.pivot_cap.common, nullptr},
-      // Full right deflection first: the table runs from +1 down to -1.
       .scale = dial::kCourseDeviation.points,
-      .mouse = knob_mouse_areas<Build.zoom>(0xab72, kObsKnob),
+      .mouse = instrument_mouse_areas<Build.zoom>(0xab72, knob_group(kObsKnob)),
   };
 }
 

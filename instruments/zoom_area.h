@@ -5,9 +5,7 @@
 
 #include <cstdint>
 
-#include "frame/gauge_records.h"
-#include "frame/host_services.h"
-#include "frame/module.h"
+#include "frame/mouse_areas.h"
 
 namespace instruments {
 
@@ -23,16 +21,14 @@ constexpr ZoomArea zoom_window(std::uint32_t ident, std::int32_t width_px = 300)
   return ZoomArea{.window_ident = ident, .width_px = width_px};
 }
 
-template <std::uint32_t WindowIdent>
-std::int32_t GAUGE_CALL toggle_zoom_window(gauge::MousePoint*, std::uint32_t) {
-  return gauge::host::panel_window_toggle(WindowIdent);
-}
-
+// The zoom area's record, or none.
 template <ZoomArea Zoom>
-constexpr gauge::MouseRect zoom_area_record() {
-  static_assert(Zoom.window_ident != 0);
-  return gauge::mouse_handler(0, 0, Zoom.width_px, kZoomAreaHeightPx, gauge::kCursorHand,
-                              gauge::kMouseLeftPress, toggle_zoom_window<Zoom.window_ident>);
+constexpr auto zoom_records() {
+  if constexpr (Zoom.window_ident != 0)
+    return gauge::MouseRecords<1>{
+        gauge::window_toggle_area<Zoom.window_ident>(0, 0, Zoom.width_px, kZoomAreaHeightPx)};
+  else
+    return gauge::MouseRecords<0>{};
 }
 
 }  // namespace instruments

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine_systems/fuel_selector.h"
-#include "engine_systems/icon_gauge.h"
-#include "engine_systems/window_toggle_handler.h"
+#include "frame/icon_gauge.h"
+#include "frame/mouse_areas.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "panel_views/panel_left_gauges.h"
@@ -12,29 +12,26 @@
 namespace panel_views {
 namespace {
 
-using engine_systems::click_event;
-using engine_systems::click_handler;
+using gauge::click_event;
 
 constexpr std::uint32_t kOwnWindow = 40;
 
 }  // namespace
 
-constinit engine_systems::IconGauge<1, 4> fuel_selector_wall =
-    engine_systems::make_icon_gauge<1, 4>(
-        fuel_selector_wall,
-        {.name = "PanelL",
-         .width_mm = 500,
-         .help_id = 0xab2d,
-         .background = 256,
-         .icons = {{.first_bitmap = 322,  // off, left tank, right tank
-                    .frames = 3,
-                    .x = 103,
-                    .y = 45,
-                    .token = gauge::var::kFuelSelector,
-                    .callback = engine_systems::fuel_selector_frame}},
-         .areas = {click_event(103, 200, 120, 70, gauge::event::kFuelSelectorOff),
-                   click_event(250, 40, 80, 120, gauge::event::kFuelSelectorLeft),
-                   click_event(320, 190, 120, 70, gauge::event::kFuelSelectorRight),
-                   click_handler(430, 23, 46, 46, engine_systems::toggle_window<kOwnWindow>)}});
+constinit gauge::IconGauge<1, 4> fuel_selector_wall = gauge::make_icon_gauge<1, 4>(
+    fuel_selector_wall, {.name = "PanelL",
+                         .width_mm = 500,
+                         .help_id = 0xab2d,
+                         .background = 256,
+                         .icons = {{.first_bitmap = 322,  // off, left tank, right tank
+                                    .frames = 3,
+                                    .x = 103,
+                                    .y = 45,
+                                    .token = gauge::var::kFuelSelector,
+                                    .callback = engine_systems::fuel_selector_frame}},
+                         .areas = {click_event(103, 200, 120, 70, gauge::event::kFuelSelectorOff),
+                                   click_event(250, 40, 80, 120, gauge::event::kFuelSelectorLeft),
+                                   click_event(320, 190, 120, 70, gauge::event::kFuelSelectorRight),
+                                   gauge::window_toggle_area<kOwnWindow>(430, 23, 46, 46)}});
 
 }  // namespace panel_views

@@ -1,6 +1,6 @@
 // PanelT: the overhead panel, whose two lamp lenses light with the panel lights.
-#include "engine_systems/window_toggle_handler.h"
 #include "frame/module_var.h"
+#include "frame/mouse_areas.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "panel_views/panel_views_gauges.h"
@@ -8,8 +8,7 @@
 namespace panel_views {
 namespace {
 
-using engine_systems::click_event;
-using engine_systems::click_handler;
+using gauge::click_event;
 
 constexpr std::uint32_t kOwnWindow = 200;
 
@@ -19,28 +18,27 @@ double GAUGE_CALL lens_frame(gauge::IconElement* e) { return gauge::var_f64(e->s
 
 }  // namespace
 
-constinit engine_systems::IconGauge<2, 3> overhead_panel = engine_systems::make_icon_gauge<2, 3>(
-    overhead_panel,
-    {.name = "PanelT",
-     .width_mm = 100,
-     .help_id = 0,
-     .background = 336,
-     .icons = {{.first_bitmap = 338,  // white lens, lit
-                .frames = 1,
-                .x = 260,
-                .y = 212,
-                .image_flags = gauge::kImageFlagLit,
-                .token = gauge::var::kPanelLights,
-                .callback = lens_frame},
-               {.first_bitmap = 340,  // red lens, lit
-                .frames = 1,
-                .x = 187,
-                .y = 58,
-                .image_flags = gauge::kImageFlagLit,
-                .token = gauge::var::kPanelLights,
-                .callback = lens_frame}},
-     .areas = {click_event(260, 212, 190, 160, gauge::event::kPanelLightsToggle),
-               click_event(187, 58, 130, 102, gauge::event::kPanelLightsToggle),
-               click_handler(440, 22, 50, 50, engine_systems::toggle_window<kOwnWindow>)}});
+constinit gauge::IconGauge<2, 3> overhead_panel = gauge::make_icon_gauge<2, 3>(
+    overhead_panel, {.name = "PanelT",
+                     .width_mm = 100,
+                     .help_id = 0,
+                     .background = 336,
+                     .icons = {{.first_bitmap = 338,  // white lens, lit
+                                .frames = 1,
+                                .x = 260,
+                                .y = 212,
+                                .image_flags = gauge::kImageFlagLit,
+                                .token = gauge::var::kPanelLights,
+                                .callback = lens_frame},
+                               {.first_bitmap = 340,  // red lens, lit
+                                .frames = 1,
+                                .x = 187,
+                                .y = 58,
+                                .image_flags = gauge::kImageFlagLit,
+                                .token = gauge::var::kPanelLights,
+                                .callback = lens_frame}},
+                     .areas = {click_event(260, 212, 190, 160, gauge::event::kPanelLightsToggle),
+                               click_event(187, 58, 130, 102, gauge::event::kPanelLightsToggle),
+                               gauge::window_toggle_area<kOwnWindow>(440, 22, 50, 50)}});
 
 }  // namespace panel_views

@@ -1,10 +1,10 @@
 // The gauge of PanelLeft.
 #pragma once
 
-#include "engine_systems/icon_gauge.h"
+#include "frame/icon_gauge.h"
 
 namespace panel_views {
 
-extern engine_systems::IconGauge<1, 4> fuel_selector_wall;  // PanelL
+extern gauge::IconGauge<1, 4> fuel_selector_wall;  // PanelL
 
 }  // namespace panel_views

@@ -2,12 +2,13 @@
 // throttle and mixture knobs, each filling a pop-up view window.
 #pragma once
 
-#include "engine_systems/icon_gauge.h"
 #include "frame/gauge_records.h"
+#include "frame/icon_gauge.h"
+#include "frame/mouse_areas.h"
 
 namespace panel_views {
 
-extern engine_systems::IconGauge<2, 3> overhead_panel;  // PanelT
+extern gauge::IconGauge<2, 3> overhead_panel;  // PanelT
 
 // PanelC: flap lever, pitch trim wheel with its position marker, and the
 // pitch trim readout.
@@ -20,7 +21,7 @@ struct ConsolePanel {
   gauge::SliderElement trim_marker;
   gauge::ElementHeader* roots[2];
   gauge::ElementHeader* background_children[5];
-  gauge::MouseRect mouse[13];
+  gauge::MouseRecords<13> mouse;
 };
 extern ConsolePanel console_panel;
 
@@ -33,7 +34,7 @@ struct ThrottleMixture {
   gauge::ElementHeader* roots[2];
   gauge::ElementHeader* background_children[2];
   gauge::ElementHeader* mixture_children[2];
-  gauge::MouseRect mouse[5];
+  gauge::MouseRecords<5> mouse;
 };
 extern ThrottleMixture throttle_mixture;
 

@@ -1,8 +1,10 @@
 // Controls: the throttle and mixture knobs, moved by dragging them up or down.
 #include <cstdint>
 
+#include "frame/element_builders.h"
 #include "frame/host_services.h"
 #include "frame/module.h"
+#include "frame/mouse_areas.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "panel_views/panel_views_gauges.h"
@@ -40,44 +42,36 @@ constexpr double kThrottleYPxPerUnit = -0.010986999;
 }  // namespace
 
 constinit ThrottleMixture throttle_mixture = {
-    .header = make_gauge_header("Controls", throttle_mixture.roots, 100, throttle_mixture.mouse),
-    .background = {.common = {.kind = kStaticImage,
-                              .resource_id = 272,  // black throughout
-                              .gauge = &throttle_mixture.header,
-                              .children = throttle_mixture.background_children,
-                              .image_flags = kImageFlag1}},
-    .mixture_knob = {.common = {.kind = kSlider,
-                                .resource_id = 274,
-                                .position_x = 267,
-                                .position_y = 202,
-                                .gauge = &throttle_mixture.header,
-                                .children = throttle_mixture.mixture_children,
-                                .image_flags = kImageFlag3},
-                     .x_source = bind_var(var::kMixtureLever),
-                     .x_scale = kMixtureXPxPerUnit,
-                     .y_source = bind_var(var::kMixtureLever),
-                     .y_scale = kMixtureYPxPerUnit},
-    .throttle_knob = {.common = {.kind = kSlider,
-                                 .resource_id = 273,
-                                 .position_x = 40,
-                                 .position_y = 164,
-                                 .gauge = &throttle_mixture.header,
-                                 .image_flags = kImageFlag3},
-                      .x_source = bind_var(var::kThrottleLever),
-                      .x_scale = kThrottleXPxPerUnit,
-                      .y_source = bind_var(var::kThrottleLever),
-                      .y_scale = kThrottleYPxPerUnit},
+    .header =
+        make_gauge_header("Controls", throttle_mixture.roots, 100, throttle_mixture.mouse.data()),
+    .background = make_image(&throttle_mixture.header, throttle_mixture.background_children,
+                             {.bitmap = 272}),  // black throughout
+    .mixture_knob = make_slider(&throttle_mixture.header, throttle_mixture.mixture_children,
+                                {.bitmap = 274,
+                                 .x = 267,
+                                 .y = 202,
+                                 .x_token = var::kMixtureLever,
+                                 .x_scale = kMixtureXPxPerUnit,
+                                 .y_token = var::kMixtureLever,
+                                 .y_scale = kMixtureYPxPerUnit}),
+    .throttle_knob = make_slider(&throttle_mixture.header, nullptr,
+                                 {.bitmap = 273,
+                                  .x = 40,
+                                  .y = 164,
+                                  .x_token = var::kThrottleLever,
+                                  .x_scale = kThrottleXPxPerUnit,
+                                  .y_token = var::kThrottleLever,
+                                  .y_scale = kThrottleYPxPerUnit}),
     .roots = {&throttle_mixture.background.common, nullptr},
     .background_children = {&throttle_mixture.mixture_knob.common, nullptr},
     .mixture_children = {&throttle_mixture.throttle_knob.common, nullptr},
-    .mouse = {mouse_whole_gauge(0xab20),
-              mouse_handler(
-                  0, 10, 250, 460, kCursorHand, kMouseLeftDrag,
-                  drag_lever<&throttle_drag, event::kThrottleIncrease, event::kThrottleDecrease>),
-              mouse_handler(
-                  260, 10, 200, 460, kCursorHand, kMouseLeftDrag,
-                  drag_lever<&mixture_drag, event::kMixtureIncrease, event::kMixtureDecrease>),
-              mouse_end_parent(), mouse_end()},
+    .mouse = gauge_mouse_areas(
+        0xab20,
+        mouse_handler(
+            0, 10, 250, 460, kCursorHand, kMouseLeftDrag,
+            drag_lever<&throttle_drag, event::kThrottleIncrease, event::kThrottleDecrease>),
+        mouse_handler(260, 10, 200, 460, kCursorHand, kMouseLeftDrag,
+                      drag_lever<&mixture_drag, event::kMixtureIncrease, event::kMixtureDecrease>)),
 };
 
 }  // namespace panel_views

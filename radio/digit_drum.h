@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "frame/call_conv.h"
+#include "frame/element_builders.h"
 #include "frame/gauge_records.h"
 #include "frame/module_var.h"
 #include "radio/frequency_code.h"
@@ -37,33 +38,25 @@ struct DrumLayout {
   const gauge::FailureRecord* failures;  // digits 3, 2 and 1
 };
 
-constexpr gauge::MovingImageElement make_drum(const gauge::GaugeHeader* gauge, const DrumLayout& s,
-                                              std::int32_t x, const gauge::FailureRecord* failures,
-                                              gauge::ElementHeader* const* children,
-                                              gauge::MovingImageCallback digit) {
-  return {.common = {.kind = gauge::kMovingImage,
-                     .resource_id = s.strip_bitmap,
-                     .position_x = x,
-                     .position_y = s.y,
-                     .gauge = gauge,
-                     .children = children,
-                     .failures = failures,
-                     .image_flags = gauge::kImageFlag3},
-          .y_source = gauge::bind_var(s.token),
-          .y_min = 0,
-          .y_max = 9,
-          .y_callback = digit};
-}
-
 // `self` is the drum set being defined: its records point at one another.
 constexpr DigitDrums make_digit_drums(DigitDrums& self, const gauge::GaugeHeader* gauge,
                                       const DrumLayout& s) {
+  auto drum = [&](std::int32_t x, gauge::MovingImageCallback digit,
+                  const gauge::FailureRecord* failures, gauge::ElementHeader* const* children) {
+    return gauge::make_drum(gauge, children,
+                            {.strip_bitmap = s.strip_bitmap,
+                             .x = x,
+                             .y = s.y,
+                             .token = s.token,
+                             .last = 9,
+                             .callback = digit,
+                             .failures = failures});
+  };
   return {
-      .digit4 =
-          make_drum(gauge, s, s.digit4_x, s.digit4_failures, self.digit4_children, drum_digit<4>),
-      .digit3 = make_drum(gauge, s, s.digit3_x, s.failures, self.digit3_children, drum_digit<3>),
-      .digit2 = make_drum(gauge, s, s.digit2_x, s.failures, self.digit2_children, drum_digit<2>),
-      .digit1 = make_drum(gauge, s, s.digit1_x, s.failures, nullptr, drum_digit<1>),
+      .digit4 = drum(s.digit4_x, drum_digit<4>, s.digit4_failures, self.digit4_children),
+      .digit3 = drum(s.digit3_x, drum_digit<3>, s.failures, self.digit3_children),
+      .digit2 = drum(s.digit2_x, drum_digit<2>, s.failures, self.digit2_children),
+      .digit1 = drum(s.digit1_x, drum_digit<1>, s.failures, nullptr),
       .digit4_children = {&self.digit3.common, nullptr},
       .digit3_children = {&self.digit2.common, nullptr},
       .digit2_children = {&self.digit1.common, nullptr},

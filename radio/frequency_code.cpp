@@ -17,7 +17,9 @@ constexpr int kHighestChannel = 97;
 // takes the band edge the step wraps to, so every result stays within 16 bits.
 constexpr bool fits_two_digits(int part) { return part >= 0 && part <= 99; }
 
-int whole_part(Code code) { return static_cast<int>(10 * code_digit(code, 1) + code_digit(code, 2)); }
+int whole_part(Code code) {
+  return static_cast<int>(10 * code_digit(code, 1) + code_digit(code, 2));
+}
 int fraction(Code code) { return static_cast<int>(10 * code_digit(code, 3) + code_digit(code, 4)); }
 
 Code with_whole(Code code, int whole) {
@@ -45,9 +47,16 @@ Code whole_dec(Code code, Band band) {
 Code fract_inc(Code code) {
   int f = fraction(code);
   switch (code_digit(code, 4)) {
-    case 0: case 5: f += 2; break;
-    case 2: case 7: f += 3; break;
-    default: break;  // off-channel last digit
+    case 0:
+    case 5:
+      f += 2;
+      break;
+    case 2:
+    case 7:
+      f += 3;
+      break;
+    default:
+      break;  // off-channel last digit
   }
   if (f > kHighestChannel) f = 0;
   return with_fraction(code, f);
@@ -56,9 +65,16 @@ Code fract_inc(Code code) {
 Code fract_dec(Code code) {
   int f = fraction(code);
   switch (code_digit(code, 4)) {
-    case 0: case 5: f -= 3; break;
-    case 2: case 7: f -= 2; break;
-    default: break;
+    case 0:
+    case 5:
+      f -= 3;
+      break;
+    case 2:
+    case 7:
+      f -= 2;
+      break;
+    default:
+      break;
   }
   if (f < 0 || !fits_two_digits(f)) f = kHighestChannel;
   return with_fraction(code, f);

@@ -2,12 +2,15 @@
 // areas over the digits that ask the host to step them.
 #include <cstdint>
 
+#include "frame/element_builders.h"
 #include "frame/module.h"
 #include "frame/module_var.h"
+#include "frame/mouse_areas.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "radio/frequency_text.h"
 #include "radio/knob.h"
+#include "radio/radio_bitmaps.h"
 #include "radio/radio_elements.h"
 #include "radio/radio_gauges.h"
 #include "radio/radio_state.h"
@@ -46,23 +49,25 @@ constexpr RadioAdfRecords make_radio_adf(RadioAdfRecords& self) {
   using namespace gauge;
   const GaugeHeader* g = &radio_adf_header;
   return {
-      .background = make_background(g, 321, kImageFlag1, self.background_children),
-      .power_knob = make_icon(g, {.first_bitmap = 323,
-                                  .x = 350,
-                                  .y = 59,
-                                  .frames = 2,
-                                  .callback = show_position<&adf_power>,
-                                  .image_flags = kImageFlag1}),
-      .frequency = make_text_display(
-          g, {.x = 160,
-              .y = 13,
-              .tokens = {var::kAdfFrequencyLow, var::kAdfFrequencyHigh, var::kAdfThird},
-              .callback = adf_display,
-              .failures = kDisplayFailures,
-              .box_width = 96,
-              .box_height = 40,
-              .text_color = 0x0060D0,
-              .selections = kDisplaySelections}),
+      .background = make_image(g, self.background_children, {.bitmap = bitmap::kAdfPanel.number}),
+      .power_knob = make_icon(g, nullptr,
+                              {.first_bitmap = bitmap::kAdfPowerKnob.number,
+                               .frames = 2,
+                               .x = 350,
+                               .y = 59,
+                               .image_flags = kImageFlag1,
+                               .callback = show_position<&adf_power>}),
+      .frequency = make_text(g, nullptr,
+                             frequency_display({.x = 160,
+                                                .y = 13,
+                                                .tokens = {var::kAdfFrequencyLow,
+                                                           var::kAdfFrequencyHigh, var::kAdfThird},
+                                                .callback = adf_display,
+                                                .box_width = 96,
+                                                .box_height = 40,
+                                                .text_color = 0x0060D0,
+                                                .selections = kDisplaySelections,
+                                                .failures = kDisplayFailures})),
       .background_children = {&self.power_knob.common, &self.frequency.common, nullptr},
       .elements = {&self.background.common, nullptr},
   };
@@ -71,7 +76,6 @@ constexpr RadioAdfRecords make_radio_adf(RadioAdfRecords& self) {
 constinit RadioAdfRecords radio_adf = make_radio_adf(radio_adf);
 
 using gauge::kCursorDownArrow;
-using gauge::kCursorHand;
 using gauge::kCursorUpArrow;
 using gauge::kMouseLeftPress;
 using gauge::kMouseLeftRepeat;
@@ -81,25 +85,22 @@ namespace event = gauge::event;
 
 // At 16 pixels a character, the digit areas lie over the hundreds, tens, units
 // and tenths; the thousands digit and the decimal point have none.
-constexpr gauge::MouseRect kMouseAreas[] = {
-    gauge::mouse_whole_gauge(),
+constexpr auto kMouseAreas = gauge::gauge_mouse_areas(
+    0,
     mouse_handler(350, 59, 20, 50, kCursorDownArrow, kMouseLeftPress,
                   set_position_click<&adf_power, 0>),
     mouse_handler(380, 59, 50, 50, kCursorUpArrow, kMouseLeftPress,
                   set_position_click<&adf_power, 1>),
-    gauge::mouse_parent(160, 13, 200, 100, 0xA709),  // ADF frequency
-    mouse_event(16, 0, 15, 44, kCursorUpArrow, kMouseLeftRepeat, event::kAdfHundredsUp),
-    mouse_event(32, 0, 15, 44, kCursorUpArrow, kMouseLeftRepeat, event::kAdfTensUp),
-    mouse_event(48, 0, 15, 44, kCursorUpArrow, kMouseLeftRepeat, event::kAdfUnitsUp),
-    mouse_event(80, 0, 15, 44, kCursorHand, kMouseLeftRepeat, event::kAdfTenths),
-    gauge::mouse_end_parent(),
-    gauge::mouse_end_parent(),
-    gauge::mouse_end(),
-};
+    gauge::mouse_group(
+        160, 13, 200, 100, 0xA709,  // ADF frequency
+        mouse_event(16, 0, 15, 44, kCursorUpArrow, kMouseLeftRepeat, event::kAdfHundredsUp),
+        mouse_event(32, 0, 15, 44, kCursorUpArrow, kMouseLeftRepeat, event::kAdfTensUp),
+        mouse_event(48, 0, 15, 44, kCursorUpArrow, kMouseLeftRepeat, event::kAdfUnitsUp),
+        mouse_event(80, 0, 15, 44, gauge::kCursorHand, kMouseLeftRepeat, event::kAdfTenths)));
 
 }  // namespace
 
 constinit gauge::GaugeHeader radio_adf_header =
-    gauge::make_gauge_header("RadioAdf", radio_adf.elements, kWidthMm, kMouseAreas);
+    gauge::make_gauge_header("RadioAdf", radio_adf.elements, kWidthMm, kMouseAreas.data());
 
 }  // namespace radio

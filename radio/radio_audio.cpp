@@ -2,18 +2,19 @@
 // seven lit push-buttons that show and toggle the host's audio sources.
 #include <cstdint>
 
+#include "frame/element_builders.h"
 #include "frame/module.h"
 #include "frame/module_var.h"
+#include "frame/mouse_areas.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
-#include "radio/radio_elements.h"
+#include "radio/radio_bitmaps.h"
 #include "radio/radio_gauges.h"
 
 namespace radio {
 namespace {
 
 constexpr std::uint32_t kWidthMm = 200;
-constexpr std::int32_t kButtonLampBitmap = 342;
 constexpr std::int32_t kButtonLampY = 22;
 
 constexpr gauge::FailureRecord kLampFailures[] = {{20, 2}, {21, 2}, {}};
@@ -25,19 +26,20 @@ double GAUGE_CALL lamp_frame(gauge::IconElement* lamp) { return gauge::var_f64(l
 constexpr gauge::IconElement make_lamp(const gauge::GaugeHeader* g, std::int32_t bitmap,
                                        std::int32_t x, std::int32_t y, std::uint32_t token,
                                        std::uint32_t frames) {
-  return make_icon(g, {.first_bitmap = bitmap,
-                       .x = x,
-                       .y = y,
-                       .token = token,
-                       .frames = frames,
-                       .callback = lamp_frame,
-                       .failures = kLampFailures,
-                       .image_flags = gauge::kImageFlagLit});
+  return gauge::make_icon(g, nullptr,
+                          {.first_bitmap = bitmap,
+                           .frames = frames,
+                           .x = x,
+                           .y = y,
+                           .image_flags = gauge::kImageFlagLit,
+                           .token = token,
+                           .callback = lamp_frame,
+                           .failures = kLampFailures});
 }
 
 constexpr gauge::IconElement make_button_lamp(const gauge::GaugeHeader* g, std::int32_t x,
                                               std::uint32_t token) {
-  return make_lamp(g, kButtonLampBitmap, x, kButtonLampY, token, 1);
+  return make_lamp(g, bitmap::kButtonLamp.number, x, kButtonLampY, token, 1);
 }
 
 struct RadioAudioRecords {
@@ -52,9 +54,8 @@ constexpr RadioAudioRecords make_radio_audio(RadioAudioRecords& self) {
   using namespace gauge;
   const GaugeHeader* g = &radio_audio_header;
   return {
-      .background = make_background(g, 336, kImageFlag1, self.background_children),
-      // 338 blue, 339 amber (M), 340 white (A)
-      .marker_lamps = make_lamp(g, 338, 22, 26, var::kMarkerBeacon, 3),
+      .background = make_image(g, self.background_children, {.bitmap = bitmap::kAudioPanel.number}),
+      .marker_lamps = make_lamp(g, bitmap::kMarkerLamps.number, 22, 26, var::kMarkerBeacon, 3),
       .com1 = make_button_lamp(g, 154, var::kAudioCom1),
       .com2 = make_button_lamp(g, 197, var::kAudioCom2),
       .nav1 = make_button_lamp(g, 241, var::kAudioNav1),
@@ -71,36 +72,25 @@ constexpr RadioAudioRecords make_radio_audio(RadioAudioRecords& self) {
 
 constinit RadioAudioRecords radio_audio = make_radio_audio(radio_audio);
 
-using gauge::kCursorHand;
-using gauge::kMouseLeftPress;
-using gauge::mouse_end_parent;
-using gauge::mouse_event;
-using gauge::mouse_parent;
+using gauge::click_event;
+using gauge::mouse_group;
 namespace event = gauge::event;
 
-constexpr gauge::MouseRect kMouseAreas[] = {
-    gauge::mouse_whole_gauge(),
+constexpr auto kMouseAreas = gauge::gauge_mouse_areas(
+    0,
     // help only, over the marker lamp column
-    mouse_parent(19, 18, 14, 18, 0xAB49),
-    mouse_end_parent(),
-    mouse_parent(19, 37, 14, 18, 0xAB47),
-    mouse_end_parent(),
-    mouse_parent(19, 58, 14, 18, 0xAB48),
-    mouse_end_parent(),
-    mouse_event(154, 22, 16, 24, kCursorHand, kMouseLeftPress, event::kAudioSelectCom1),
-    mouse_event(197, 22, 16, 24, kCursorHand, kMouseLeftPress, event::kAudioSelectCom2),
-    mouse_event(241, 22, 16, 24, kCursorHand, kMouseLeftPress, event::kNav1AudioToggle),
-    mouse_event(285, 22, 16, 24, kCursorHand, kMouseLeftPress, event::kNav2AudioToggle),
-    mouse_event(330, 21, 16, 24, kCursorHand, kMouseLeftPress, event::kDmeAudioToggle),
-    mouse_event(375, 22, 16, 24, kCursorHand, kMouseLeftPress, event::kMarkerAudioToggle),
-    mouse_event(420, 22, 16, 24, kCursorHand, kMouseLeftPress, event::kAdfAudioToggle),
-    mouse_end_parent(),
-    gauge::mouse_end(),
-};
+    mouse_group(19, 18, 14, 18, 0xAB49), mouse_group(19, 37, 14, 18, 0xAB47),
+    mouse_group(19, 58, 14, 18, 0xAB48), click_event(154, 22, 16, 24, event::kAudioSelectCom1),
+    click_event(197, 22, 16, 24, event::kAudioSelectCom2),
+    click_event(241, 22, 16, 24, event::kNav1AudioToggle),
+    click_event(285, 22, 16, 24, event::kNav2AudioToggle),
+    click_event(330, 21, 16, 24, event::kDmeAudioToggle),
+    click_event(375, 22, 16, 24, event::kMarkerAudioToggle),
+    click_event(420, 22, 16, 24, event::kAdfAudioToggle));
 
 }  // namespace
 
 constinit gauge::GaugeHeader radio_audio_header =
-    gauge::make_gauge_header("RadioAudio", radio_audio.elements, kWidthMm, kMouseAreas);
+    gauge::make_gauge_header("RadioAudio", radio_audio.elements, kWidthMm, kMouseAreas.data());
 
 }  // namespace radio

@@ -4,6 +4,7 @@
 
 #include "frame/host_services.h"
 #include "frame/module.h"
+#include "frame/mouse_areas.h"
 #include "frame/sim_events.h"
 #include "radio/knob.h"
 #include "radio/radio_gauges.h"
@@ -23,19 +24,13 @@ std::int32_t GAUGE_CALL select_com(gauge::MousePoint*, std::uint32_t) {
 constinit SwitchRecords radio_com_sw =
     make_switch(radio_com_sw, &radio_com_sw_header, 0, show_position<&com_switch>);
 
-constexpr gauge::MouseRect kMouseAreas[] = {
-    gauge::mouse_whole_gauge(),
-    gauge::mouse_handler(0, 0, 24, 19, gauge::kCursorHand, gauge::kMouseLeftPress,
-                         select_com<1, gauge::event::kAudioSelectCom1>),
-    gauge::mouse_handler(0, 20, 24, 19, gauge::kCursorHand, gauge::kMouseLeftPress,
-                         select_com<0, gauge::event::kAudioSelectCom2>),
-    gauge::mouse_end_parent(),
-    gauge::mouse_end(),
-};
+constexpr auto kMouseAreas = gauge::gauge_mouse_areas(
+    0, gauge::click_handler(0, 0, 24, 19, select_com<1, gauge::event::kAudioSelectCom1>),
+    gauge::click_handler(0, 20, 24, 19, select_com<0, gauge::event::kAudioSelectCom2>));
 
 }  // namespace
 
-constinit gauge::GaugeHeader radio_com_sw_header =
-    gauge::make_gauge_header("RadioComSW", radio_com_sw.elements, kSwitchWidthMm, kMouseAreas);
+constinit gauge::GaugeHeader radio_com_sw_header = gauge::make_gauge_header(
+    "RadioComSW", radio_com_sw.elements, kSwitchWidthMm, kMouseAreas.data());
 
 }  // namespace radio

@@ -2,13 +2,16 @@
 // the COM 2 transceiver and the transponder.
 #include <cstdint>
 
+#include "frame/element_builders.h"
 #include "frame/host_services.h"
 #include "frame/module.h"
+#include "frame/mouse_areas.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "radio/com2_transceiver.h"
 #include "radio/digit_drum.h"
 #include "radio/knob.h"
+#include "radio/radio_bitmaps.h"
 #include "radio/radio_elements.h"
 #include "radio/radio_gauges.h"
 #include "radio/radio_state.h"
@@ -31,8 +34,10 @@ constexpr FailureRecord kCom2DisplayFailures[] = {{20, 3}, {21, 3}, {9, 0}, {}};
 constexpr SelectionRecord kCom2InUseSelections[] = {{27, 0, 2}, {28, 4, 5}, {}};
 constexpr SelectionRecord kCom2StandbySelections[] = {{1, 0, 2}, {1, 4, 5}, {}};
 
-std::int32_t GAUGE_CALL toggle_radio_popup(MousePoint*, std::uint32_t) {
-  return gauge::host::panel_window_toggle(kRadioPopupWindow);
+// Each transponder digit steps up while its drum is held.
+constexpr gauge::MouseRect transponder_digit_up(std::int32_t x, std::uint32_t event_id) {
+  return gauge::mouse_event(x, 60, 46, 46, gauge::kCursorUpArrow, gauge::kMouseLeftRepeat,
+                            event_id);
 }
 
 // Each crossing between VOICE and IDENT toggles the NAV 1 station audio; the
@@ -70,15 +75,17 @@ constexpr RadioMainRecords make_radio_main(RadioMainRecords& self) {
   using namespace gauge;
   const GaugeHeader* g = &radio_main_header;
   return {
-      .background = make_background(g, 272, kImageFlag3, self.background_children),
-      .com1_knob = make_icon(g, {.first_bitmap = 277,
-                                 .x = 158,
-                                 .y = 38,
-                                 .frames = 3,
-                                 .callback = show_position<&radio::com1_knob>,
-                                 .image_flags = kImageFlag1}),
+      .background = make_image(g, self.background_children,
+                               {.bitmap = bitmap::kRadioPanel.number, .image_flags = kImageFlag3}),
+      .com1_knob = make_icon(g, nullptr,
+                             {.first_bitmap = bitmap::kCom1Knob.number,
+                              .frames = 3,
+                              .x = 158,
+                              .y = 38,
+                              .image_flags = kImageFlag1,
+                              .callback = show_position<&radio::com1_knob>}),
       .com1_drums = make_digit_drums(self.com1_drums, g,
-                                     {.strip_bitmap = 274,
+                                     {.strip_bitmap = bitmap::kFrequencyDrumStrip.number,
                                       .digit4_x = 125,
                                       .digit3_x = 105,
                                       .digit2_x = 75,
@@ -87,14 +94,15 @@ constexpr RadioMainRecords make_radio_main(RadioMainRecords& self) {
                                       .token = var::kCom1Active,
                                       .digit4_failures = kComDigitFailures,
                                       .failures = kComDigitFailures}),
-      .nav1_knob = make_icon(g, {.first_bitmap = 368,
-                                 .x = 437,
-                                 .y = 40,
-                                 .frames = 3,
-                                 .callback = show_position<&radio::nav1_knob>,
-                                 .image_flags = kImageFlag1}),
+      .nav1_knob = make_icon(g, nullptr,
+                             {.first_bitmap = bitmap::kNav1Knob.number,
+                              .frames = 3,
+                              .x = 437,
+                              .y = 40,
+                              .image_flags = kImageFlag1,
+                              .callback = show_position<&radio::nav1_knob>}),
       .nav1_drums = make_digit_drums(self.nav1_drums, g,
-                                     {.strip_bitmap = 274,
+                                     {.strip_bitmap = bitmap::kFrequencyDrumStrip.number,
                                       .digit4_x = 398,
                                       .digit3_x = 378,
                                       .digit2_x = 348,
@@ -104,7 +112,7 @@ constexpr RadioMainRecords make_radio_main(RadioMainRecords& self) {
                                       .digit4_failures = kNavDigitFailures,
                                       .failures = kNavDigitFailures}),
       .transponder_drums = make_digit_drums(self.transponder_drums, g,
-                                            {.strip_bitmap = 305,
+                                            {.strip_bitmap = bitmap::kTransponderDrumStrip.number,
                                              .digit4_x = 376,
                                              .digit3_x = 274,
                                              .digit2_x = 170,
@@ -113,49 +121,54 @@ constexpr RadioMainRecords make_radio_main(RadioMainRecords& self) {
                                              .token = var::kTransponderCode,
                                              .digit4_failures = nullptr,
                                              .failures = kTransponderFailures}),
-      .reply_lamp = make_icon(g, {.first_bitmap = 307,
-                                  .x = 501,
-                                  .y = 409,
-                                  .frames = 1,
-                                  .callback = radio::reply_lamp,
-                                  .failures = kTransponderFailures,
-                                  .image_flags = kImageFlagLit}),
-      .transponder_mode_knob = make_icon(g, {.first_bitmap = 309,
-                                             .x = 456,
-                                             .y = 442,
-                                             .frames = 5,
-                                             .callback = transponder_mode_knob,
-                                             .image_flags = kImageFlag3}),
-      .com2_power_knob = make_icon(g, {.first_bitmap = 291,
-                                       .x = 405,
-                                       .y = 325,
-                                       .frames = 2,
-                                       .callback = show_position<&com2_power>,
-                                       .image_flags = kImageFlag1}),
-      .com2_transfer_button = make_icon(g, {.first_bitmap = 294,
-                                            .x = 178,
-                                            .y = 347,
-                                            .frames = 2,
-                                            .callback = com2_transfer_button,
-                                            .image_flags = kImageFlag1}),
-      .com2_in_use = make_text_display(g, {.x = 60,
-                                           .y = 286,
-                                           .tokens = {var::kCom2Active, 0, 0},
-                                           .callback = com2_display,
-                                           .failures = kCom2DisplayFailures,
-                                           .box_width = 120,
-                                           .box_height = 30,
-                                           .text_color = 0x0A0A0A,
-                                           .selections = kCom2InUseSelections}),
-      .com2_standby = make_text_display(g, {.x = 220,
-                                            .y = 286,
-                                            .tokens = {var::kCom2Standby, 0, 0},
-                                            .callback = com2_display,
-                                            .failures = kCom2DisplayFailures,
-                                            .box_width = 120,
-                                            .box_height = 30,
-                                            .text_color = 0x0A0A0A,
-                                            .selections = kCom2StandbySelections}),
+      .reply_lamp = make_icon(g, nullptr,
+                              {.first_bitmap = bitmap::kReplyLamp.number,
+                               .frames = 1,
+                               .x = 501,
+                               .y = 409,
+                               .image_flags = kImageFlagLit,
+                               .callback = radio::reply_lamp,
+                               .failures = kTransponderFailures}),
+      .transponder_mode_knob = make_icon(g, nullptr,
+                                         {.first_bitmap = bitmap::kTransponderModeKnob.number,
+                                          .frames = 5,
+                                          .x = 456,
+                                          .y = 442,
+                                          .callback = transponder_mode_knob}),
+      .com2_power_knob = make_icon(g, nullptr,
+                                   {.first_bitmap = bitmap::kCom2PowerKnob.number,
+                                    .frames = 2,
+                                    .x = 405,
+                                    .y = 325,
+                                    .image_flags = kImageFlag1,
+                                    .callback = show_position<&com2_power>}),
+      .com2_transfer_button = make_icon(g, nullptr,
+                                        {.first_bitmap = bitmap::kCom2TransferButton.number,
+                                         .frames = 2,
+                                         .x = 178,
+                                         .y = 347,
+                                         .image_flags = kImageFlag1,
+                                         .callback = com2_transfer_button}),
+      .com2_in_use = make_text(g, nullptr,
+                               frequency_display({.x = 60,
+                                                  .y = 286,
+                                                  .tokens = {var::kCom2Active},
+                                                  .callback = com2_display,
+                                                  .box_width = 120,
+                                                  .box_height = 30,
+                                                  .text_color = 0x0A0A0A,
+                                                  .selections = kCom2InUseSelections,
+                                                  .failures = kCom2DisplayFailures})),
+      .com2_standby = make_text(g, nullptr,
+                                frequency_display({.x = 220,
+                                                   .y = 286,
+                                                   .tokens = {var::kCom2Standby},
+                                                   .callback = com2_display,
+                                                   .box_width = 120,
+                                                   .box_height = 30,
+                                                   .text_color = 0x0A0A0A,
+                                                   .selections = kCom2StandbySelections,
+                                                   .failures = kCom2DisplayFailures})),
       .background_children = {&self.com1_knob.common, &self.com1_drums.digit4.common,
                               &self.nav1_knob.common, &self.nav1_drums.digit4.common,
                               &self.transponder_drums.digit4.common, &self.reply_lamp.common,
@@ -168,66 +181,100 @@ constexpr RadioMainRecords make_radio_main(RadioMainRecords& self) {
 
 constinit RadioMainRecords radio_main = make_radio_main(radio_main);
 
-using gauge::kCursorDownArrow;
-using gauge::kCursorHand;
-using gauge::kCursorUpArrow;
 using gauge::kMouseLeftPress;
 using gauge::kMouseLeftRepeat;
-using gauge::mouse_end;
-using gauge::mouse_end_parent;
-using gauge::mouse_event;
-using gauge::mouse_handler;
-using gauge::mouse_parent;
+using gauge::knob_halves;
+using gauge::mouse_group;
 namespace event = gauge::event;
 
-constexpr gauge::MouseRect kMouseAreas[] = {
-    gauge::mouse_whole_gauge(),
+constexpr auto kMouseAreas = gauge::gauge_mouse_areas(
+    0,
     // the volume knob band of the top unit
-    mouse_handler(10, 150, 550, 100, kCursorHand, kMouseLeftPress, toggle_radio_popup),
-    mouse_parent(35, 65, 120, 80, 0xA701),  // COM 1 frequency
-    mouse_event(0, 0, 29, 60, kCursorDownArrow, kMouseLeftRepeat, event::kCom1WholeDown),
-    mouse_event(30, 0, 29, 60, kCursorUpArrow, kMouseLeftRepeat, event::kCom1WholeUp),
-    mouse_event(60, 0, 29, 60, kCursorDownArrow, kMouseLeftRepeat, event::kCom1FractDown),
-    mouse_event(90, 0, 29, 60, kCursorUpArrow, kMouseLeftRepeat, event::kCom1FractUp),
-    mouse_end_parent(),
-    mouse_handler(158, 38, 40, 65, kCursorDownArrow, kMouseLeftPress, turn_down_click<&com1_knob>),
-    mouse_handler(208, 38, 40, 65, kCursorUpArrow, kMouseLeftPress,
-                  turn_up_click<&com1_knob, kCom1Test>),
-    mouse_parent(300, 65, 120, 80, 0xA714),  // NAV 1 frequency
-    mouse_event(0, 0, 29, 60, kCursorDownArrow, kMouseLeftRepeat, event::kNav1WholeDown),
-    mouse_event(30, 0, 29, 60, kCursorUpArrow, kMouseLeftRepeat, event::kNav1WholeUp),
-    mouse_event(60, 0, 29, 60, kCursorDownArrow, kMouseLeftRepeat, event::kNav1FractDown),
-    mouse_event(90, 0, 29, 60, kCursorUpArrow, kMouseLeftRepeat, event::kNav1FractUp),
-    mouse_end_parent(),
-    mouse_handler(447, 40, 40, 65, kCursorDownArrow, kMouseLeftPress, nav1_knob_down),
-    mouse_handler(497, 40, 40, 65, kCursorUpArrow, kMouseLeftPress, nav1_knob_up),
-    mouse_parent(0, 400, 600, 137, 0xA70A),  // transponder
-    mouse_handler(456, 42, 40, 100, kCursorDownArrow, kMouseLeftPress, turn_down_click<&xpdr_mode>),
-    mouse_handler(500, 42, 40, 100, kCursorUpArrow, kMouseLeftPress,
-                  turn_up_click<&xpdr_mode, kModeTest>),
-    mouse_event(62, 60, 46, 46, kCursorUpArrow, kMouseLeftRepeat, event::kTransponderDigit1Up),
-    mouse_event(170, 60, 46, 46, kCursorUpArrow, kMouseLeftRepeat, event::kTransponderDigit2Up),
-    mouse_event(274, 60, 46, 46, kCursorUpArrow, kMouseLeftRepeat, event::kTransponderDigit3Up),
-    mouse_event(376, 60, 46, 46, kCursorUpArrow, kMouseLeftRepeat, event::kTransponderDigit4Up),
-    mouse_end_parent(),
-    mouse_parent(0, 260, 600, 130, 0xA703),  // COM 2
-    mouse_handler(220, 10, 29, 44, kCursorDownArrow, kMouseLeftRepeat, com2_standby_whole_down),
-    mouse_handler(250, 10, 29, 44, kCursorUpArrow, kMouseLeftRepeat, com2_standby_whole_up),
-    mouse_handler(290, 10, 19, 44, kCursorDownArrow, kMouseLeftRepeat, com2_standby_fract_down),
-    mouse_handler(320, 10, 19, 44, kCursorUpArrow, kMouseLeftRepeat, com2_standby_fract_up),
-    mouse_handler(405, 65, 25, 40, kCursorDownArrow, kMouseLeftPress,
-                  set_position_click<&com2_power, 0>),
-    mouse_handler(435, 65, 25, 40, kCursorUpArrow, kMouseLeftPress,
-                  set_position_click<&com2_power, 1>),
-    mouse_handler(178, 87, 51, 32, kCursorUpArrow, kMouseLeftPress, com2_transfer),
-    mouse_end_parent(),
-    mouse_end_parent(),
-    mouse_end(),
-};
+    gauge::window_toggle_area<kRadioPopupWindow>(10, 150, 550, 100),
+    mouse_group(35, 65, 120, 80, 0xA701,  // COM 1 frequency
+                knob_halves({.width = 29,
+                             .height = 60,
+                             .gap = 1,
+                             .mouse_flags = kMouseLeftRepeat,
+                             .down_event = event::kCom1WholeDown,
+                             .up_event = event::kCom1WholeUp}),
+                knob_halves({.x = 60,
+                             .width = 29,
+                             .height = 60,
+                             .gap = 1,
+                             .mouse_flags = kMouseLeftRepeat,
+                             .down_event = event::kCom1FractDown,
+                             .up_event = event::kCom1FractUp})),
+    knob_halves({.x = 158,
+                 .y = 38,
+                 .width = 40,
+                 .height = 65,
+                 .gap = 10,
+                 .down_handler = turn_down_click<&com1_knob>,
+                 .up_handler = turn_up_click<&com1_knob, kCom1Test>}),
+    mouse_group(300, 65, 120, 80, 0xA714,  // NAV 1 frequency
+                knob_halves({.width = 29,
+                             .height = 60,
+                             .gap = 1,
+                             .mouse_flags = kMouseLeftRepeat,
+                             .down_event = event::kNav1WholeDown,
+                             .up_event = event::kNav1WholeUp}),
+                knob_halves({.x = 60,
+                             .width = 29,
+                             .height = 60,
+                             .gap = 1,
+                             .mouse_flags = kMouseLeftRepeat,
+                             .down_event = event::kNav1FractDown,
+                             .up_event = event::kNav1FractUp})),
+    knob_halves({.x = 447,
+                 .y = 40,
+                 .width = 40,
+                 .height = 65,
+                 .gap = 10,
+                 .down_handler = nav1_knob_down,
+                 .up_handler = nav1_knob_up}),
+    mouse_group(0, 400, 600, 137, 0xA70A,  // transponder
+                knob_halves({.x = 456,
+                             .y = 42,
+                             .width = 40,
+                             .height = 100,
+                             .gap = 4,
+                             .down_handler = turn_down_click<&xpdr_mode>,
+                             .up_handler = turn_up_click<&xpdr_mode, kModeTest>}),
+                transponder_digit_up(62, event::kTransponderDigit1Up),
+                transponder_digit_up(170, event::kTransponderDigit2Up),
+                transponder_digit_up(274, event::kTransponderDigit3Up),
+                transponder_digit_up(376, event::kTransponderDigit4Up)),
+    mouse_group(0, 260, 600, 130, 0xA703,  // COM 2
+                knob_halves({.x = 220,
+                             .y = 10,
+                             .width = 29,
+                             .height = 44,
+                             .gap = 1,
+                             .mouse_flags = kMouseLeftRepeat,
+                             .down_handler = com2_standby_whole_down,
+                             .up_handler = com2_standby_whole_up}),
+                knob_halves({.x = 290,
+                             .y = 10,
+                             .width = 19,
+                             .height = 44,
+                             .gap = 11,
+                             .mouse_flags = kMouseLeftRepeat,
+                             .down_handler = com2_standby_fract_down,
+                             .up_handler = com2_standby_fract_up}),
+                knob_halves({.x = 405,
+                             .y = 65,
+                             .width = 25,
+                             .height = 40,
+                             .gap = 5,
+                             .down_handler = set_position_click<&com2_power, 0>,
+                             .up_handler = set_position_click<&com2_power, 1>}),
+                gauge::mouse_handler(178, 87, 51, 32, gauge::kCursorUpArrow, kMouseLeftPress,
+                                     com2_transfer)));
 
 }  // namespace
 
 constinit gauge::GaugeHeader radio_main_header =
-    gauge::make_gauge_header("radioMain", radio_main.elements, kWidthMm, kMouseAreas);
+    gauge::make_gauge_header("radioMain", radio_main.elements, kWidthMm, kMouseAreas.data());
 
 }  // namespace radio

@@ -5,13 +5,12 @@
 
 #include <cstdint>
 
+#include "frame/element_builders.h"
 #include "frame/gauge_records.h"
-#include "radio/radio_elements.h"
+#include "radio/radio_bitmaps.h"
 
 namespace radio {
 
-inline constexpr std::int32_t kSwitchBaseBitmap = 352;   // 25 x 40
-inline constexpr std::int32_t kSwitchLeverBitmap = 354;  // 354 down, 355 up
 inline constexpr std::uint32_t kSwitchWidthMm = 25;
 
 struct SwitchRecords {
@@ -25,14 +24,12 @@ struct SwitchRecords {
 constexpr SwitchRecords make_switch(SwitchRecords& self, const gauge::GaugeHeader* gauge,
                                     std::uint32_t lever_token, gauge::IconCallback lever_callback) {
   return {
-      .base = make_background(gauge, kSwitchBaseBitmap, gauge::kImageFlag1, self.base_children),
-      .lever = make_icon(gauge, {.first_bitmap = kSwitchLeverBitmap,
-                                 .x = 0,
-                                 .y = 0,
-                                 .token = lever_token,
+      .base = gauge::make_image(gauge, self.base_children, {.bitmap = bitmap::kSwitchBase.number}),
+      .lever = gauge::make_icon(gauge, nullptr,
+                                {.first_bitmap = bitmap::kSwitchLever.number,
                                  .frames = 2,
-                                 .callback = lever_callback,
-                                 .image_flags = gauge::kImageFlag3}),
+                                 .token = lever_token,
+                                 .callback = lever_callback}),
       .base_children = {&self.lever.common, nullptr},
       .elements = {&self.base.common, nullptr},
   };

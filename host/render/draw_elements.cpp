@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "frame/dial_scale.h"
 #include "host/render/det_math.h"
 #include "host/render/rotation.h"
 
@@ -26,12 +27,6 @@ double range_fraction(double v, double lo, double hi) {
   return std::clamp((v - lo) / (hi - lo), 0.0, 1.0);
 }
 
-double clockwise_step(double from_deg, double to_deg) {
-  double d = std::fmod(to_deg - from_deg, 360.0);
-  if (d < 0) d += 360.0;
-  return d;
-}
-
 int round_to_int(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 }  // namespace
@@ -39,25 +34,8 @@ int round_to_int(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 double needle_target_angle(const gauge::NeedleElement& n, double value) {
   const std::uint32_t count = std::min(n.table ? n.table_entries : 0u, kMaxTableEntries);
   if (count == 0) return std::clamp(finite_or(value, 0), -1e9, 1e9);
-  const double px = n.common.position_x, py = n.common.position_y;
-  auto direction = [&](std::uint32_t k) {
-    return dmath::atan2_deg(n.table[k].y - py, n.table[k].x - px);
-  };
-  double angle = direction(0);  // angle of entry k, unwrapped clockwise
-  if (count == 1 || std::isnan(value)) return angle;
-  const bool rising = n.table[count - 1].value >= n.table[0].value;
-  auto before = [&](double a, double b) { return rising ? a < b : a > b; };
-  if (!before(n.table[0].value, value)) return angle;
-  for (std::uint32_t k = 0; k + 1 < count; ++k) {
-    const double next = angle + clockwise_step(direction(k), direction(k + 1));
-    const double v0 = n.table[k].value, v1 = n.table[k + 1].value;
-    if (!before(v1, value)) {
-      const double t = v1 != v0 ? (value - v0) / (v1 - v0) : 1.0;
-      return angle + std::clamp(finite_or(t, 1.0), 0.0, 1.0) * (next - angle);
-    }
-    angle = next;
-  }
-  return angle;
+  return gauge::table_angle(std::span(n.table, count), n.common.position_x, n.common.position_y,
+                            value, dmath::atan2_deg);
 }
 
 GaugeDrawer::GaugeDrawer(host::GaugeInstance& gauge, ImageCache& images, FontLibrary& fonts)

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "frame/bitmap_size.h"
 
 namespace art {
 
@@ -24,6 +25,9 @@ struct Bitmap {
   std::vector<Rgb> pixels;  // row-major, top row first
 
   Bitmap(int number_, int width_, int height_, int bits_, Rgb fill = kBlack);
+  // At its number, size and depth from the module's bitmap table.
+  explicit Bitmap(const gauge::BitmapSize& size, Rgb fill = kBlack)
+      : Bitmap(size.number, size.width, size.height, size.bits_per_pixel, fill) {}
   Rgb& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
   const Rgb& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
   void fill_rect(int x, int y, int w, int h, Rgb colour);
@@ -34,11 +38,6 @@ struct Bitmap {
 Bitmap placeholder(int number, int width, int height, int bits_per_pixel);
 // A bitmap that is black throughout (drawn as transparent by the host).
 Bitmap black(int number, int width, int height, int bits_per_pixel = 8);
-
-using ArtSetFunction = std::function<std::vector<Bitmap>()>;
-
-// Registers an art set under a module build name; called from static
-// initialisers in the art/ files.
-bool register_art_set(const std::string& name, ArtSetFunction draw);
+inline Bitmap black(const gauge::BitmapSize& size) { return Bitmap(size, kBlack); }
 
 }  // namespace art

@@ -3,6 +3,7 @@
 // GPS/NAV button and the window toggles.
 #include <string>
 
+#include "art/art_sets.h"
 #include "dial_marks.h"
 #include "draw/dial.h"
 #include "draw/flat_scale.h"
@@ -255,7 +256,9 @@ Bitmap power_button() {
   return bmp;
 }
 
-std::vector<Bitmap> draw() {
+}  // namespace
+
+std::vector<Bitmap> engine_switches_set() {
   Set set;
   set.push_back(engine_left());
   set.push_back(strip_cover());
@@ -283,7 +286,4 @@ std::vector<Bitmap> draw() {
   return set;
 }
 
-const bool registered = register_art_set("EngineSwitches", draw);
-
-}  // namespace
 }  // namespace art

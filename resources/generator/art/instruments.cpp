@@ -2,13 +2,13 @@
 // FlightInstrumentsVfr and NavInstruments. The Vfr build's are dimmed.
 #include <algorithm>
 
+#include "art/art_sets.h"
 #include "art/instrument_pictures.h"
 #include "draw/kit.h"
 
 namespace art {
-namespace {
 
-Set flight_instruments() {
+Set flight_instruments_set() {
   Set set;
   add(set, vertical_speed());
   add(set, airspeed());
@@ -19,7 +19,7 @@ Set flight_instruments() {
   return set;
 }
 
-Set flight_instruments_no_tach() {
+Set flight_instruments_no_tach_set() {
   Set set;
   add(set, vertical_speed());
   add(set, airspeed());
@@ -29,7 +29,7 @@ Set flight_instruments_no_tach() {
   return set;
 }
 
-Set flight_instruments_vfr() {
+Set flight_instruments_vfr_set() {
   Set set;
   add(set, vertical_speed());
   add(set, airspeed());
@@ -44,7 +44,7 @@ Set flight_instruments_vfr() {
   return set;
 }
 
-Set nav_instruments() {
+Set nav_instruments_set() {
   Set set;
   add(set, adf_indicator(304, 305, 306, 308));
   add(set, clock(336, 337, 338, 339));
@@ -53,10 +53,4 @@ Set nav_instruments() {
   return set;
 }
 
-const bool registered = register_art_set("FlightInstruments", flight_instruments) &&
-                        register_art_set("FlightInstrumentsNoTach", flight_instruments_no_tach) &&
-                        register_art_set("FlightInstrumentsVfr", flight_instruments_vfr) &&
-                        register_art_set("NavInstruments", nav_instruments);
-
-}  // namespace
 }  // namespace art

@@ -1,5 +1,6 @@
 // Bitmaps of module PanelLeft: the side wall with the fuel selector's marks
 // and the handle at fuel off, left tank and right tank.
+#include "art/art_sets.h"
 #include "draw/controls.h"
 #include "draw/kit.h"
 
@@ -11,7 +12,9 @@ using namespace colour;
 // The handle turns about this wall point; the icon stands at (103, 45).
 constexpr Pt kHandleCentre{280, 230};
 
-std::vector<Bitmap> draw() {
+}  // namespace
+
+std::vector<Bitmap> panel_left_set() {
   std::vector<Bitmap> set;
   Bitmap wall(256, 500, 500, 8);
   Painter p(wall);
@@ -37,7 +40,4 @@ std::vector<Bitmap> draw() {
   return set;
 }
 
-const bool registered = register_art_set("PanelLeft", draw);
-
-}  // namespace
 }  // namespace art

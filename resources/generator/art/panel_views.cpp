@@ -3,6 +3,7 @@
 // lit lenses.
 #include <string>
 
+#include "art/art_sets.h"
 #include "draw/controls.h"
 #include "draw/kit.h"
 
@@ -128,7 +129,9 @@ Bitmap lens(int number, int w, int h, Rgb lit) {
   return b;
 }
 
-std::vector<Bitmap> draw() {
+}  // namespace
+
+std::vector<Bitmap> panel_views_set() {
   Set set;
   set.push_back(console());
   for (Set part : {flap_lever(), trim_wheel()})
@@ -143,7 +146,4 @@ std::vector<Bitmap> draw() {
   return set;
 }
 
-const bool registered = register_art_set("PanelViews", draw);
-
-}  // namespace
 }  // namespace art

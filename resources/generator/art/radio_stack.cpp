@@ -3,13 +3,16 @@
 // panel and the two small switches.
 #include <string>
 
+#include "art/art_sets.h"
 #include "draw/kit.h"
+#include "radio/radio_bitmaps.h"
 
 namespace art {
 namespace {
 
 using namespace colour;
 using Set = std::vector<Bitmap>;
+namespace bitmap = radio::bitmap;
 
 constexpr Rgb kFacePlate{44, 45, 48};
 constexpr Rgb kBezel{26, 26, 28};
@@ -33,10 +36,10 @@ void drum_window(Painter& p, double x0, double x1, double y, double h, double po
 }
 
 // A knob's frame: its labels on an arc above and the knob turned to one of them.
-Bitmap selector_frame(int number, int w, int h, Pt knob, double r,
+Bitmap selector_frame(const gauge::BitmapSize& size, Pt knob, double r,
                       const std::vector<const char*>& labels, double spread_deg, int position,
                       double cap) {
-  Bitmap b(number, w, h, 8);
+  Bitmap b(size);
   Painter p(b);
   const int n = static_cast<int>(labels.size());
   for (int k = 0; k < n; ++k) {
@@ -51,9 +54,9 @@ Bitmap selector_frame(int number, int w, int h, Pt knob, double r,
 }
 
 Bitmap radio_panel() {
-  Bitmap bmp(272, 600, 537, 8);
+  Bitmap bmp(bitmap::kRadioPanel);
   Painter p(bmp);
-  p.rect(0, 0, 600, 537, Rgb{30, 30, 33});
+  p.rect(0, 0, bmp.width, bmp.height, Rgb{30, 30, 33});
   // COM 1 and NAV 1
   unit(p, 2, 2, 596, 254);
   p.line(Pt{300, 14}, Pt{300, 244}, 2, Rgb{28, 28, 30});
@@ -95,15 +98,16 @@ Bitmap radio_panel() {
 Set radio_main() {
   Set set;
   set.push_back(radio_panel());
-  set.push_back(digit_strip(274, 18, 30, kMarking, Rgb{22, 22, 24}, 16));
-  set.push_back(window_rect(275, 18, 30));
+  set.push_back(digit_strip(bitmap::kFrequencyDrumStrip, kMarking, Rgb{22, 22, 24}, 16));
+  set.push_back(window_rect(bitmap::kFrequencyDrumWindow));
   for (int k = 0; k < 3; ++k)
-    set.push_back(
-        selector_frame(277 + k, 114, 67, Pt{57, 44}, 20, {"OFF", "ON", "TEST"}, 90, k, 6));
+    set.push_back(selector_frame(bitmap::kCom1Knob.frame(k), Pt{57, 44}, 20, {"OFF", "ON", "TEST"},
+                                 90, k, 6));
   for (int k = 0; k < 2; ++k)
-    set.push_back(selector_frame(291 + k, 60, 50, Pt{30, 33}, 14, {"OFF", "ON"}, 80, k, 5));
+    set.push_back(
+        selector_frame(bitmap::kCom2PowerKnob.frame(k), Pt{30, 33}, 14, {"OFF", "ON"}, 80, k, 5));
   for (int pressed = 0; pressed < 2; ++pressed) {
-    Bitmap b(294 + pressed, 52, 33, 8);
+    Bitmap b(bitmap::kCom2TransferButton.frame(pressed));
     Painter p(b);
     p.rounded_rect(0.5, 0.5, 51, 32, 6, Rgb{18, 18, 20});
     p.rounded_rect(3, 3, 46, 27, 5, pressed ? Rgb{60, 60, 64} : Rgb{105, 105, 110});
@@ -113,28 +117,28 @@ Set radio_main() {
     p.polygon({{43, 16.5}, {36, 11}, {36, 22}}, arrow);
     set.push_back(std::move(b));
   }
-  set.push_back(digit_strip(305, 18, 24, kMarking, Rgb{22, 22, 24}, 13));
-  set.push_back(window_rect(306, 18, 24));
+  set.push_back(digit_strip(bitmap::kTransponderDrumStrip, kMarking, Rgb{22, 22, 24}, 13));
+  set.push_back(window_rect(bitmap::kTransponderDrumWindow));
   {
-    Bitmap b(307, 26, 29, 8);
+    Bitmap b(bitmap::kReplyLamp);
     Painter p(b);
     lit_lens(p, Pt{13, 14.5}, 11, Rgb{250, 170, 40});
     set.push_back(std::move(b));
   }
   for (int k = 0; k < 5; ++k)
-    set.push_back(selector_frame(309 + k, 104, 63, Pt{52, 42}, 17,
+    set.push_back(selector_frame(bitmap::kTransponderModeKnob.frame(k), Pt{52, 42}, 17,
                                  {"OFF", "SBY", "ON", "ALT", "TST"}, 140, k, 5));
   for (int k = 0; k < 3; ++k)
-    set.push_back(
-        selector_frame(368 + k, 113, 67, Pt{57, 44}, 20, {"OFF", "VOICE", "IDENT"}, 100, k, 6));
+    set.push_back(selector_frame(bitmap::kNav1Knob.frame(k), Pt{57, 44}, 20,
+                                 {"OFF", "VOICE", "IDENT"}, 100, k, 6));
   return set;
 }
 
 Set radio_adf() {
   Set set;
-  Bitmap bmp(321, 500, 111, 8);
+  Bitmap bmp(bitmap::kAdfPanel);
   Painter p(bmp);
-  p.rect(0, 0, 500, 111, Rgb{30, 30, 33});
+  p.rect(0, 0, bmp.width, bmp.height, Rgb{30, 30, 33});
   unit(p, 2, 2, 496, 107);
   p.text("ADF", Pt{60, 30}, 14, kMarking);
   p.text("kHz", Pt{208, 68}, 8, kMarking, sans());
@@ -142,15 +146,16 @@ Set radio_adf() {
   p.rect(160, 13, 96, 40, Rgb{12, 10, 8});
   set.push_back(std::move(bmp));
   for (int k = 0; k < 2; ++k)
-    set.push_back(selector_frame(323 + k, 51, 52, Pt{25.5, 33}, 14, {"OFF", "ON"}, 80, k, 5));
+    set.push_back(
+        selector_frame(bitmap::kAdfPowerKnob.frame(k), Pt{25.5, 33}, 14, {"OFF", "ON"}, 80, k, 5));
   return set;
 }
 
 Set radio_audio() {
   Set set;
-  Bitmap bmp(336, 603, 126, 8);
+  Bitmap bmp(bitmap::kAudioPanel);
   Painter p(bmp);
-  p.rect(0, 0, 603, 126, Rgb{30, 30, 33});
+  p.rect(0, 0, bmp.width, bmp.height, Rgb{30, 30, 33});
   unit(p, 2, 2, 599, 122);
   // the marker lamp column: blue, amber (M), white (A)
   const double lamp_y[] = {39, 66, 93};
@@ -181,13 +186,13 @@ Set radio_audio() {
   set.push_back(std::move(bmp));
   const Rgb lit[] = {Rgb{60, 120, 255}, Rgb{250, 180, 40}, Rgb{245, 245, 240}};
   for (int k = 0; k < 3; ++k) {
-    Bitmap b(338 + k, 26, 81, 8);
+    Bitmap b(bitmap::kMarkerLamps.frame(k));
     Painter n(b);
     lit_lens(n, Pt{13, lamp_y[k] - 26}, 9, lit[k]);
     set.push_back(std::move(b));
   }
   {
-    Bitmap b(342, 16, 24, 8, Rgb{150, 240, 150});
+    Bitmap b(bitmap::kButtonLamp, Rgb{150, 240, 150});
     Painter n(b);
     n.rect(2, 2, 12, 20, Rgb{210, 255, 200});
     set.push_back(std::move(b));
@@ -199,14 +204,14 @@ Set radio_audio() {
 Set radio_switches() {
   Set set;
   {
-    Bitmap b(352, 25, 40, 8);
+    Bitmap b(bitmap::kSwitchBase);
     Painter p(b);
     p.rounded_rect(0.5, 0.5, 24, 39, 3, Rgb{40, 40, 44});
     p.disc(Pt{12.5, 20}, 6, Rgb{20, 20, 22});
     set.push_back(std::move(b));
   }
   for (int up = 0; up < 2; ++up) {
-    Bitmap b(354 + up, 25, 40, 8);
+    Bitmap b(bitmap::kSwitchLever.frame(up));
     Painter p(b);
     p.shaded_disc(Pt{12.5, 20}, 6, Rgb{180, 180, 186}, Rgb{70, 70, 76});
     const double tip = up ? 6 : 34;
@@ -217,14 +222,13 @@ Set radio_switches() {
   return set;
 }
 
-std::vector<Bitmap> draw() {
+}  // namespace
+
+std::vector<Bitmap> radio_stack_set() {
   Set set;
   for (Set part : {radio_main(), radio_adf(), radio_audio(), radio_switches()})
     for (Bitmap& b : part) set.push_back(std::move(b));
   return set;
 }
 
-const bool registered = register_art_set("RadioStack", draw);
-
-}  // namespace
 }  // namespace art

@@ -1,5 +1,6 @@
 // Bitmaps of RenderFixture, the module of the drawing tests: plain shapes in
 // distinct colours, so that tests can find what was drawn.
+#include "art/art_sets.h"
 #include "bitmap.h"
 
 namespace art {
@@ -26,7 +27,9 @@ Bitmap disc(int number, int size, Rgb colour, int bits) {
   return bmp;
 }
 
-std::vector<Bitmap> draw() {
+}  // namespace
+
+std::vector<Bitmap> render_fixture_set() {
   std::vector<Bitmap> set;
   set.emplace_back(100, 200, 200, 8, kFace);  // dial face
   set.push_back(needle(101, 80, kWhite));
@@ -58,7 +61,4 @@ std::vector<Bitmap> draw() {
   return set;
 }
 
-const bool registered = register_art_set("RenderFixture", draw);
-
-}  // namespace
 }  // namespace art

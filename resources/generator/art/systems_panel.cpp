@@ -2,6 +2,7 @@
 // placard and lever, the fuel selector and the suction gauge.
 #include <string>
 
+#include "art/art_sets.h"
 #include "dial_marks.h"
 #include "draw/controls.h"
 #include "draw/dial.h"
@@ -166,14 +167,13 @@ Set suction() {
   return set;
 }
 
-std::vector<Bitmap> draw() {
+}  // namespace
+
+std::vector<Bitmap> systems_panel_set() {
   Set set;
   for (Set part : {switch_row(), carb_heat(), fuel_selector(), suction()})
     for (Bitmap& b : part) set.push_back(std::move(b));
   return set;
 }
 
-const bool registered = register_art_set("SystemsPanel", draw);
-
-}  // namespace
 }  // namespace art

@@ -73,6 +73,10 @@ Bitmap digit_strip(int number, int width, int step, Rgb digit, Rgb ground, doubl
   return bmp;
 }
 
+Bitmap digit_strip(const gauge::BitmapSize& strip, Rgb digit, Rgb ground, double cap_px) {
+  return digit_strip(strip.number, strip.width, strip.height / 10, digit, ground, cap_px);
+}
+
 Bitmap window_rect(int number, int width, int height) {
   return Bitmap(number, width, height, 8, Rgb{255, 255, 255});
 }

@@ -41,10 +41,18 @@ Bitmap compass_card(int number, int size, double r_outer, double r_inner, double
 
 // The digits 0 to 9 from the top, one every `step` pixels.
 Bitmap digit_strip(int number, int width, int step, Rgb digit, Rgb ground, double cap_px);
+// The same over the strip's whole height from the bitmap table.
+Bitmap digit_strip(const gauge::BitmapSize& strip, Rgb digit, Rgb ground, double cap_px);
 
 // A window through which a moving image or sprite shows: all of it, or a disc.
 Bitmap window_rect(int number, int width, int height);
 Bitmap window_disc(int number, int width, int height);
+inline Bitmap window_rect(const gauge::BitmapSize& s) {
+  return window_rect(s.number, s.width, s.height);
+}
+inline Bitmap window_disc(const gauge::BitmapSize& s) {
+  return window_disc(s.number, s.width, s.height);
+}
 
 // The same picture at 0.6 brightness (no channel above 155), black kept
 // black and every other colour kept off black.

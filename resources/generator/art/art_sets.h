@@ -1,0 +1,21 @@
+// The art sets, one for each module build; main.cpp lists them by name.
+#pragma once
+
+#include <vector>
+
+#include "bitmap.h"
+
+namespace art {
+
+std::vector<Bitmap> radio_stack_set();
+std::vector<Bitmap> flight_instruments_set();
+std::vector<Bitmap> flight_instruments_no_tach_set();
+std::vector<Bitmap> flight_instruments_vfr_set();
+std::vector<Bitmap> nav_instruments_set();
+std::vector<Bitmap> engine_switches_set();
+std::vector<Bitmap> systems_panel_set();
+std::vector<Bitmap> panel_views_set();
+std::vector<Bitmap> panel_left_set();
+std::vector<Bitmap> render_fixture_set();  // the test fixture module's
+
+}  // namespace art
