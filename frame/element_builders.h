@@ -16,6 +16,29 @@ constexpr FailureRecord failure(std::uint32_t key, std::uint32_t action) {
   return FailureRecord{.key = key, .action = action};
 }
 
+// The common part of every element; `offset` is the needle pivot inside its
+// bitmap or the sprite's texture centre.
+struct Placement {
+  std::int32_t bitmap;
+  std::int32_t x, y;
+  std::int32_t offset_x = 0, offset_y = 0;
+};
+
+constexpr ElementHeader element_header(ElementKind kind, const Placement& at,
+                                       const GaugeHeader* owner, ElementHeader* const* children,
+                                       const FailureRecord* failures, std::uint32_t image_flags) {
+  return {.kind = kind,
+          .resource_id = at.bitmap,
+          .position_x = at.x,
+          .position_y = at.y,
+          .offset_x = at.offset_x,
+          .offset_y = at.offset_y,
+          .gauge = owner,
+          .children = children,
+          .failures = failures,
+          .image_flags = image_flags};
+}
+
 struct ImageSpec {
   std::int32_t bitmap;
   std::int32_t x = 0, y = 0;
@@ -25,14 +48,8 @@ struct ImageSpec {
 
 constexpr StaticImageElement make_image(const GaugeHeader* owner, ElementHeader* const* children,
                                         const ImageSpec& s) {
-  return {.common = {.kind = kStaticImage,
-                     .resource_id = s.bitmap,
-                     .position_x = s.x,
-                     .position_y = s.y,
-                     .gauge = owner,
-                     .children = children,
-                     .failures = s.failures,
-                     .image_flags = s.image_flags}};
+  return {.common = element_header(kStaticImage, {s.bitmap, s.x, s.y}, owner, children, s.failures,
+                                   s.image_flags)};
 }
 
 struct NeedleSpec {
@@ -49,16 +66,8 @@ struct NeedleSpec {
 
 constexpr NeedleElement make_needle(const GaugeHeader* owner, ElementHeader* const* children,
                                     const NeedleSpec& s) {
-  return {.common = {.kind = kNeedle,
-                     .resource_id = s.bitmap,
-                     .position_x = s.x,
-                     .position_y = s.y,
-                     .offset_x = s.pivot_x,
-                     .offset_y = s.pivot_y,
-                     .gauge = owner,
-                     .children = children,
-                     .failures = s.failures,
-                     .image_flags = s.image_flags},
+  return {.common = element_header(kNeedle, {s.bitmap, s.x, s.y, s.pivot_x, s.pivot_y}, owner,
+                                   children, s.failures, s.image_flags),
           .source = bind_var(s.token),
           .table = s.scale.data(),
           .table_entries = static_cast<std::uint32_t>(s.scale.size()),
@@ -79,14 +88,8 @@ struct IconSpec {
 
 constexpr IconElement make_icon(const GaugeHeader* owner, ElementHeader* const* children,
                                 const IconSpec& s) {
-  return {.common = {.kind = kIcon,
-                     .resource_id = s.first_bitmap,
-                     .position_x = s.x,
-                     .position_y = s.y,
-                     .gauge = owner,
-                     .children = children,
-                     .failures = s.failures,
-                     .image_flags = s.image_flags},
+  return {.common = element_header(kIcon, {s.first_bitmap, s.x, s.y}, owner, children, s.failures,
+                                   s.image_flags),
           .source = bind_var(s.token),
           .switch_mode = s.switch_mode,
           .frame_count = s.frames,
@@ -110,26 +113,20 @@ struct TextSpec {
 
 constexpr StringElement make_text(const GaugeHeader* owner, ElementHeader* const* children,
                                   const TextSpec& s) {
-  StringElement e{.common = {.kind = kString,
-                             .resource_id = -1,
-                             .position_x = s.x,
-                             .position_y = s.y,
-                             .gauge = owner,
-                             .children = children,
-                             .failures = s.failures,
-                             .image_flags = kImageFlagLit},
-                  .source = {bind_var(s.tokens[0]), bind_var(s.tokens[1]), bind_var(s.tokens[2])},
-                  .box_width = s.box_width,
-                  .box_height = s.box_height,
-                  .text_color = s.text_color,
-                  .background_color = s.background_color,
-                  .highlight_color = s.highlight_color,
-                  .font_weight = 400,
-                  .charset = 1,
-                  .placement = kTextCentredSingleLine,
-                  .max_chars = s.max_chars,
-                  .selections = s.selections,
-                  .callback = s.callback};
+  StringElement e{
+      .common = element_header(kString, {-1, s.x, s.y}, owner, children, s.failures, kImageFlagLit),
+      .source = {bind_var(s.tokens[0]), bind_var(s.tokens[1]), bind_var(s.tokens[2])},
+      .box_width = s.box_width,
+      .box_height = s.box_height,
+      .text_color = s.text_color,
+      .background_color = s.background_color,
+      .highlight_color = s.highlight_color,
+      .font_weight = 400,
+      .charset = 1,
+      .placement = kTextCentredSingleLine,
+      .max_chars = s.max_chars,
+      .selections = s.selections,
+      .callback = s.callback};
   for (std::size_t i = 0; i + 1 < sizeof e.font_face && s.font_face[i] != '\0'; ++i)
     e.font_face[i] = s.font_face[i];
   return e;
@@ -152,14 +149,8 @@ struct MovingImageSpec {
 constexpr MovingImageElement make_moving_image(const GaugeHeader* owner,
                                                ElementHeader* const* children,
                                                const MovingImageSpec& s) {
-  return {.common = {.kind = kMovingImage,
-                     .resource_id = s.bitmap,
-                     .position_x = s.x,
-                     .position_y = s.y,
-                     .gauge = owner,
-                     .children = children,
-                     .failures = s.failures,
-                     .image_flags = s.image_flags},
+  return {.common = element_header(kMovingImage, {s.bitmap, s.x, s.y}, owner, children, s.failures,
+                                   s.image_flags),
           .x_source = bind_var(s.x_token),
           .x_min = s.x_min,
           .x_max = s.x_max,
@@ -207,13 +198,8 @@ struct SliderSpec {
 
 constexpr SliderElement make_slider(const GaugeHeader* owner, ElementHeader* const* children,
                                     const SliderSpec& s) {
-  return {.common = {.kind = kSlider,
-                     .resource_id = s.bitmap,
-                     .position_x = s.x,
-                     .position_y = s.y,
-                     .gauge = owner,
-                     .children = children,
-                     .image_flags = s.image_flags},
+  return {.common = element_header(kSlider, {s.bitmap, s.x, s.y}, owner, children, nullptr,
+                                   s.image_flags),
           .x_source = bind_var(s.x_token),
           .x_scale = s.x_scale,
           .y_source = bind_var(s.y_token),
@@ -236,16 +222,8 @@ struct CardSpec {
 
 constexpr SpriteElement make_card(const GaugeHeader* owner, ElementHeader* const* children,
                                   const CardSpec& s) {
-  return {.common = {.kind = kSprite,
-                     .resource_id = s.bitmap,
-                     .position_x = s.x,
-                     .position_y = s.y,
-                     .offset_x = s.centre_x,
-                     .offset_y = s.centre_y,
-                     .gauge = owner,
-                     .children = children,
-                     .failures = s.failures,
-                     .image_flags = s.image_flags},
+  return {.common = element_header(kSprite, {s.bitmap, s.x, s.y, s.centre_x, s.centre_y}, owner,
+                                   children, s.failures, s.image_flags),
           .rotation_source = bind_var(s.token),
           .rotation_factor = 1.0,
           .texture_scale_x = s.texture_scale,

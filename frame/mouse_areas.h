@@ -95,25 +95,21 @@ struct KnobHalves {
 };
 
 constexpr MouseRecords<2> knob_halves(const KnobHalves& k) {
-  const std::int32_t up_x = k.x + k.width + k.gap;
-  return {MouseRect{.type = kMouseChild,
-                    .x = k.x,
-                    .y = k.y,
-                    .width = k.width,
-                    .height = k.height,
-                    .cursor = kCursorDownArrow,
-                    .flags = k.mouse_flags,
-                    .event_id = k.down_event,
-                    .handler = k.down_handler},
-          MouseRect{.type = kMouseChild,
-                    .x = up_x,
-                    .y = k.y,
-                    .width = k.width,
-                    .height = k.height,
-                    .cursor = kCursorUpArrow,
-                    .flags = k.mouse_flags,
-                    .event_id = k.up_event,
-                    .handler = k.up_handler}};
+  MouseRect down{.type = kMouseChild,
+                 .x = k.x,
+                 .y = k.y,
+                 .width = k.width,
+                 .height = k.height,
+                 .cursor = kCursorDownArrow,
+                 .flags = k.mouse_flags,
+                 .event_id = k.down_event,
+                 .handler = k.down_handler};
+  MouseRect up = down;
+  up.x = k.x + k.width + k.gap;
+  up.cursor = kCursorUpArrow;
+  up.event_id = k.up_event;
+  up.handler = k.up_handler;
+  return {down, up};
 }
 
 }  // namespace gauge
