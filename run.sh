@@ -12,16 +12,25 @@ cmake --build --preset win32 --target deliverables
 
 scripts/make-dist.sh
 
-# Main job: the default panel in cruise flight, drawn by the host bench from
-# the modules' records: the main window, and every window of the panel.
+# Main job: the shipped panel in cruise flight, drawn by the host bench from
+# the modules' records: the main window, and every window of the panel. The
+# full panel is read from dist/aircraft/panel/panel.cfg (the native modules
+# come from the gauges folder, as the .gau files beside it are for Windows);
+# `no-tach` is the same file in the build folder with the FlightInstruments
+# build without tachometer.
 bench=build/release/host/panel_bench
 $bench list --gauges build/release/gauges
+for panel in dist/aircraft/panel/panel.cfg no-tach; do
+  $bench check --gauges build/release/gauges $panel | tail -n 1
+done
 rm -rf dist/panel dist/panel-no-tach
-$bench render --gauges build/release/gauges --panel default \
+$bench render --gauges build/release/gauges --panel dist/aircraft/panel/panel.cfg \
   --scenario resources/panels/flight_state.txt --main dist/panel.png --out dist/panel
 $bench render --gauges build/release/gauges --panel no-tach \
   --scenario resources/panels/flight_state.txt --out dist/panel-no-tach
 echo
+echo "Aircraft panel: $(pwd)/dist/aircraft/panel/ (copy into the aircraft's folder as panel)"
+echo "                $(pwd)/dist/aircraft/panel-no-tach/ (the same without tachometer)"
 echo "Deliverables:  $(pwd)/dist/gauges/*.gau, $(pwd)/dist/gauges-no-tach/FlightInstruments.gau"
 echo "Main window:   $(pwd)/dist/panel.png"
 echo "Every window:  $(pwd)/dist/panel/ (and dist/panel-no-tach/ for the build without tachometer)"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/panel_check.h"
 #include "host/panel_cli.h"
 #include "host/scenario.h"
 
@@ -24,7 +25,8 @@ int usage(std::ostream& err) {
          "                          [--main PNG] [--scenario FILE]... [--set TOKEN=VALUE]...\n"
          "                          [--selection ID]\n"
          "       panel_bench render-gauge MODULE!GAUGE --out PNG [--gauges DIR] [--width PX]\n"
-         "                          [--height PX] [--scenario FILE]... [--set TOKEN=VALUE]...\n";
+         "                          [--height PX] [--scenario FILE]... [--set TOKEN=VALUE]...\n"
+         "       panel_bench check PANEL.cfg|default|no-tach [--gauges DIR]\n";
   return 2;
 }
 
@@ -115,6 +117,7 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     if (command == "run") return run(host, args, out, err);
     if (command == "render") return host::render_panel_command(host, args, out);
     if (command == "render-gauge") return host::render_gauge_command(host, args, out);
+    if (command == "check") return host::check_panel_command(host, args, out);
     err << "panel_bench: unknown command '" << command << "'\n";
     return usage(err);
   } catch (const std::runtime_error& e) {  // HostError, and faults in bitmaps and fonts

@@ -7,14 +7,18 @@
 //   run [--gauges DIR] (SCENARIO | - | -e LINE)...
 //       Runs scenario files, standard input and -e lines in order, then prints
 //       the events sent and the windows shown.
-//   render [--gauges DIR] [--panel default|no-tach|FILE] [--out DIR] [--main PNG]
+//   render [--gauges DIR] [--panel default|no-tach|PANEL.cfg] [--out DIR] [--main PNG]
 //          [--scenario FILE]... [--set TOKEN=VALUE]... [--selection ID]
-//       Places every gauge of a panel configuration (default: the one built in),
+//       Places every gauge of a panel configuration (default: the shipped one,
+//       DIR/../aircraft/panel/panel.cfg; modules beside a panel.cfg come first),
 //       runs the scenario files (host/panel_scenario.h), sets the variables, runs
 //       one frame and draws the main window to PNG and/or every window to DIR.
 //   render-gauge MODULE!GAUGE --out PNG [--gauges DIR] [--width PX] [--height PX]
 //          [--scenario FILE]... [--set TOKEN=VALUE]... [--selection ID]
 //       The same for one gauge, at its own size or the size given.
+//   check PANEL.cfg|default|no-tach [--gauges DIR]
+//       Loads a panel configuration and the modules it names and reports what
+//       it gets wrong (host/panel_check.h); exit code 1 when it finds a problem.
 #pragma once
 
 #include <iosfwd>

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "host/panel_files.h"
+#include "host/render/resample.h"
+
 namespace host {
 namespace {
 
@@ -31,6 +34,7 @@ Panel::Panel(Host& host, PanelConfig config) : host_(&host), config_(std::move(c
 void Panel::place_all() {
   for (const WindowConfig& w : config_.windows) {
     host_->windows().declare(w.ident, w.shown);
+    if (!w.background_file.empty()) load_background(w);
     for (const GaugePlacement& p : w.gauges) {
       auto where = [&] { return config_.source + ":" + std::to_string(p.line) + ": "; };
       LoadedModule& m = module(p.module, p.line);
@@ -50,14 +54,23 @@ void Panel::place_all() {
                 nh = placed_gauge->drawer->native_height();
       if (nw <= 0 || nh <= 0)
         throw HostError(where() + p.module + "!" + p.gauge + " has no background bitmap");
-      placed_gauge->width = p.width;
-      placed_gauge->height =
-          p.height > 0 ? p.height
-                       : std::max(1, static_cast<int>(std::floor(p.width * double(nh) / nw + 0.5)));
+      const GaugeSize size =
+          placed_gauge_size(p, placed_gauge->instance->header()->default_width_mm, nw, nh);
+      placed_gauge->width = size.width;
+      placed_gauge->height = size.height;
       placed_gauge->at = render::Placement{p.x, p.y, double(placed_gauge->width) / nw,
                                            double(placed_gauge->height) / nh};
     }
   }
+}
+
+void Panel::load_background(const WindowConfig& w) {
+  const render::Image image = read_panel_bitmap(config_, w);
+  if (image.width() == w.width && image.height() == w.height)
+    backgrounds_.emplace(&w, image);
+  else  // stretched to the design size
+    backgrounds_.emplace(&w, render::resample(image, double(w.width) / image.width(),
+                                              double(w.height) / image.height()));
 }
 
 Panel::~Panel() {
@@ -69,10 +82,7 @@ LoadedModule& Panel::module(const std::string& name, int line) {
   for (auto& m : host_->modules())
     if (m->name() == name) return *m;
   try {
-    auto folder = config_.module_folders.find(name);
-    if (folder == config_.module_folders.end()) return host_->load_module(name);
-    return host_->load_module(host_->gauges_dir + "/" + folder->second + "/" +
-                              module_file_name(name));
+    return host_->load_module(panel_module_path(config_, host_->gauges_dir, name));
   } catch (const HostError& e) {
     throw HostError(config_.source + ":" + std::to_string(line) + ": " + e.what());
   }
@@ -111,21 +121,12 @@ void Panel::record_window(std::uint32_t ident, render::DrawList& list) {
   background.clip = area;
   background.colour = w.background;
   list.push_back(std::move(background));
-  if (!w.labels.empty()) {
-    render::Font& font = fonts_.face(render::FaceKind::kSans);
-    constexpr double kLabelPixels = 15;
-    for (const PanelLabel& l : w.labels) {
-      render::DrawCommand c;
-      c.kind = render::DrawCommand::Kind::kText;
-      c.clip = area;
-      c.font = &font;
-      c.text = l.text;
-      c.pixel_height = kLabelPixels;
-      c.x = l.x;
-      c.baseline = l.y + font.ascent(kLabelPixels);
-      c.colours = {render::Rgba{225, 225, 215, 255}};
-      list.push_back(std::move(c));
-    }
+  if (auto it = backgrounds_.find(&w); it != backgrounds_.end()) {
+    render::DrawCommand c;
+    c.kind = render::DrawCommand::Kind::kImage;
+    c.clip = area;
+    c.image = &it->second;
+    list.push_back(std::move(c));
   }
   for (auto& g : gauges_)
     if (g->window == &w) g->drawer->record(list, area, g->at);

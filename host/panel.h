@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,7 @@ class Panel {
 
  private:
   void place_all();
+  void load_background(const WindowConfig& w);
   const WindowConfig& window(std::uint32_t ident) const;
   LoadedModule& module(const std::string& name, int line);
 
@@ -82,6 +84,8 @@ class Panel {
   render::FontLibrary fonts_;
   std::vector<std::unique_ptr<PlacedGauge>> gauges_;
   PlacedGauge* pressed_ = nullptr;
+  // Window backgrounds (file=) at their window's size, by window.
+  std::map<const WindowConfig*, render::Image> backgrounds_;
   render::DrawList list_;  // kept between frames, so that drawing reuses its storage
 };
 

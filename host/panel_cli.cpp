@@ -112,7 +112,7 @@ int render_panel_command(Host& host, const std::vector<std::string>& args, std::
   const RenderOptions o = parse_options(args, false);
   if (o.out_dir.empty() && o.main_png.empty())
     throw HostError("render needs --out DIR or --main PNG");
-  Panel panel(host, panel_config_named(o.panel));
+  Panel panel(host, panel_config_named(o.panel, host.gauges_dir));
   prepare(panel, o);
   // Every image is drawn before any file is written.
   std::vector<std::pair<std::string, render::Image>> files;
@@ -153,10 +153,10 @@ int render_gauge_command(Host& host, const std::vector<std::string>& args, std::
                : std::max(1, static_cast<int>(width * double(bg->height()) / bg->width() + 0.5));
 
   std::ostringstream text;
-  text << "[" << o.gauge << "]\nident = 0\nmain = yes\nshown = yes\nsize = " << width << ", "
-       << height << "\ngauge = " << o.gauge << ", 0, 0, " << width << ", " << height << "\n";
-  std::istringstream in(text.str());
-  PanelConfig config = parse_panel_config(in, "render-gauge");
+  text << "[Window Titles]\nWindow00=" << o.gauge
+       << "\n[Window00]\nvisible=1\nident=0\nsize_mm=" << width << "," << height
+       << "\ngauge00=" << o.gauge << ", 0, 0, " << width << ", " << height << "\n";
+  PanelConfig config = parse_panel_config_text(text.str(), "render-gauge");
   config.windows.front().background = render::Rgba{0, 0, 0, 0};
   Panel panel(host, std::move(config));
   prepare(panel, o);

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Copies the Windows modules into dist/: gauges/ holds the full configuration,
-# gauges-no-tach/ the FlightInstruments build without tachometer.
+# gauges-no-tach/ the FlightInstruments build without tachometer; and the
+# aircraft's panel folders ready to install: aircraft/panel/ (panel.cfg, its
+# background bitmaps and the eight modules) and aircraft/panel-no-tach/ (the
+# same with the FlightInstruments build without tachometer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tmp=$(mktemp -d dist.tmp.XXXX)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/gauges" "$tmp/gauges-no-tach"
+mkdir -p "$tmp/gauges" "$tmp/gauges-no-tach" "$tmp/aircraft/panel" "$tmp/aircraft/panel-no-tach"
 cp build/win32/gauges/*.gau "$tmp/gauges/"
 if compgen -G "build/win32/gauges-no-tach/*.gau" >/dev/null; then
   cp build/win32/gauges-no-tach/*.gau "$tmp/gauges-no-tach/"
 fi
+for folder in panel panel-no-tach; do
+  cp build/win32/aircraft/$folder/panel.cfg build/win32/aircraft/$folder/*.bmp "$tmp/aircraft/$folder/"
+  cp build/win32/gauges/*.gau "$tmp/aircraft/$folder/"
+done
+cp build/win32/gauges-no-tach/FlightInstruments.gau "$tmp/aircraft/panel-no-tach/"
 if [ -d dist ]; then
   # keep what the main job renders beside the modules
-  rm -rf dist/gauges dist/gauges-no-tach
-  mv "$tmp/gauges" "$tmp/gauges-no-tach" dist/
+  rm -rf dist/gauges dist/gauges-no-tach dist/aircraft
+  mv "$tmp/gauges" "$tmp/gauges-no-tach" "$tmp/aircraft" dist/
 else
   mv "$tmp" dist
   trap - EXIT

@@ -134,14 +134,15 @@ TEST_F(Elements, SpriteTurnsCounterClockwiseAboutItsCentreInsideItsWindow) {
 
 TEST_F(Elements, BlackGaugeLeavesWhatLiesUnderItUnchanged) {
   const std::string under =
-      "[Test]\nident = 0\nmain = yes\nsize = 220, 220\ngauge = RenderFixture!Dial, 10, 10, 200\n";
+      "[Window Titles]\nWindow00=Test\n[Window00]\nident=0\nsize_mm=220,220\n"
+      "gauge00=RenderFixture!Dial, 10, 10, 200\n";
   make_panel(under);
   host.sim().set(901, 30);
   const render::Image expected = frame_and_render();
   for (const std::string over :
        {"RenderFixture!Black, 20, 20, 120", "RenderFixture!Black, 0, 0, 50",
         "EngineSwitches!Toggle10, 60, 60, 90", "EngineSwitches!ToggleOpen, 0, 0, 220"}) {
-    make_panel(under + "gauge = " + over + "\n");
+    make_panel(under + "gauge01=" + over + "\n");
     EXPECT_TRUE(same_image(expected, frame_and_render(), "black-gauge")) << over;
   }
 }

@@ -48,8 +48,8 @@ TEST_F(Panels, ClickAtAWindowPointReachesTheAreaAtTheMatchingGaugePoint) {
 TEST_F(Panels, TopmostGaugeWithAnAreaTakesTheClick) {
   // A black toggle over the clickable face takes clicks in its own area only.
   host::Panel& p = make_panel(
-      "[Test]\nident = 0\nmain = yes\nsize = 200, 200\ngauge = RenderFixture!Clickable, 0, 0, 100\n"
-      "gauge = EngineSwitches!Toggle10, 0, 0, 25\n");
+      "[Window Titles]\nWindow00=Test\n[Window00]\nident=0\nsize_mm=200,200\n"
+      "gauge00=RenderFixture!Clickable, 0, 0, 100\ngauge01=EngineSwitches!Toggle10, 0, 0, 25\n");
   host.windows().close(10);
   p.press(0, 10, 10);
   p.release();
@@ -60,35 +60,23 @@ TEST_F(Panels, TopmostGaugeWithAnAreaTakesTheClick) {
   ASSERT_EQ(host.events().size(), 1u);
 }
 
-TEST_F(Panels, MalformedConfigurationNamesFileAndLine) {
+// The reader's own errors are in panel_config_test.cpp; these are found
+// when the panel places its gauges.
+TEST_F(Panels, GaugeThatCannotBePlacedNamesFileAndLine) {
   struct Case {
-    const char* text;
+    const char* gauge_line;
     const char* message;
   };
   const Case cases[] = {
-      {"[A]\nident = 0\nmain = yes\nsize = 10, 10\ngauge = Nope\n", "test.panel:5:"},
-      {"[A]\nident = 0\nmain = yes\nsize = 10\n", "test.panel:4:"},
-      {"[A]\nident = x\n", "test.panel:2: bad ident 'x'"},
-      {"[A]\nident = 0\nmain = yes\nsize = 10, 10\ncolour = 1\n",
-       "test.panel:5: unknown key 'colour'"},
-      {"size = 10, 10\n", "test.panel:1: 'size' outside a section"},
-      {"[A]\nident = 0\nmain = yes\n", "test.panel:1: window 'A' has no size"},
-      {"[A]\nident = 0\nsize = 1, 1\n[B]\nident = 0\nsize = 1, 1\nmain = yes\n",
-       "test.panel:4: ident 0 used twice"},
-      {"[A]\nident = 0\nsize = 1, 1\n", "no window is marked main"},
-      {"[A\n", "test.panel:1: bad section header"},
-      {"[A]\nident = 0\nmain = yes\nsize = 10, 10\ngauge = RenderFixture!Dial, 0, 0, 99999\n",
-       "test.panel:5: bad width"},
-      {"[A]\nident = 0\nmain = yes\nsize = 10, 10\n\n# comment\ngauge = RenderFixture!NoSuch, 0, "
-       "0, 10\n",
-       "test.panel:7: module RenderFixture has no gauge 'NoSuch'"},
-      {"[A]\nident = 0\nmain = yes\nsize = 10, 10\ngauge = NoModule!Dial, 0, 0, 10\n",
-       "test.panel:5: "},
+      {"gauge00=RenderFixture!NoSuch, 0, 0, 10",
+       "test.cfg:6: module RenderFixture has no gauge 'NoSuch'"},
+      {"gauge00=NoModule!Dial, 0, 0, 10", "test.cfg:6: "},
   };
   for (const Case& c : cases) {
     try {
-      make_panel(c.text);
-      ADD_FAILURE() << "accepted: " << c.text;
+      make_panel(std::string("[Window Titles]\nWindow00=A\n[Window00]\nident=0\nsize_mm=10,10\n") +
+                 c.gauge_line + "\n");
+      ADD_FAILURE() << "accepted: " << c.gauge_line;
     } catch (const host::HostError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
@@ -135,18 +123,17 @@ TEST(RenderCli, RendersEveryWindowAndLeavesNoFileOnAFault) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   {
-    std::ofstream(dir / "panel.txt")
-        << "[modules]\nRenderFixture = ../test-gauges\n"
-           "[Main]\nident = 0\nmain = yes\nsize = 300, 200\n"
-           "gauge = RenderFixture!Dial, 0, 0, 200\n"
-           "[Zoom]\nident = 1001\nsize = 400, 400\ngauge = RenderFixture!Dial, 0, 0, 400\n";
+    std::ofstream(dir / "panel.cfg")
+        << "[Window Titles]\nWindow00=Main\nWindow01=Zoom\n"
+           "[Window00]\nident=0\nsize_mm=300,200\ngauge00=RenderFixture!Dial, 0, 0, 200\n"
+           "[Window01]\nident=1001\nsize_mm=400,400\ngauge00=RenderFixture!Dial, 0, 0, 400\n";
     std::ofstream(dir / "state.txt") << "set 901 50\nframe\n";
     std::ofstream(dir / "broken.txt") << "set 901 50\nset 902\n";
   }
-  const std::string panel = (dir / "panel.txt").string();
-  CliRun r =
-      cli({"render", "--panel", panel, "--scenario", (dir / "state.txt").string(), "--set",
-           "902=10", "--main", (dir / "main.png").string(), "--out", (dir / "windows").string()});
+  const std::string panel = (dir / "panel.cfg").string();
+  CliRun r = cli({"render", "--gauges", "test-gauges", "--panel", panel, "--scenario",
+                  (dir / "state.txt").string(), "--set", "902=10", "--main",
+                  (dir / "main.png").string(), "--out", (dir / "windows").string()});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(fs::exists(dir / "main.png"));
   EXPECT_TRUE(fs::exists(dir / "windows" / "0-main.png"));
@@ -163,13 +150,14 @@ TEST(RenderCli, RendersEveryWindowAndLeavesNoFileOnAFault) {
     std::string message;
   };
   const Bad bad[] = {
-      {{"render", "--panel", panel, "--scenario", (dir / "broken.txt").string(), "--main",
-        (dir / "never.png").string()},
+      {{"render", "--gauges", "test-gauges", "--panel", panel, "--scenario",
+        (dir / "broken.txt").string(), "--main", (dir / "never.png").string()},
        "broken.txt:2: "},
       {{"render", "--panel", (dir / "missing.txt").string(), "--main",
         (dir / "never.png").string()},
        "missing.txt"},
-      {{"render", "--panel", panel, "--set", "902", "--main", (dir / "never.png").string()},
+      {{"render", "--gauges", "test-gauges", "--panel", panel, "--set", "902", "--main",
+        (dir / "never.png").string()},
        "--set TOKEN=VALUE"},
       {{"render", "--panel", panel}, "--out DIR or --main PNG"},
       {{"render-gauge", "RenderFixture!Nope", "--gauges", "test-gauges", "--out",
@@ -186,7 +174,7 @@ TEST(RenderCli, RendersEveryWindowAndLeavesNoFileOnAFault) {
   for (const auto& entry : fs::recursive_directory_iterator(dir))
     if (entry.is_regular_file()) {
       const std::string ext = entry.path().extension().string();
-      EXPECT_TRUE(ext == ".txt" || ext == ".png") << entry.path();
+      EXPECT_TRUE(ext == ".txt" || ext == ".cfg" || ext == ".png") << entry.path();
     }
 }
 

@@ -25,19 +25,20 @@ class PanelTest : public ::testing::Test {
   host::Host host;
   std::unique_ptr<host::Panel> panel;
 
-  // Windows of the configuration text; "[modules] RenderFixture = ../test-gauges" is added after
-  // them.
-  host::Panel& make_panel(const std::string& windows) {
-    std::istringstream in(windows + "\n[modules]\nRenderFixture = ../test-gauges\n");
-    panel = std::make_unique<host::Panel>(host, host::parse_panel_config(in, "test.panel"));
+  // A panel from panel.cfg text; RenderFixture is loaded from test-gauges/.
+  host::Panel& make_panel(const std::string& text) {
+    host::PanelConfig config = host::parse_panel_config_text(text, "test.cfg");
+    config.module_folders["RenderFixture"] = "../test-gauges";
+    panel = std::make_unique<host::Panel>(host, std::move(config));
     return *panel;
   }
-  // One window (ident 0) of the size given holding one gauge at x, y and width.
+  // Window00 (ident 0) of the size given holding gauge00 at x, y and width.
   host::Panel& one_gauge(const std::string& gauge, int x, int y, int width, int window_w,
-                          int window_h) {
-    return make_panel("[Test]\nident = 0\nmain = yes\nsize = " + std::to_string(window_w) + ", " +
-                      std::to_string(window_h) + "\ngauge = " + gauge + ", " + std::to_string(x) +
-                      ", " + std::to_string(y) + ", " + std::to_string(width) + "\n");
+                         int window_h) {
+    return make_panel(
+        "[Window Titles]\nWindow00=Test\n[Window00]\nident=0\nsize_mm=" + std::to_string(window_w) +
+        "," + std::to_string(window_h) + "\ngauge00=" + gauge + ", " + std::to_string(x) + ", " +
+        std::to_string(y) + ", " + std::to_string(width) + "\n");
   }
   render::Image frame_and_render(std::uint32_t ident = 0) {
     panel->update_all();
