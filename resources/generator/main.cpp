@@ -31,6 +31,7 @@ constexpr ArtSet kArtSets[] = {
     {"SystemsPanel", art::systems_panel_set},
     {"PanelViews", art::panel_views_set},
     {"PanelLeft", art::panel_left_set},
+    {"AircraftPanel", art::aircraft_panel_set},
     {"RenderFixture", art::render_fixture_set},
 };
 

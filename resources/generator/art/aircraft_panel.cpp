@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "art/art_sets.h"
 #include "draw/kit.h"
 
 namespace art {
@@ -120,7 +121,9 @@ Bitmap window_selector(int number) {
   return bmp;
 }
 
-std::vector<Bitmap> draw() {
+}  // namespace
+
+std::vector<Bitmap> aircraft_panel_set() {
   std::vector<Bitmap> set;
   set.push_back(main_panel(1, true));
   set.push_back(main_panel(2, false));
@@ -128,7 +131,4 @@ std::vector<Bitmap> draw() {
   return set;
 }
 
-const bool registered = register_art_set("AircraftPanel", draw);
-
-}  // namespace
 }  // namespace art

@@ -16,6 +16,7 @@ std::vector<Bitmap> engine_switches_set();
 std::vector<Bitmap> systems_panel_set();
 std::vector<Bitmap> panel_views_set();
 std::vector<Bitmap> panel_left_set();
+std::vector<Bitmap> aircraft_panel_set();  // the shipped panel folders' backgrounds
 std::vector<Bitmap> render_fixture_set();  // the test fixture module's
 
 }  // namespace art
