@@ -1,0 +1,158 @@
+#include "host/record_text.h"
+
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+namespace host::record_text {
+namespace {
+
+const char* const kKinds[] = {"static", "needle", "string", "slider", "icon", "moving", "sprite"};
+
+std::string failures(const gauge::FailureRecord* f) {
+  std::ostringstream out;
+  if (f) out << " fail";
+  for (int i = 0; f && f[i].key != 0 && i < 16; ++i)
+    out << (i ? "," : " ") << f[i].key << ":" << f[i].action;
+  return out.str();
+}
+
+}  // namespace
+
+std::string hex(std::uint32_t v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%x", v);
+  return buf;
+}
+
+std::string number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.10g", v);
+  return buf;
+}
+
+std::string element(const gauge::ElementHeader* e) {
+  using namespace gauge;
+  std::ostringstream out;
+  if (e->kind < 7)
+    out << kKinds[e->kind];
+  else
+    out << "kind" << e->kind;
+  out << " " << e->resource_id << " @" << e->position_x << "," << e->position_y;
+  if (e->offset_x || e->offset_y) out << " pivot " << e->offset_x << "," << e->offset_y;
+  out << " flags " << hex(e->image_flags) << failures(e->failures);
+  switch (e->kind) {
+    case kNeedle: {
+      auto* n = reinterpret_cast<const NeedleElement*>(e);
+      out << " var " << n->source.token << " turn " << n->max_turn_deg << " scale";
+      for (std::uint32_t i = 0; i < n->table_entries; ++i)
+        out << " " << n->table[i].x << "," << n->table[i].y << "=" << number(n->table[i].value);
+      if (n->callback) out << " cb";
+      break;
+    }
+    case kIcon: {
+      auto* ic = reinterpret_cast<const IconElement*>(e);
+      out << " var " << ic->source.token << " frames " << ic->frame_count;
+      if (ic->switch_mode) out << " mode " << ic->switch_mode;
+      if (ic->callback) out << " cb";
+      break;
+    }
+    case kMovingImage: {
+      auto* m = reinterpret_cast<const MovingImageElement*>(e);
+      out << " x " << m->x_source.token << " " << number(m->x_min) << ".." << number(m->x_max)
+          << " y " << m->y_source.token << " " << number(m->y_min) << ".." << number(m->y_max);
+      if (m->x_callback) out << " xcb";
+      if (m->y_callback) out << " ycb";
+      break;
+    }
+    case kSlider: {
+      auto* sl = reinterpret_cast<const SliderElement*>(e);
+      out << " x " << sl->x_source.token << "*" << number(sl->x_scale) << " y "
+          << sl->y_source.token << "*" << number(sl->y_scale);
+      if (sl->x_callback || sl->y_callback) out << " cb";
+      break;
+    }
+    case kString: {
+      auto* st = reinterpret_cast<const StringElement*>(e);
+      out << " vars " << st->source[0].token << "," << st->source[1].token << ","
+          << st->source[2].token << " box " << st->box_width << "x" << st->box_height << " colours "
+          << hex(st->text_color) << "," << hex(st->background_color) << ","
+          << hex(st->highlight_color) << " font "
+          << std::string(st->font_face, strnlen(st->font_face, sizeof st->font_face)) << " "
+          << st->font_weight << " charset " << st->charset << " place " << st->placement << " max "
+          << st->max_chars;
+      if (st->selections) out << " selections";
+      if (st->callback) out << " cb";
+      break;
+    }
+    default:
+      break;
+  }
+  return out.str();
+}
+
+std::vector<std::string> tree(GaugeInstance& g) {
+  std::vector<std::string> out;
+  for (const ElementState& s : g.elements()) {
+    std::string line(static_cast<std::size_t>(s.depth) * 2, ' ');
+    line += element(s.record);
+    out.push_back(line);
+  }
+  return out;
+}
+
+std::vector<std::string> mouse(const gauge::MouseRect* list) {
+  std::vector<std::string> out;
+  int depth = 0;
+  for (int i = 0; list && i < 256; ++i) {
+    const gauge::MouseRect& r = list[i];
+    if (r.type == gauge::kMouseEndParent) --depth;
+    std::ostringstream line;
+    line << std::string(static_cast<std::size_t>(depth > 0 ? depth : 0) * 2, ' ');
+    switch (r.type) {
+      case gauge::kMouseParent:
+      case gauge::kMouseChild:
+        line << (r.type == gauge::kMouseParent ? "parent " : "child ") << r.x << "," << r.y << ","
+             << r.width << "," << r.height << " cursor " << r.cursor;
+        if (r.type == gauge::kMouseChild) line << " flags " << hex(r.flags);
+        if (r.help_id) line << " help " << hex(r.help_id);
+        if (r.event_id) line << " event " << hex(r.event_id);
+        if (r.handler) line << " handler";
+        if (r.type == gauge::kMouseParent) ++depth;
+        break;
+      case gauge::kMouseEndParent:
+        line << "end parent";
+        break;
+      default:
+        line << "end";
+        break;
+    }
+    if (r.type != gauge::kMouseParent && r.type != gauge::kMouseChild &&
+        (r.x || r.y || r.width || r.height || r.cursor != -1 || r.help_id || r.flags ||
+         r.event_id || r.handler))
+      line << " (not blank)";
+    out.push_back(line.str());
+    if (r.type == gauge::kMouseEnd) break;
+  }
+  return out;
+}
+
+std::string element_states(GaugeInstance& g) {
+  std::ostringstream out;
+  for (std::size_t i = 0; i < g.elements().size(); ++i) {
+    const ElementState& s = g.elements()[i];
+    const auto kind = s.record->kind;
+    out << g.name() << "[" << i << "] " << std::string(static_cast<std::size_t>(s.depth) * 2, ' ')
+        << (kind < 7 ? kKinds[kind] : "?") << " " << s.record->resource_id;
+    if (kind == gauge::kString) out << " text \"" << s.text << "\"";
+    if (kind == gauge::kNeedle || kind == gauge::kIcon || kind == gauge::kSprite ||
+        kind == gauge::kString)
+      out << " value " << number(s.value);
+    if (kind == gauge::kSlider || kind == gauge::kMovingImage || kind == gauge::kSprite)
+      out << " x " << number(s.x) << " y " << number(s.y);
+    out << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace host::record_text
