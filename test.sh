@@ -1,28 +1,58 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: natively (with sanitizers), then the
-# same suite built for 32-bit Windows against the real DLLs under wine.
+# same suite built for 32-bit Windows against the real DLLs under wine, then
+# the native and Windows renders of the default panel side by side. Says how
+# long each part took.
 set -uo pipefail
 cd "$(dirname "$0")"
+
+timings=()
+part_start=0
+begin() { part_start=$SECONDS; }
+took() { timings+=("$(printf '%-34s %5ds' "$1" $((SECONDS - part_start)))"); }
+
+begin
 scripts/install-deps.sh || exit 1
+took "installing what is missing"
 
 fail=0
+begin
 cmake --preset native >/dev/null && cmake --build --preset native || exit 1
+took "native build"
+begin
 (cd build/native && ctest --output-on-failure -j2 2>&1 | tee ../native-ctest.log) || fail=1
 native_summary=$(grep -E 'tests passed' build/native-ctest.log | tail -n 1)
 grep -q 'tests passed, 0 tests failed' build/native-ctest.log || fail=1
+took "native suite"
 
+begin
 cmake --preset win32 >/dev/null && cmake --build --preset win32 || exit 1
+took "Windows build"
+begin
 scripts/wine-setup.sh || exit 1
-(cd build/win32 && ctest --output-on-failure 2>&1 | tee ../win32-ctest.log) || fail=1
+took "wine setup"
+
+# Wine's helper processes outlive each program and would hold the output pipe
+# open: each Windows step stops wine's server when it is done.
+stop_wine() { sh cmake/wine-run.sh --stop >/dev/null 2>&1 </dev/null; }
+begin
+(cd build/win32 && ctest --output-on-failure 2>&1 </dev/null | tee ../win32-ctest.log) || fail=1
+stop_wine
 win32_summary=$(grep -E 'tests passed' build/win32-ctest.log | tail -n 1)
 grep -q 'tests passed, 0 tests failed' build/win32-ctest.log || fail=1
+took "Windows suite under wine"
 
 # The same panel drawn natively and by the Windows bench from the real DLLs.
-compare=$(sh tests/render/compare_native_wine.sh build/native build/win32 2>&1) || fail=1
+begin
+compare=$(sh tests/render/compare_native_wine.sh build/native build/win32 2>&1 </dev/null) || fail=1
+stop_wine
 echo "$compare"
 compare_summary=$(echo "$compare" | tail -n 1)
+took "renders, native against wine"
 
 echo
+echo "time taken:"
+printf '  %s\n' "${timings[@]}"
 echo "renders, native against wine: ${compare_summary:-not compared}"
 echo "native suite: ${native_summary:-no summary}"
 echo "win32 suite under wine: ${win32_summary:-no summary}"

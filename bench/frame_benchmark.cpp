@@ -1,6 +1,6 @@
 // One frame of the default panel's main window in the cruise flight state, at
-// its native size: the update alone, the update with our drawing, and the
-// update with the same draw list drawn by cairo. Run from the build folder
+// its native size: the update alone, the frame with our drawing, and the
+// frame with the same draw list drawn by cairo. Run from the build folder
 // (modules in gauges/), or set PANEL_GAUGES_DIR; PANEL_FLIGHT_STATE names the
 // scenario (default: resources/panels/flight_state.txt of the source tree).
 #include <benchmark/benchmark.h>
@@ -11,7 +11,7 @@
 
 #include "cairo_peer.h"
 #include "host/panel.h"
-#include "host/panel_scenario.h"
+#include "host/scenario.h"
 
 #ifndef PANEL_SOURCE_DIR
 #define PANEL_SOURCE_DIR "."
@@ -29,15 +29,14 @@ struct Scene {
     panel = std::make_unique<host::Panel>(host, host::panel_config_named("default"));
     const char* state = std::getenv("PANEL_FLIGHT_STATE");
     std::ostream quiet(nullptr);
-    host::PanelScenario(*panel, quiet)
+    host::Scenario(host, quiet, panel.get())
         .run_file(state && *state ? state : PANEL_SOURCE_DIR "/resources/panels/flight_state.txt");
     const host::WindowConfig& w = panel->config().main_window();
     main = w.ident;
     canvas = render::Image(w.width, w.height);
     // A first frame fills the caches of scaled bitmaps and glyphs.
-    panel->update_window(main);
     render::Canvas c = canvas.canvas();
-    panel->draw_window(main, c);
+    panel->frame_window(main, c);
   }
 };
 
@@ -55,8 +54,7 @@ void MainWindowUpdateAndDraw(benchmark::State& state) {
   Scene& s = scene();
   render::Canvas c = s.canvas.canvas();
   for (auto _ : state) {
-    s.panel->update_window(s.main);
-    s.panel->draw_window(s.main, c);
+    s.panel->frame_window(s.main, c);
     benchmark::DoNotOptimize(c.pixels);
   }
 }
@@ -67,9 +65,8 @@ void MainWindowUpdateAndDrawCairo(benchmark::State& state) {
   bench_peer::CairoPeer peer(w.width, w.height);
   render::DrawList list;
   for (auto _ : state) {
-    s.panel->update_window(s.main);
     list.clear();
-    s.panel->record_window(s.main, list);
+    s.panel->frame_window(s.main, list);
     peer.execute(list);
     benchmark::DoNotOptimize(peer.target());
   }

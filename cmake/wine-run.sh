@@ -1,6 +1,10 @@
 #!/bin/sh
 # Runs a 32-bit Windows program under wine for ctest, with quiet output.
-# A persistent wineserver keeps each run from waiting on wine's helpers.
+#   wine-run.sh PROGRAM [ARG...]   runs the program, then stops wine's server
+#   wine-run.sh --stop             stops this prefix's wineserver alone
+# Wine's helper processes (services, explorer) outlive the program and hold
+# its output open, so that whoever reads it waits minutes for them: stopping
+# the server when the program is done ends them with it.
 export WINEDEBUG=-all
 export WINEARCH=win32
 export WINEPREFIX="${WINEPREFIX:-$HOME/.wine-panel}"
@@ -11,5 +15,17 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # address space for wine's fixed mappings.
 export QEMU_RESERVED_VA=0xffff0000
 unset DISPLAY
-wineserver -p10 2>/dev/null
-exec wine "$@"
+stop() {
+  wineserver -k </dev/null >/dev/null 2>&1
+  wineserver -w </dev/null >/dev/null 2>&1
+}
+if [ "${1:-}" = "--stop" ]; then
+  stop
+  exit 0
+fi
+# The server itself keeps no caller's output open.
+wineserver -p10 </dev/null >/dev/null 2>&1
+status=0
+wine "$@" || status=$?
+stop
+exit "$status"

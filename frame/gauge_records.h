@@ -305,8 +305,10 @@ inline constexpr std::int32_t kCursorUpArrow = 1;
 inline constexpr std::int32_t kCursorDownArrow = 2;
 inline constexpr std::int32_t kCursorHand = 5;
 inline constexpr std::uint32_t kMouseLeftPress = 0x20000000;
-inline constexpr std::uint32_t kMouseLeftRepeat = 0x20200000;
-inline constexpr std::uint32_t kMouseLeftDrag = 0x20800000;
+inline constexpr std::uint32_t kMouseRepeatBit = 0x00200000;  // a held area acts again
+inline constexpr std::uint32_t kMouseDragBit = 0x00800000;    // the handler follows the pointer
+inline constexpr std::uint32_t kMouseLeftRepeat = kMouseLeftPress | kMouseRepeatBit;
+inline constexpr std::uint32_t kMouseLeftDrag = kMouseLeftPress | kMouseDragBit;
 
 // String text placement: centred horizontally (0x1) and vertically (0x4), one line (0x20).
 inline constexpr std::uint32_t kTextCentredSingleLine = 37;

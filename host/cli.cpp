@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <istream>
 #include <ostream>
@@ -75,7 +74,7 @@ int list(host::Host& host, const std::vector<std::string>& args, std::ostream& o
 
 int run(host::Host& host, const std::vector<std::string>& args, std::ostream& out,
         std::ostream& err) {
-  host::ScenarioRunner runner(host, out);
+  host::Scenario runner(host, out);
   if (args.empty()) return usage(err);
   int inline_line = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -85,9 +84,7 @@ int run(host::Host& host, const std::vector<std::string>& args, std::ostream& ou
     } else if (args[i] == "-") {
       runner.run_stream(std::cin, "<stdin>");
     } else {
-      std::ifstream in(args[i]);
-      if (!in) throw host::HostError(args[i] + ": cannot open scenario");
-      runner.run_stream(in, args[i]);
+      runner.run_file(args[i]);
     }
   }
   runner.report();

@@ -7,6 +7,7 @@
 #include "frame/module_var.h"
 #include "frame/service_codes.h"
 #include "frame/sim_vars.h"
+#include "host/needle_angle.h"
 #include "host/safe_convert.h"
 #include "host/services.h"
 
@@ -18,11 +19,6 @@ Host* g_current = nullptr;
 // Module data is trusted to be a tree, but a broken module must not hang the bench.
 constexpr int kMaxElementDepth = 32;
 constexpr std::size_t kMaxElements = 4096;
-constexpr int kMaxMouseRecords = 1024;
-
-constexpr std::uint32_t kPressBit = 0x20000000;
-constexpr std::uint32_t kRepeatBit = 0x00200000;
-constexpr std::uint32_t kDragBit = 0x00800000;
 
 void collect(std::vector<ElementState>& out, gauge::ElementHeader* el, int depth,
              const std::string& gauge_name) {
@@ -34,7 +30,8 @@ void collect(std::vector<ElementState>& out, gauge::ElementHeader* el, int depth
   state.depth = depth;
   out.push_back(std::move(state));
   if (el->children)
-    for (gauge::ElementHeader* const* c = el->children; *c; ++c) collect(out, *c, depth + 1, gauge_name);
+    for (gauge::ElementHeader* const* c = el->children; *c; ++c)
+      collect(out, *c, depth + 1, gauge_name);
 }
 
 double read_var(const gauge::ModuleVar& var) {
@@ -77,8 +74,7 @@ LoadedModule& Host::load_module(const std::string& name_or_path) {
   const std::string path =
       has_folder ? name_or_path : gauges_dir + "/" + module_file_name(name_or_path);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec))
-    throw HostError(path + ": no such module file");
+  if (!std::filesystem::is_regular_file(path, ec)) throw HostError(path + ": no such module file");
   auto module = std::make_unique<LoadedModule>(path);
   module->import_table()->services = panel_services();
   if (module->linkage()->init) module->linkage()->init();
@@ -149,6 +145,7 @@ void Host::update_element(ElementState& s) {
       auto* n = reinterpret_cast<NeedleElement*>(el);
       refresh(n->source);
       s.value = n->callback ? n->callback(n) : read_var(n->source);
+      turn_needle(s);
       break;
     }
     case kString: {
@@ -204,111 +201,20 @@ void Host::update(GaugeInstance& g) {
   call_gauge_callback(g, gauge::service_code::kPostUpdate);
 }
 
-void Host::draw_step(GaugeInstance& g) {
+void Host::draw_step(GaugeInstance& g, const GaugeDraw& draw) {
   call_gauge_callback(g, gauge::service_code::kPreDraw);
+  if (draw) draw(g);
   call_gauge_callback(g, gauge::service_code::kPostDraw);
 }
 
-void Host::frame() {
-  for (auto& g : gauges_) {
-    update(*g);
-    draw_step(*g);
-  }
+void Host::frame(GaugeInstance& g, const GaugeDraw& draw) {
+  update(g);
+  draw_step(g, draw);
 }
 
-namespace {
-
-struct AreaHit {
-  const gauge::MouseRect* area = nullptr;
-  int corner_x = 0, corner_y = 0;
-};
-
-// Walks a mouse-area list: parents open groups whose corner the children's
-// boxes are relative to; the 0,0,0,0 parent is the whole gauge. The first child
-// in list order that holds the point, inside all its parents, takes it.
-AreaHit hit_test(const gauge::MouseRect* list, int x, int y) {
-  struct Group {
-    int x, y, w, h;
-    bool whole;
-  };
-  std::vector<Group> stack;
-  auto inside = [&](int bx, int by, int bw, int bh) {
-    return x >= bx && y >= by && x - bx < bw && y - by < bh;
-  };
-  auto parents_hold = [&]() {
-    for (const Group& g : stack)
-      if (!g.whole && !inside(g.x, g.y, g.w, g.h)) return false;
-    return true;
-  };
-  for (int i = 0; list && i < kMaxMouseRecords; ++i) {
-    const gauge::MouseRect& r = list[i];
-    const int ox = stack.empty() ? 0 : stack.back().x;
-    const int oy = stack.empty() ? 0 : stack.back().y;
-    switch (r.type) {
-      case gauge::kMouseEnd:
-        return {};
-      case gauge::kMouseParent: {
-        const bool whole = r.x == 0 && r.y == 0 && r.width == 0 && r.height == 0;
-        stack.push_back(Group{ox + r.x, oy + r.y, r.width, r.height, whole});
-        break;
-      }
-      case gauge::kMouseChild:
-        if (parents_hold() && inside(ox + r.x, oy + r.y, r.width, r.height))
-          return AreaHit{&r, ox + r.x, oy + r.y};
-        break;
-      case gauge::kMouseEndParent:
-        if (!stack.empty()) stack.pop_back();
-        break;
-      default:
-        return {};
-    }
-  }
-  return {};
+void Host::frame(const GaugeDraw& draw) {
+  for (auto& g : gauges_) frame(*g, draw);
 }
-
-}  // namespace
-
-MouseResult Host::act_on_area(const gauge::MouseRect* area, int rel_x, int rel_y,
-                              std::uint32_t flags) {
-  MouseResult result;
-  result.hit = true;
-  result.area = area;
-  if (area->handler) {
-    gauge::MousePoint point{rel_x, rel_y};
-    result.handler_result = area->handler(&point, flags);
-  } else if (area->event_id != 0) {
-    events_.push_back(SentEvent{area->event_id, 0, false});
-    sim_.apply_click_event(area->event_id);
-  }
-  return result;
-}
-
-MouseResult Host::press(GaugeInstance& g, int x, int y) {
-  release();
-  const AreaHit hit = hit_test(g.header()->mouse_areas, x, y);
-  if (!hit.area) return {};
-  held_ = HeldMouse{hit.area, hit.corner_x, hit.corner_y, x, y};
-  return act_on_area(hit.area, x - hit.corner_x, y - hit.corner_y, kPressBit);
-}
-
-MouseResult Host::repeat() {
-  if (!held_.area || !(held_.area->flags & kRepeatBit)) return {};
-  return act_on_area(held_.area, held_.last_x - held_.area_x, held_.last_y - held_.area_y, kPressBit);
-}
-
-MouseResult Host::drag_to(int x, int y) {
-  if (!held_.area || !(held_.area->flags & kDragBit) || !held_.area->handler) return {};
-  held_.last_x = x;
-  held_.last_y = y;
-  MouseResult result;
-  result.hit = true;
-  result.area = held_.area;
-  gauge::MousePoint point{x - held_.area_x, y - held_.area_y};
-  result.handler_result = held_.area->handler(&point, held_.area->flags & ~kPressBit);
-  return result;
-}
-
-void Host::release() { held_ = HeldMouse{}; }
 
 void Host::clear_logs() {
   calls_.clear();
@@ -317,7 +223,8 @@ void Host::clear_logs() {
 
 std::int32_t Host::on_element_list(const char* service, gauge::ElementHeader* root,
                                    std::uint32_t host_value) {
-  calls_.push_back(ServiceCall{service, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(root)),
+  calls_.push_back(ServiceCall{service,
+                               static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(root)),
                                host_value, element_list_service_result});
   return element_list_service_result;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -28,7 +29,7 @@ struct HostError : std::runtime_error {
 
 // One call a module made into the panel services, in order.
 struct ServiceCall {
-  std::string service;  // "panel_window_toggle", "trigger_key_event", "lookup_var", ...
+  std::string service;    // "panel_window_toggle", "trigger_key_event", "lookup_var", ...
   std::int64_t arg0 = 0;  // ident, event id, token; for element-list services the root address
   std::int64_t arg1 = 0;  // event value, install/generate host value
   std::int32_t result = 0;
@@ -44,11 +45,15 @@ struct SentEvent {
 // What the host draws for one element after an update.
 struct ElementState {
   gauge::ElementHeader* record = nullptr;
-  int depth = 0;          // 0 for the root
-  bool updated = false;   // the element has been through an update
-  double value = 0;       // needle value, icon frame, string callback result, sprite rotation
-  double x = 0, y = 0;    // moving image and slider axes, sprite x and y
-  std::string text;       // a string's buffer after its callback
+  int depth = 0;         // 0 for the root
+  bool updated = false;  // the element has been through an update
+  double value = 0;      // needle value, icon frame, string callback result, sprite rotation
+  // A needle's angle after its turn limit, in degrees clockwise from pointing
+  // right; set by its first update.
+  double needle_angle_deg = 0;
+  bool needle_set = false;
+  double x = 0, y = 0;       // moving image and slider axes, sprite x and y
+  std::string text;          // a string's buffer after its callback
   std::vector<char> buffer;  // the text buffer handed to a string callback
 };
 
@@ -71,11 +76,19 @@ class GaugeInstance {
   std::vector<ElementState> elements_;
 };
 
+// Pointer coordinates that the host takes, in gauge or window pixels, either
+// way from 0: no gauge or window reaches further, and the host's arithmetic on
+// them stays in range. Coordinates beyond are held at this bound.
+inline constexpr int kMaxPointerCoordinate = 100000;
+
+// What draws a gauge in its frame, between gauge callbacks 10 and 11.
+using GaugeDraw = std::function<void(GaugeInstance&)>;
+
 // Result of routing one mouse action.
 struct MouseResult {
-  bool hit = false;                      // a child area took the action
+  bool hit = false;  // a child area took the action
   const gauge::MouseRect* area = nullptr;
-  std::int32_t handler_result = 0;       // what the handler returned, if one was called
+  std::int32_t handler_result = 0;  // what the handler returned, if one was called
 };
 
 class Host {
@@ -97,17 +110,22 @@ class Host {
   GaugeInstance& place_gauge(const std::string& module_name, const std::string& gauge_name);
   void remove_gauge(GaugeInstance& gauge);  // kill (12, 13)
 
-  // One update: gauge callback 6, refresh variables and run element callbacks
-  // in tree order, gauge callback 7.
+  // One frame of a gauge: its update, then its drawing (if any) between gauge
+  // callbacks 10 and 11.
+  void frame(GaugeInstance& gauge, const GaugeDraw& draw = {});
+  // One frame of every placed gauge, in the order they were placed.
+  void frame(const GaugeDraw& draw = {});
+  // The update half of a frame: gauge callback 6, variables refreshed and
+  // element callbacks run in tree order, needles turned within their turn
+  // limits, gauge callback 7.
   void update(GaugeInstance& gauge);
-  // The draw step around the host's drawing: gauge callback 10, then 11.
-  void draw_step(GaugeInstance& gauge);
-  // update and draw_step of every placed gauge.
-  void frame();
+  // The drawing half: gauge callback 10, the drawing, gauge callback 11.
+  void draw_step(GaugeInstance& gauge, const GaugeDraw& draw = {});
 
-  // Mouse input at a gauge point (gauge pixels). A press on a child sends its
-  // event or calls its handler; a held repeat area acts again on each repeat;
-  // a drag area's handler gets each movement without the press bit.
+  // Mouse input at a gauge point (gauge pixels, held to kMaxPointerCoordinate).
+  // A press on a child sends its event or calls its handler; a held repeat area
+  // acts again on each repeat; a drag area's handler gets each movement without
+  // the press bit.
   MouseResult press(GaugeInstance& gauge, int x, int y);
   MouseResult repeat();  // one repeat of the held area, if it repeats
   MouseResult drag_to(int x, int y);
@@ -146,7 +164,8 @@ class Host {
   void call_gauge_callback(GaugeInstance& gauge, std::int32_t service_code);
   void refresh(gauge::ModuleVar& var);
   void update_element(ElementState& state);
-  MouseResult act_on_area(const gauge::MouseRect* area, int rel_x, int rel_y, std::uint32_t flags);
+  MouseResult act_on_area(const gauge::MouseRect* area, gauge::MousePoint point,
+                          std::uint32_t flags);
 
   Simulator sim_;
   PanelWindows windows_;
@@ -157,8 +176,8 @@ class Host {
 
   struct HeldMouse {
     const gauge::MouseRect* area = nullptr;
-    int area_x = 0, area_y = 0;  // the area's corner in gauge pixels
-    int last_x = 0, last_y = 0;
+    std::int64_t area_x = 0, area_y = 0;  // the area's corner in gauge pixels
+    std::int64_t last_x = 0, last_y = 0;
   } held_;
   Host* previous_ = nullptr;
 };

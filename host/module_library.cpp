@@ -15,7 +15,8 @@ namespace host {
 LoadedModule::LoadedModule(const std::string& path) : path_(path) {
 #if defined(_WIN32)
   HMODULE h = LoadLibraryA(path.c_str());
-  if (!h) throw HostError(path + ": cannot load module (error " + std::to_string(GetLastError()) + ")");
+  if (!h)
+    throw HostError(path + ": cannot load module (error " + std::to_string(GetLastError()) + ")");
   handle_ = reinterpret_cast<void*>(h);
   import_ = reinterpret_cast<gauge::ImportTable*>(GetProcAddress(h, "ImportTable"));
   linkage_ = reinterpret_cast<gauge::LinkageTable*>(GetProcAddress(h, "Linkage"));
@@ -72,7 +73,8 @@ const gauge::GaugeHeader* LoadedModule::find_gauge(const std::string& name) cons
 
 std::string LoadedModule::bitmap_dir() const {
   std::string base = path_;
-  if (auto dot = base.find_last_of('.'); dot != std::string::npos && dot > base.find_last_of("/\\") + 1)
+  if (auto dot = base.find_last_of('.');
+      dot != std::string::npos && dot > base.find_last_of("/\\") + 1)
     base = base.substr(0, dot);
   return base + "_bitmaps";
 }

@@ -5,11 +5,12 @@
 
 #include "host/panel_files.h"
 #include "host/render/resample.h"
+#include "host/safe_convert.h"
 
 namespace host {
 namespace {
 
-int floor_div(double v) { return static_cast<int>(std::floor(v)); }
+int floor_div(double v) { return to_int_clamped(std::floor(v)); }
 
 bool covers(const PlacedGauge& g, int x, int y) {
   return x >= g.at.x && y >= g.at.y && x < g.at.x + g.width && y < g.at.y + g.height;
@@ -93,11 +94,7 @@ const WindowConfig& Panel::window(std::uint32_t ident) const {
   throw HostError(config_.source + ": no window with ident " + std::to_string(ident));
 }
 
-void Panel::update(PlacedGauge& g) {
-  host_->update(*g.instance);
-  g.drawer->after_update();
-  host_->draw_step(*g.instance);
-}
+void Panel::update(PlacedGauge& g) { host_->frame(*g.instance); }
 
 void Panel::update_all() {
   for (auto& g : gauges_) update(*g);
@@ -114,8 +111,28 @@ void Panel::draw_window(std::uint32_t ident, render::Canvas& canvas) {
   render::execute(list_, canvas);
 }
 
+void Panel::frame_window(std::uint32_t ident, render::Canvas& canvas) {
+  list_.clear();
+  frame_window(ident, list_);
+  render::execute(list_, canvas);
+}
+
+void Panel::frame_window(std::uint32_t ident, render::DrawList& list) {
+  const WindowConfig& w = window(ident);
+  const render::PixelRect area = record_window_ground(w, list);
+  for (auto& g : gauges_)
+    if (g->window == &w)
+      host_->frame(*g->instance, [&](GaugeInstance&) { g->drawer->record(list, area, g->at); });
+}
+
 void Panel::record_window(std::uint32_t ident, render::DrawList& list) {
   const WindowConfig& w = window(ident);
+  const render::PixelRect area = record_window_ground(w, list);
+  for (auto& g : gauges_)
+    if (g->window == &w) g->drawer->record(list, area, g->at);
+}
+
+render::PixelRect Panel::record_window_ground(const WindowConfig& w, render::DrawList& list) {
   const render::PixelRect area{0, 0, w.width, w.height};
   render::DrawCommand background;
   background.clip = area;
@@ -128,8 +145,7 @@ void Panel::record_window(std::uint32_t ident, render::DrawList& list) {
     c.image = &it->second;
     list.push_back(std::move(c));
   }
-  for (auto& g : gauges_)
-    if (g->window == &w) g->drawer->record(list, area, g->at);
+  return area;
 }
 
 render::Image Panel::render_window(std::uint32_t ident) {

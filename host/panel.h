@@ -45,13 +45,19 @@ class Panel {
   Host& host() { return *host_; }
   std::vector<std::unique_ptr<PlacedGauge>>& gauges() { return gauges_; }
 
-  // One update of every gauge (gauge callbacks 6 and 7, element callbacks,
-  // needle turn limits) and its draw step; or of one window's gauges.
+  // One host frame of every gauge, or of one window's gauges, without
+  // drawing: the windows are drawn later from the state the frame left.
   void update_all();
   void update_window(std::uint32_t ident);
   void update(PlacedGauge& g);
+  // One host frame of a window's gauges, each drawn into the window between
+  // its gauge callbacks 10 and 11; the commands, or the commands run on a
+  // canvas of the window's size.
+  void frame_window(std::uint32_t ident, render::DrawList& list);
+  void frame_window(std::uint32_t ident, render::Canvas& canvas);
 
-  // Draws a window into a canvas of its size (or larger; the rest is left).
+  // Draws a window as its gauges' last frame left them into a canvas of its
+  // size (or larger; the rest is left).
   void draw_window(std::uint32_t ident, render::Canvas& canvas);
   // The commands that draw_window runs, for another executor.
   void record_window(std::uint32_t ident, render::DrawList& list);
@@ -61,7 +67,7 @@ class Panel {
   // point there; gauge null if none.
   GaugeHit gauge_at(std::uint32_t ident, int x, int y);
   // Mouse input at window points: the topmost gauge with a mouse area under
-  // the point takes it.
+  // the point takes it at the gauge point there.
   MouseResult press(std::uint32_t ident, int x, int y);
   MouseResult drag_to(int x, int y);  // window point of the window last pressed
   void release() { host_->release(); }
@@ -76,6 +82,8 @@ class Panel {
   void place_all();
   void load_background(const WindowConfig& w);
   const WindowConfig& window(std::uint32_t ident) const;
+  // The window's background and labels; returns the window's area.
+  render::PixelRect record_window_ground(const WindowConfig& w, render::DrawList& list);
   LoadedModule& module(const std::string& name, int line);
 
   Host* host_;

@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "host/panel.h"
-#include "host/panel_scenario.h"
 #include "host/parse.h"
 #include "host/render/bitmaps.h"
 #include "host/render/png.h"
+#include "host/scenario.h"
 
 namespace host {
 namespace {
@@ -68,7 +68,7 @@ RenderOptions parse_options(const std::vector<std::string>& args, bool single_ga
 // Scenario files first, then the command line's values, then one frame.
 void prepare(Panel& panel, const RenderOptions& o) {
   std::ostream quiet(nullptr);  // the scenario's click reports are not wanted here
-  PanelScenario scenario(panel, quiet);
+  Scenario scenario(panel.host(), quiet, &panel);
   for (const std::string& file : o.scenarios) scenario.run_file(file);
   int n = 0;
   for (const std::string& line : o.sets) scenario.run_line(line, "--set", ++n);
@@ -136,10 +136,10 @@ int render_gauge_command(Host& host, const std::vector<std::string>& args, std::
   const RenderOptions o = parse_options(args, true);
   if (o.gauge.empty() || o.main_png.empty())
     throw HostError("render-gauge needs MODULE!GAUGE and --out PNG");
-  const auto bang = o.gauge.find('!');
-  if (bang == std::string::npos || bang == 0 || bang + 1 == o.gauge.size())
-    throw HostError("expected MODULE!GAUGE, got '" + o.gauge + "'");
-  const std::string module_name = o.gauge.substr(0, bang), gauge_name = o.gauge.substr(bang + 1);
+  const auto ref = parse_gauge_ref(o.gauge);
+  if (!ref) throw HostError("expected MODULE!GAUGE, got '" + o.gauge + "'");
+  const std::string& module_name = ref->module;
+  const std::string& gauge_name = ref->gauge;
   // The gauge's own size, from its background bitmap.
   LoadedModule& module = host.load_module(module_name);
   const gauge::GaugeHeader* header = module.find_gauge(gauge_name);

@@ -29,4 +29,10 @@ std::optional<double> parse_number(const std::string& text) {
   return v;
 }
 
+std::optional<GaugeRef> parse_gauge_ref(const std::string& text) {
+  const auto bang = text.find('!');
+  if (bang == std::string::npos || bang == 0 || bang + 1 == text.size()) return std::nullopt;
+  return GaugeRef{text.substr(0, bang), text.substr(bang + 1)};
+}
+
 }  // namespace host

@@ -13,4 +13,11 @@ std::optional<std::int64_t> parse_integer(const std::string& text);
 // A finite or non-finite floating-point number ("nan", "inf" allowed), or an integer as above.
 std::optional<double> parse_number(const std::string& text);
 
+// A gauge named as MODULE!GAUGE, both parts non-empty.
+struct GaugeRef {
+  std::string module;
+  std::string gauge;
+};
+std::optional<GaugeRef> parse_gauge_ref(const std::string& text);
+
 }  // namespace host

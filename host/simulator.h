@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/sim_vars.h"
+
 namespace host {
 
 class Simulator;
@@ -24,8 +26,8 @@ class Simulator {
   std::uint32_t get_code(std::uint32_t token) const;
   void set_code(std::uint32_t token, std::uint32_t code);
 
-  double ticks() const { return get(1); }
-  void advance_ticks(double count) { set(1, ticks() + count); }
+  double ticks() const { return get(gauge::var::kTickCount); }
+  void advance_ticks(double count) { set(gauge::var::kTickCount, ticks() + count); }
 
   // Carries out an event; returns false for an event the bench does not know,
   // which changes nothing.
@@ -55,8 +57,8 @@ void add_instrument_event_effects(Simulator& sim);
 void add_engine_event_effects(Simulator& sim);
 
 // Shared effect shapes.
-EventEffect toggle_effect(std::uint32_t token);  // 0 <-> 1
-EventEffect step_effect(std::uint32_t token, double step, double low, double high);  // clamped
+EventEffect toggle_effect(std::uint32_t token);                                           // 0 <-> 1
+EventEffect step_effect(std::uint32_t token, double step, double low, double high);       // clamped
 EventEffect wrap_step_effect(std::uint32_t token, double step, double low, double high);  // wraps
 EventEffect set_value_effect(std::uint32_t token, double value);
 EventEffect event_value_effect(std::uint32_t token);  // the variable takes the event's value

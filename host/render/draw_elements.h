@@ -5,14 +5,8 @@
 // What each kind shows:
 //  - static image: its bitmap at its position.
 //  - needle: its bitmap (drawn pointing right) turned about its pivot, which
-//    sits on the element position. With a nonlinearity table the angle comes
-//    from the table: the direction from the position to each entry's point,
-//    turning clockwise from one entry to the next (a full turn when the next
-//    point lies just counter-clockwise), interpolated by value and held at
-//    the first and last entries beyond the table. Without a table the value
-//    is the angle in degrees, clockwise from pointing right. A declared turn
-//    limit holds each update's change to that many degrees; a gauge's first
-//    update sets its needles at once.
+//    sits on the element position, to the angle its last update left
+//    (host/needle_angle.h).
 //  - icon: frame n is bitmap resource id + n; a negative index, one at or
 //    above the frame count, or a non-number draws nothing.
 //  - moving image: the strip (resource id) shows through its window (resource
@@ -53,10 +47,6 @@ struct Placement {
   double scale_x = 1, scale_y = 1;
 };
 
-// The needle angle that a value gives, in degrees clockwise from pointing
-// right, before any turn limit.
-double needle_target_angle(const gauge::NeedleElement& needle, double value);
-
 class GaugeDrawer {
  public:
   GaugeDrawer(host::GaugeInstance& gauge, ImageCache& images, FontLibrary& fonts);
@@ -66,34 +56,21 @@ class GaugeDrawer {
   int native_width() const { return native_w_; }
   int native_height() const { return native_h_; }
 
-  // Moves the needles toward the values of the update just made, within
-  // their turn limits. Call once after each host update of the gauge.
-  void after_update();
   // Draws the gauge, clipped to its placed rectangle and to `clip`: records
   // its commands, then runs them.
   void draw(Canvas& canvas, const PixelRect& clip, const Placement& at);
   void record(DrawList& list, const PixelRect& clip, const Placement& at);
 
-  // The current angle of a needle, by tree index (NaN for other elements).
+  // The angle a needle is drawn at, by tree index (NaN for other elements).
   double needle_angle(std::size_t tree_index) const;
   // The simulator's current selection, for string highlights (0: none).
   std::uint32_t selection = 0;
 
  private:
-  struct NeedleState {
-    bool set = false;
-    double angle = 0;
-  };
-  void record_element(DrawList& list, const PixelRect& clip, const Placement& at,
-                      const host::ElementState& state, std::size_t index);
-  void record_string(DrawList& list, const PixelRect& clip, const Placement& at,
-                     const gauge::StringElement& s, const std::string& text);
-
   host::GaugeInstance* gauge_;
   ImageCache* images_;
   FontLibrary* fonts_;
   int native_w_ = 0, native_h_ = 0;
-  std::vector<NeedleState> needles_;
 };
 
 }  // namespace render

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "host/render/canvas.h"
+#include "host/render/draw_image.h"
 #include "host/render/fonts.h"
-#include "host/render/rotation.h"
 
 namespace render {
 

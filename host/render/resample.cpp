@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace render {
@@ -32,8 +33,9 @@ Filter make_filter(int length, double factor, int out_length) {
     } else if (factor < 1.0) {
       // Source interval [j / factor, (j + 1) / factor), weighted by overlap.
       const double lo = j / factor, hi = (j + 1) / factor;
-      const int i0 = std::max(0, static_cast<int>(std::floor(lo)));
-      const int i1 = std::min(length, static_cast<int>(std::ceil(hi)));
+      // Held to the image before conversion: the span may be far wider.
+      const int i0 = static_cast<int>(std::clamp(std::floor(lo), 0.0, double(length)));
+      const int i1 = static_cast<int>(std::clamp(std::ceil(hi), 0.0, double(length)));
       for (int i = i0; i < i1; ++i) {
         const double overlap = std::min(hi, i + 1.0) - std::max(lo, static_cast<double>(i));
         const auto w = static_cast<std::int32_t>(std::floor(overlap * factor * kWeightOne + 0.5));
@@ -65,16 +67,26 @@ Filter make_filter(int length, double factor, int out_length) {
 
 }  // namespace
 
-int scaled_length(int length, double factor) {
+std::int64_t scaled_length(int length, double factor) {
   if (factor == 1.0) return length;
+  // Beyond the pixel limit the exact size no longer matters.
   const double v = std::ceil(length * factor - 1e-9);
-  return static_cast<int>(std::clamp(v, 1.0, 16384.0));
+  return static_cast<std::int64_t>(std::clamp(v, 1.0, double(kMaxScaledPixels) + 1));
 }
 
 Image resample(const Image& src, double sx, double sy) {
-  if (src.empty() || !(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy)) return {};
+  if (src.empty() || !(sx >= kMinScaleFactor) || !(sy >= kMinScaleFactor) || !std::isfinite(sx) ||
+      !std::isfinite(sy))
+    return {};
   if (sx == 1.0 && sy == 1.0) return src;
-  const int ow = scaled_length(src.width(), sx), oh = scaled_length(src.height(), sy);
+  const std::int64_t scaled_w = scaled_length(src.width(), sx),
+                     scaled_h = scaled_length(src.height(), sy);
+  if (scaled_w * scaled_h > kMaxScaledPixels)
+    throw ScaleError("a " + std::to_string(src.width()) + " x " + std::to_string(src.height()) +
+                     " bitmap scaled to " + std::to_string(scaled_w) + " x " +
+                     std::to_string(scaled_h) + " is over the limit of " +
+                     std::to_string(kMaxScaledPixels) + " pixels");
+  const int ow = static_cast<int>(scaled_w), oh = static_cast<int>(scaled_h);
   const Filter fx = make_filter(src.width(), sx, ow);
   const Filter fy = make_filter(src.height(), sy, oh);
 

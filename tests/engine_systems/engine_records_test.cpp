@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/record_text.h"
 #include "host_fixture.h"
-#include "record_text.h"
 
 namespace {
 
@@ -199,8 +199,8 @@ const GaugeRecords kSwitches[] = {
 void expect_records(host::Host& host, const GaugeRecords& r) {
   SCOPED_TRACE(std::string(r.module) + "!" + r.gauge);
   host::GaugeInstance& g = host.place_gauge(r.module, r.gauge);
-  EXPECT_EQ(record_text::tree(g), r.elements);
-  EXPECT_EQ(record_text::mouse(g.header()->mouse_areas), r.mouse);
+  EXPECT_EQ(host::record_text::tree(g), r.elements);
+  EXPECT_EQ(host::record_text::mouse(g.header()->mouse_areas), r.mouse);
 }
 
 TEST_F(EngineRecords, EngineIndicatorTreesAndHelpAreas) {

@@ -34,7 +34,8 @@ TEST(BenchCli, ListPrintsEachGaugeWithItsWidthElementsAndAreas) {
   const CliRun r = cli({"list", "EngineSwitches"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("EngineSwitches"), std::string::npos);
-  EXPECT_NE(r.out.find("ToggleOpen       width  30 mm  elements  1  mouse areas  1"), std::string::npos)
+  EXPECT_NE(r.out.find("ToggleOpen       width  30 mm  elements  1  mouse areas  1"),
+            std::string::npos)
       << r.out;
 }
 
@@ -61,6 +62,13 @@ TEST(BenchCli, BadInputGivesOneLineNamingItAndFails) {
       {{"run", "-e", "frobnicate"}, "'frobnicate'"},
       {{"run", "missing-scenario.txt"}, "missing-scenario.txt"},
       {{"list", "--gauges", "no-such-folder"}, "no-such-folder"},
+      // Points beyond any gauge are refused before they reach the host's arithmetic.
+      {{"run", "-e", "place PanelViews!Controls as c", "-e", "press c 5 20", "-e",
+        "drag 0 -2147483648"},
+       "'-2147483648'"},
+      {{"run", "-e", "place RadioStack!radioMain as radio", "-e", "click radio 4294967295 0"},
+       "'4294967295'"},
+      {{"run", "-e", "select 3"}, "needs a panel"},
   };
   for (const Case& c : cases) {
     const CliRun r = cli(c.args);

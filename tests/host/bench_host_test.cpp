@@ -37,6 +37,22 @@ TEST_F(BenchHost, UnknownEventsAreLoggedNotFatal) {
   EXPECT_EQ(host.events()[0].id, 0x1FFFFu);
 }
 
+// The host holds pointer coordinates to its bound, so that no point minus an
+// area's corner overflows, whatever its caller passes.
+TEST_F(BenchHost, ExtremePointerCoordinatesAreHeldNotWrapped) {
+  host::GaugeInstance& controls = place("PanelViews", "Controls");
+  const int extremes[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+  for (const int v : extremes) {
+    ASSERT_TRUE(host.press(controls, 5, 20).hit);
+    host.drag_to(0, v);
+    host.drag_to(v, v);
+    host.repeat();
+    host.release();
+    EXPECT_FALSE(host.press(controls, v, 20).hit);
+    EXPECT_FALSE(host.press(controls, 5, v).hit);
+  }
+}
+
 TEST(SafeConvert, EveryDoubleHasADefinedInteger) {
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(host::to_int32_wrapping(std::nan("")), 0);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "host/record_text.h"
 #include "host_fixture.h"
-#include "record_text.h"
 
 namespace {
 
@@ -89,8 +89,8 @@ TEST_F(ViewRecords, TreesAndMouseAreas) {
   for (const auto& v : kViews) {
     SCOPED_TRACE(std::string(v.module) + "!" + v.gauge);
     host::GaugeInstance& g = place(v.module, v.gauge);
-    EXPECT_EQ(record_text::tree(g), v.elements);
-    EXPECT_EQ(record_text::mouse(g.header()->mouse_areas), v.mouse);
+    EXPECT_EQ(host::record_text::tree(g), v.elements);
+    EXPECT_EQ(host::record_text::mouse(g.header()->mouse_areas), v.mouse);
   }
 }
 

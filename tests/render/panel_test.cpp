@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
+#include "frame/call_conv.h"
 #include "host/cli.h"
-#include "host/panel_scenario.h"
+#include "host/scenario.h"
 #include "render_support.h"
 
 namespace {
@@ -86,7 +88,7 @@ TEST_F(Panels, GaugeThatCannotBePlacedNamesFileAndLine) {
 TEST_F(Panels, ScenarioSetsClicksAndNamesTheLineOfAFault) {
   host::Panel& p = one_gauge("RenderFixture!Clickable", 0, 0, 100, 100, 100);
   std::ostringstream out;
-  host::PanelScenario scenario(p, out);
+  host::Scenario scenario(host, out, &p);
   std::istringstream good(
       "set 904 2  # a comment\nframe 2\nclick RenderFixture!Clickable 25 35\n"
       "click-window 0 25 35\nselect 3\nwindow 45 shown\n");
@@ -104,6 +106,56 @@ TEST_F(Panels, ScenarioSetsClicksAndNamesTheLineOfAFault) {
       EXPECT_EQ(std::string(e.what()).rfind("bad.txt:2: ", 0), 0u) << e.what();
     }
   }
+}
+
+// What reached the watched gauge's callback: each service code, with the
+// number of draw commands in the frame's list at the time.
+struct Reached {
+  std::int32_t code;
+  std::size_t commands;
+  bool operator==(const Reached&) const = default;
+};
+std::vector<Reached> g_reached;
+const render::DrawList* g_frame_list = nullptr;
+
+void GAUGE_CALL watch_callback(gauge::GaugeHeader*, std::int32_t code, std::uint32_t) {
+  g_reached.push_back({code, g_frame_list ? g_frame_list->size() : 0});
+}
+
+// One frame of a placed gauge runs gauge callbacks 6 and 7 around its update
+// and 10 and 11 around its drawing, whoever drives the frame.
+TEST_F(Panels, OneFrameCallsUpdateAndDrawCodesInOrderWhoeverDrivesIt) {
+  host::Panel& p = one_gauge("RenderFixture!Clickable", 0, 0, 100, 100, 100);
+  auto& header = const_cast<gauge::GaugeHeader&>(*p.gauges()[0]->instance->header());
+  const gauge::GaugeCallback own_callback = header.callback;
+  header.callback = watch_callback;
+  render::DrawList list;
+  std::ostringstream out;
+  struct Driver {
+    const char* name;
+    std::function<void()> frame;
+  } const drivers[] = {
+      {"scenario", [&] { host::Scenario(host, out).run_line("frame", "s", 1); }},
+      {"panel scenario", [&] { host::Scenario(host, out, &p).run_line("frame", "s", 1); }},
+      {"panel", [&] { p.update_all(); }},
+      {"host", [&] { host.frame(); }},
+  };
+  const std::vector<Reached> update_then_draw = {{6, 0}, {7, 0}, {10, 0}, {11, 0}};
+  for (const Driver& d : drivers) {
+    g_reached.clear();
+    d.frame();
+    EXPECT_EQ(g_reached, update_then_draw) << d.name;
+  }
+  // A window's frame draws each gauge between its 10 and 11: the window's
+  // ground is in the list at 10, the gauge's face too at 11.
+  g_reached.clear();
+  g_frame_list = &list;
+  p.frame_window(0, list);
+  g_frame_list = nullptr;
+  const std::vector<Reached> drawn_between = {{6, 1}, {7, 1}, {10, 1}, {11, list.size()}};
+  EXPECT_EQ(g_reached, drawn_between);
+  EXPECT_GT(list.size(), 1u);
+  header.callback = own_callback;
 }
 
 struct CliRun {
@@ -163,6 +215,10 @@ TEST(RenderCli, RendersEveryWindowAndLeavesNoFileOnAFault) {
       {{"render-gauge", "RenderFixture!Nope", "--gauges", "test-gauges", "--out",
         (dir / "never.png").string()},
        "no gauge 'Nope'"},
+      // A zoom beyond what a window can hold is refused before anything is scaled.
+      {{"render-gauge", "RenderFixture!Dial", "--gauges", "test-gauges", "--width", "8192", "--out",
+        (dir / "never.png").string()},
+       "width 8192 out of range"},
   };
   for (const Bad& b : bad) {
     r = cli(b.args);

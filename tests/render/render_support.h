@@ -15,6 +15,7 @@
 #include "host/host.h"
 #include "host/panel.h"
 #include "host/render/png.h"
+#include "image_diff.h"
 
 namespace render_test {
 
@@ -50,35 +51,30 @@ inline int channel_difference(render::Rgba a, render::Rgba b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
 }
 
-// Compares two images; on a difference writes NAME-expected.png,
-// NAME-actual.png and NAME-diff.png (differing pixels in red) into
-// render-failures/ and names them in the failure.
+// Compares two images; on a difference writes FOLDER/NAME-actual.png and
+// FOLDER/NAME-diff.png (differing pixels in red), and FOLDER/NAME-expected.png
+// unless the expected image is a file there already, and names them in the
+// failure.
 inline ::testing::AssertionResult same_image(const render::Image& expected,
-                                             const render::Image& actual, const std::string& name) {
+                                             const render::Image& actual, const std::string& name,
+                                             const std::string& folder = "render-failures",
+                                             bool expected_on_file = false) {
   if (expected == actual) return ::testing::AssertionSuccess();
   std::error_code ec;
-  std::filesystem::create_directories("render-failures", ec);
-  const std::string base = "render-failures/" + name;
-  render::Image diff(std::max(expected.width(), actual.width()),
-                     std::max(expected.height(), actual.height()), render::Rgba{0, 0, 0, 255});
-  int differing = 0;
-  for (int y = 0; y < diff.height(); ++y)
-    for (int x = 0; x < diff.width(); ++x) {
-      const bool inside = x < expected.width() && x < actual.width() && y < expected.height() &&
-                          y < actual.height();
-      if (!inside || expected.at(x, y) != actual.at(x, y)) {
-        diff.set(x, y, render::Rgba{255, 0, 0, 255});
-        ++differing;
-      }
-    }
+  std::filesystem::create_directories(folder, ec);
+  const std::string base = folder + "/" + name;
+  render::Image diff;
+  const int differing = difference_image(expected, actual, diff);
+  const std::string expected_file = base + (expected_on_file ? ".png" : "-expected.png");
   try {
-    if (!expected.empty()) render::write_png(expected, base + "-expected.png");
+    if (!expected.empty() && !expected_on_file) render::write_png(expected, expected_file);
     if (!actual.empty()) render::write_png(actual, base + "-actual.png");
-    render::write_png(diff, base + "-diff.png");
+    if (!diff.empty()) render::write_png(diff, base + "-diff.png");
   } catch (const std::exception&) {
   }
   return ::testing::AssertionFailure()
-         << differing << " pixels differ; see " << base << "-{expected,actual,diff}.png";
+         << differing << " pixels differ from " << expected_file << "; see " << base
+         << "-actual.png and " << base << "-diff.png";
 }
 
 // The direction, in degrees clockwise from pointing right, of the centroid

@@ -1,4 +1,4 @@
-#include "host/render/rotation.h"
+#include "host/render/draw_image.h"
 
 #include <algorithm>
 #include <cmath>

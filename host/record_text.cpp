@@ -1,32 +1,15 @@
-// Gauge records as short lines of text, so that a test can set a gauge's
-// element tree and mouse areas beside its table and compare them whole.
-#pragma once
+#include "host/record_text.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
-#include <string>
-#include <vector>
 
-#include "frame/gauge_records.h"
-#include "host/host.h"
+namespace host::record_text {
+namespace {
 
-namespace record_text {
+const char* const kKinds[] = {"static", "needle", "string", "slider", "icon", "moving", "sprite"};
 
-inline std::string hex(std::uint32_t v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "0x%x", v);
-  return buf;
-}
-
-inline std::string num(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.10g", v);
-  return buf;
-}
-
-inline std::string failures(const gauge::FailureRecord* f) {
+std::string failures(const gauge::FailureRecord* f) {
   std::ostringstream out;
   if (f) out << " fail";
   for (int i = 0; f && f[i].key != 0 && i < 16; ++i)
@@ -34,11 +17,22 @@ inline std::string failures(const gauge::FailureRecord* f) {
   return out.str();
 }
 
-// "<kind> <bitmap> @x,y [pivot x,y] flags 0x.. [fail k:a,..] <kind parameters>"
-inline std::string element(const gauge::ElementHeader* e) {
+}  // namespace
+
+std::string hex(std::uint32_t v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%x", v);
+  return buf;
+}
+
+std::string number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.10g", v);
+  return buf;
+}
+
+std::string element(const gauge::ElementHeader* e) {
   using namespace gauge;
-  static const char* const kKinds[] = {"static", "needle", "string", "slider",
-                                       "icon",   "moving", "sprite"};
   std::ostringstream out;
   if (e->kind < 7)
     out << kKinds[e->kind];
@@ -52,7 +46,7 @@ inline std::string element(const gauge::ElementHeader* e) {
       auto* n = reinterpret_cast<const NeedleElement*>(e);
       out << " var " << n->source.token << " turn " << n->max_turn_deg << " scale";
       for (std::uint32_t i = 0; i < n->table_entries; ++i)
-        out << " " << n->table[i].x << "," << n->table[i].y << "=" << num(n->table[i].value);
+        out << " " << n->table[i].x << "," << n->table[i].y << "=" << number(n->table[i].value);
       if (n->callback) out << " cb";
       break;
     }
@@ -65,16 +59,16 @@ inline std::string element(const gauge::ElementHeader* e) {
     }
     case kMovingImage: {
       auto* m = reinterpret_cast<const MovingImageElement*>(e);
-      out << " x " << m->x_source.token << " " << num(m->x_min) << ".." << num(m->x_max) << " y "
-          << m->y_source.token << " " << num(m->y_min) << ".." << num(m->y_max);
+      out << " x " << m->x_source.token << " " << number(m->x_min) << ".." << number(m->x_max)
+          << " y " << m->y_source.token << " " << number(m->y_min) << ".." << number(m->y_max);
       if (m->x_callback) out << " xcb";
       if (m->y_callback) out << " ycb";
       break;
     }
     case kSlider: {
       auto* sl = reinterpret_cast<const SliderElement*>(e);
-      out << " x " << sl->x_source.token << "*" << num(sl->x_scale) << " y " << sl->y_source.token
-          << "*" << num(sl->y_scale);
+      out << " x " << sl->x_source.token << "*" << number(sl->x_scale) << " y "
+          << sl->y_source.token << "*" << number(sl->y_scale);
       if (sl->x_callback || sl->y_callback) out << " cb";
       break;
     }
@@ -97,10 +91,9 @@ inline std::string element(const gauge::ElementHeader* e) {
   return out.str();
 }
 
-// The element tree in tree order, each line indented two blanks per level.
-inline std::vector<std::string> tree(host::GaugeInstance& g) {
+std::vector<std::string> tree(GaugeInstance& g) {
   std::vector<std::string> out;
-  for (const host::ElementState& s : g.elements()) {
+  for (const ElementState& s : g.elements()) {
     std::string line(static_cast<std::size_t>(s.depth) * 2, ' ');
     line += element(s.record);
     out.push_back(line);
@@ -108,8 +101,7 @@ inline std::vector<std::string> tree(host::GaugeInstance& g) {
   return out;
 }
 
-// The mouse-area list, each record indented by the groups around it.
-inline std::vector<std::string> mouse(const gauge::MouseRect* list) {
+std::vector<std::string> mouse(const gauge::MouseRect* list) {
   std::vector<std::string> out;
   int depth = 0;
   for (int i = 0; list && i < 256; ++i) {
@@ -145,4 +137,22 @@ inline std::vector<std::string> mouse(const gauge::MouseRect* list) {
   return out;
 }
 
-}  // namespace record_text
+std::string element_states(GaugeInstance& g) {
+  std::ostringstream out;
+  for (std::size_t i = 0; i < g.elements().size(); ++i) {
+    const ElementState& s = g.elements()[i];
+    const auto kind = s.record->kind;
+    out << g.name() << "[" << i << "] " << std::string(static_cast<std::size_t>(s.depth) * 2, ' ')
+        << (kind < 7 ? kKinds[kind] : "?") << " " << s.record->resource_id;
+    if (kind == gauge::kString) out << " text \"" << s.text << "\"";
+    if (kind == gauge::kNeedle || kind == gauge::kIcon || kind == gauge::kSprite ||
+        kind == gauge::kString)
+      out << " value " << number(s.value);
+    if (kind == gauge::kSlider || kind == gauge::kMovingImage || kind == gauge::kSprite)
+      out << " x " << number(s.x) << " y " << number(s.y);
+    out << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace host::record_text

@@ -1,0 +1,116 @@
+// Pictures pinned by golden images: each element kind of the test module
+// drawn at its gauge's own size and scaled, compared pixel for pixel with the
+// PNG files checked in beside this test (copied to render-golden/ in the build
+// folder). PANEL_GOLDEN_RECORD=1 draws them anew on purpose, into the source
+// folder; a difference leaves NAME-actual.png and NAME-diff.png beside the
+// build folder's copy.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/cli.h"
+#include "png_read.h"
+#include "render_support.h"
+
+#ifndef PANEL_GOLDEN_SOURCE_DIR
+#define PANEL_GOLDEN_SOURCE_DIR ""
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kGoldenFolder = "render-golden";
+constexpr double kScaled = 0.65;  // of the gauge's own width
+
+bool recording() {
+  const char* v = std::getenv("PANEL_GOLDEN_RECORD");
+  return v && std::string(v) == "1";
+}
+
+// Draws a gauge of the test module through the bench's command line.
+render::Image render_gauge(const std::string& gauge, const std::vector<std::string>& options,
+                           int width) {
+  const fs::path file = fs::path("golden-renders") / (gauge + ".png");
+  std::vector<std::string> args = {
+      "render-gauge", "RenderFixture!" + gauge, "--gauges", "test-gauges", "--out", file.string()};
+  args.insert(args.end(), options.begin(), options.end());
+  if (width > 0) args.insert(args.end(), {"--width", std::to_string(width)});
+  std::ostringstream out, err;
+  EXPECT_EQ(host::run_cli(args, out, err), 0) << err.str();
+  render::Image image = render_test::read_png(file.string());
+  fs::remove(file);
+  return image;
+}
+
+TEST(GoldenImages, EachElementKindAtItsOwnSizeAndScaled) {
+  struct Case {
+    const char* gauge;  // and the element kinds it holds
+    std::vector<std::string> options;
+  } const cases[] = {
+      {"Clickable", {}},                                                      // static images
+      {"Dial", {"--set", "901=50", "--set", "902=250", "--set", "903=100"}},  // needles
+      {"Icons", {"--set", "904=1"}},
+      {"Drum", {"--set", "905=4.5"}},                       // moving image
+      {"Text", {"--set", "906=1234", "--selection", "5"}},  // strings, highlight
+      {"Sprite", {"--set", "907=30"}},
+      {"Slider", {"--set", "908=3", "--set", "909=2"}},
+      {"Black", {}},  // black is transparent
+  };
+  for (const Case& c : cases) {
+    const render::Image own = render_gauge(c.gauge, c.options, 0);
+    ASSERT_FALSE(own.empty()) << c.gauge;
+    const int scaled_width = static_cast<int>(std::lround(own.width() * kScaled));
+    const std::pair<std::string, render::Image> renders[] = {
+        {std::string(c.gauge) + "-own-size", own},
+        {std::string(c.gauge) + "-scaled", render_gauge(c.gauge, c.options, scaled_width)}};
+    for (const auto& [name, image] : renders) {
+      const fs::path golden = fs::path(kGoldenFolder) / (name + ".png");
+      if (recording()) {
+        render::write_png(image, (fs::path(PANEL_GOLDEN_SOURCE_DIR) / (name + ".png")).string());
+        fs::create_directories(kGoldenFolder);
+        render::write_png(image, golden.string());
+        continue;
+      }
+      const render::Image expected = render_test::read_png(golden.string());
+      if (expected.empty()) {
+        ADD_FAILURE() << "no golden image " << golden.string()
+                      << "; draw it with PANEL_GOLDEN_RECORD=1";
+        continue;
+      }
+      EXPECT_TRUE(render_test::same_image(expected, image, name, kGoldenFolder, true));
+    }
+  }
+}
+
+// The comparer on a deliberately changed image: it fails, and leaves the
+// actual image and the difference where its message says.
+TEST(GoldenImages, ADifferenceIsReportedWithTheActualAndDiffImagesWritten) {
+  const std::string folder = "golden-comparer-test";
+  fs::remove_all(folder);
+  render::Image expected(6, 4, render::Rgba{10, 20, 30, 255});
+  render::Image changed = expected;
+  changed.set(2, 1, render::Rgba{200, 0, 0, 255});
+  EXPECT_TRUE(render_test::same_image(expected, expected, "same", folder, true));
+  EXPECT_FALSE(fs::exists(folder + "/same-diff.png"));
+
+  const ::testing::AssertionResult r =
+      render_test::same_image(expected, changed, "changed", folder, true);
+  ASSERT_FALSE(r);
+  const std::string message = r.message();
+  EXPECT_NE(message.find("1 pixels differ"), std::string::npos) << message;
+  const render::Image diff = render_test::read_png(folder + "/changed-diff.png");
+  ASSERT_EQ(diff.width(), 6);
+  EXPECT_EQ(diff.at(2, 1), (render::Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(diff.at(0, 0), (render::Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(render_test::read_png(folder + "/changed-actual.png"), changed);
+  EXPECT_NE(message.find(folder + "/changed-diff.png"), std::string::npos) << message;
+  fs::remove_all(folder);
+}
+
+}  // namespace
