@@ -9,6 +9,7 @@
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/zoom_area.h"
 
@@ -18,18 +19,8 @@ namespace instruments {
 // the angle is not reduced to any range.
 double GAUGE_CALL adf_needle_deg(gauge::NeedleElement* needle);
 
-struct AdfIndicatorBitmaps {
-  std::int32_t face = 0;    // 302 x 302
-  std::int32_t lubber = 0;  // 302 x 302, black but for the index at the top
-  std::int32_t needle = 0;  // 179 x 15
-  std::int32_t card = 0;    // 256 x 256; its window (269 x 265) is the next number
-};
-
-inline constexpr AdfIndicatorBitmaps kAdfIndicatorBitmaps{
-    .face = 304, .lubber = 305, .needle = 306, .card = 308};
-
 struct AdfIndicatorBuild {
-  AdfIndicatorBitmaps bitmaps;
+  bitmap::AdfIndicatorBitmaps bitmaps;
   ZoomArea zoom;
 };
 
@@ -63,12 +54,12 @@ struct AdfIndicator {
 template <AdfIndicatorBuild Build>
 constexpr AdfIndicator<Build> make_adf_indicator(AdfIndicator<Build>& self) {
   using namespace gauge;
-  constexpr AdfIndicatorBitmaps bitmaps = Build.bitmaps;
+  constexpr bitmap::AdfIndicatorBitmaps bitmaps = Build.bitmaps;
   return AdfIndicator<Build>{
       .header = make_gauge_header("Adf", self.root, 110, self.mouse.data()),
-      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face}),
+      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face.number}),
       .card = make_card(&self.header, self.card_children,
-                        {.bitmap = bitmaps.card,
+                        {.bitmap = bitmaps.card.number,
                          .x = 15,
                          .y = 14,
                          .centre_x = 150,
@@ -76,7 +67,7 @@ constexpr AdfIndicator<Build> make_adf_indicator(AdfIndicator<Build>& self) {
                          .token = var::kAdfCard,
                          .texture_scale = 0.96f}),
       .needle = make_needle(&self.header, self.needle_children,
-                            {.bitmap = bitmaps.needle,
+                            {.bitmap = bitmaps.needle.number,
                              .x = 150,
                              .y = 150,
                              .pivot_x = 89,
@@ -85,7 +76,7 @@ constexpr AdfIndicator<Build> make_adf_indicator(AdfIndicator<Build>& self) {
                              .callback = adf_needle_deg,
                              .max_turn_deg = 0,
                              .failures = kAdfNeedleFailures}),
-      .lubber = make_image(&self.header, nullptr, {.bitmap = bitmaps.lubber}),
+      .lubber = make_image(&self.header, nullptr, {.bitmap = bitmaps.lubber.number}),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.card.common, nullptr},
       .card_children = {&self.needle.common, nullptr},

@@ -9,6 +9,7 @@
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/zoom_area.h"
 
@@ -42,10 +43,9 @@ constexpr DirectionalGyro<Zoom> make_directional_gyro(DirectionalGyro<Zoom>& sel
   using namespace gauge;
   return DirectionalGyro<Zoom>{
       .header = make_gauge_header("Gyro", self.root, 115, self.mouse.data()),
-      .face = make_image(&self.header, self.face_children,
-                         {.bitmap = 384}),  // 300 x 332, bezel and aircraft symbol
+      .face = make_image(&self.header, self.face_children, {.bitmap = bitmap::kGyroFace.number}),
       .card = make_card(&self.header, nullptr,
-                        {.bitmap = 385,  // 256 x 256, window 386 (270 x 270)
+                        {.bitmap = bitmap::kGyroCard.number,
                          .x = 18,
                          .y = 16,
                          .centre_x = 150,

@@ -11,6 +11,7 @@
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
+#include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/zoom_area.h"
 
@@ -20,19 +21,8 @@ namespace instruments {
 // frame 2; any other code shows nothing. Only the low 16 bits are read.
 double GAUGE_CALL vor_to_from_frame(gauge::IconElement* window);
 
-struct VorIndicatorBitmaps {
-  std::int32_t face = 0;       // 302 x 302
-  std::int32_t pivot_cap = 0;  // 19 x 19
-  std::int32_t needle = 0;     // 154 x 7
-  std::int32_t to_from = 0;    // TO, FROM and OFF frames from here on, 31 x 28 each
-  std::int32_t card = 0;       // 256 x 256; its window (265 x 265) is the next number
-};
-
-inline constexpr VorIndicatorBitmaps kVorIndicatorBitmaps{
-    .face = 352, .pivot_cap = 353, .needle = 354, .to_from = 356, .card = 360};
-
 struct VorIndicatorBuild {
-  VorIndicatorBitmaps bitmaps;
+  bitmap::VorIndicatorBitmaps bitmaps;
   ZoomArea zoom;
 };
 
@@ -69,12 +59,12 @@ struct VorIndicator {
 template <VorIndicatorBuild Build>
 constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
   using namespace gauge;
-  constexpr VorIndicatorBitmaps bitmaps = Build.bitmaps;
+  constexpr bitmap::VorIndicatorBitmaps bitmaps = Build.bitmaps;
   return VorIndicator<Build>{
       .header = make_gauge_header("Vor12", self.root, 100, self.mouse.data()),
-      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face}),
+      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face.number}),
       .card = make_card(&self.header, self.card_children,
-                        {.bitmap = bitmaps.card,
+                        {.bitmap = bitmaps.card.number,
                          .x = 18,
                          .y = 16,
                          .centre_x = 150,
@@ -82,7 +72,7 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
                          .token = var::kVorCourse,
                          .texture_scale = 0.96f}),
       .to_from = make_icon(&self.header, self.to_from_children,
-                           {.first_bitmap = bitmaps.to_from,
+                           {.first_bitmap = bitmaps.to_from.number,
                             .frames = 3,
                             .x = 179,
                             .y = 139,
@@ -92,7 +82,7 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
       // The pivot lies 25 pixels left of the bar, near the top of the dial.
       // Full right deflection first: the table runs from +1 down to -1.
       .needle = make_needle(&self.header, self.needle_children,
-                            {.bitmap = bitmaps.needle,
+                            {.bitmap = bitmaps.needle.number,
                              .x = dial::kCourseDeviation.pivot_x,
                              .y = dial::kCourseDeviation.pivot_y,
                              .pivot_x = -25,
@@ -100,8 +90,8 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
                              .token = var::kVorDeviation,
                              .scale = self.scale,
                              .failures = kVorFailures}),
-      .pivot_cap =
-          make_image(&self.header, nullptr, {.bitmap = bitmaps.pivot_cap, .x = 141, .y = 55}),
+      .pivot_cap = make_image(&self.header, nullptr,
+                              {.bitmap = bitmaps.pivot_cap.number, .x = 141, .y = 55}),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.card.common, nullptr},
       .card_children = {&self.to_from.common, nullptr},

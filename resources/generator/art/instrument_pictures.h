@@ -1,10 +1,11 @@
-// The instruments' pictures, each drawn by one function from its bitmap
-// numbers, so that every module build draws the same ones.
+// The instruments' pictures, each drawn by one function from its bitmaps in
+// the table, so that every module build draws the same ones.
 #pragma once
 
 #include <vector>
 
 #include "bitmap.h"
+#include "instruments/instrument_bitmaps.h"
 
 namespace art {
 
@@ -18,11 +19,11 @@ Set vertical_speed();
 Set airspeed();
 Set tachometer();
 Set altimeter();
-Set turn_coordinator(int face, int flag_cover, int ball, int aircraft_symbol);
+Set turn_coordinator(const instruments::bitmap::TurnCoordinatorBitmaps& bitmaps);
 Set directional_gyro();
-Set adf_indicator(int face, int lubber, int needle, int card);
-Set vor_indicator(int face, int pivot_cap, int needle, int to_from, int card);
-Set clock(int face, int hour_hand, int minute_hand, int second_hand);
+Set adf_indicator(const instruments::bitmap::AdfIndicatorBitmaps& bitmaps);
+Set vor_indicator(const instruments::bitmap::VorIndicatorBitmaps& bitmaps);
+Set clock(const instruments::bitmap::ClockBitmaps& bitmaps);
 Set stall_warning();
 
 }  // namespace art

@@ -15,12 +15,14 @@ namespace {
 
 using namespace colour;
 namespace dial = instruments::dial;
+namespace bitmap = instruments::bitmap;
 
 // A needle bitmap pointing right from its pivot: a tapering white blade to
 // the tip, a short counterweight behind the pivot and a hub.
-Bitmap blade_needle(int number, int width, int height, int pivot_x, int pivot_y, double half_width,
+Bitmap blade_needle(const gauge::BitmapSize& size, int pivot_x, int pivot_y, double half_width,
                     double hub_r, Rgb tip = kMarking) {
-  Bitmap bmp(number, width, height, 8);
+  Bitmap bmp(size);
+  const int width = bmp.width;
   Painter p(bmp);
   const Pt c = pixel_centre(pivot_x, pivot_y);
   p.polygon({{1, c.y - half_width * 1.3},
@@ -63,9 +65,9 @@ void scale_arc(Painter& p, const gauge::DialScale<N>& s, double from, double to,
 Set vertical_speed() {
   const auto& s = dial::kVerticalSpeedFpm;
   const Pt c = dial_centre(s);
-  Bitmap face(256, 302, 302, 8);
+  Bitmap face(bitmap::kVsiFace);
   Painter p(face);
-  corner_screws(p, 302, 302, 16, 8);
+  corner_screws(p, face.width, face.height, 16, 8);
   round_case(p, c, 146, 132);
   for (int fpm = -2000; fpm <= 2000; fpm += 100) {
     const bool major = fpm % 500 == 0;
@@ -84,16 +86,16 @@ Set vertical_speed() {
   p.text("PER MINUTE", Pt{c.x + 34, c.y + 40}, 8, kMarking, sans());
   Set set;
   set.push_back(std::move(face));
-  set.push_back(blade_needle(257, 200, 20, 62, 10, 3.0, 9));
+  set.push_back(blade_needle(bitmap::kVsiNeedle, 62, 10, 3.0, 9));
   return set;
 }
 
 Set airspeed() {
   const auto& s = dial::kAirspeedKnots;
   const Pt c = dial_centre(s);
-  Bitmap face(272, 302, 302, 8);
+  Bitmap face(bitmap::kAsiFace);
   Painter p(face);
-  corner_screws(p, 302, 302, 16, 8);
+  corner_screws(p, face.width, face.height, 16, 8);
   round_case(p, c, 150, 136);
   // flap, normal and caution ranges outside the ticks' checking ring
   scale_arc(p, s, 33, 85, 117, 122, Rgb{235, 235, 235});
@@ -109,16 +111,16 @@ Set airspeed() {
   p.text("KNOTS", Pt{c.x, c.y + 40}, 11, kMarking);
   Set set;
   set.push_back(std::move(face));
-  set.push_back(blade_needle(273, 184, 20, 51, 10, 3.0, 9));
+  set.push_back(blade_needle(bitmap::kAsiNeedle, 51, 10, 3.0, 9));
   return set;
 }
 
 Set tachometer() {
   const auto& s = dial::kEngineRpm;
   const Pt c = dial_centre(s);
-  Bitmap face(288, 302, 302, 8);
+  Bitmap face(bitmap::kRpmFace);
   Painter p(face);
-  corner_screws(p, 302, 302, 14, 7);
+  corner_screws(p, face.width, face.height, 14, 7);
   round_case(p, Pt{151, 151}, 150, 136);
   scale_arc(p, s, 2100, 2700, 121, 130, kGreen);
   for (int rpm = 300; rpm <= 3500; rpm += 100) {
@@ -138,7 +140,7 @@ Set tachometer() {
   Set set;
   set.push_back(std::move(face));
   {
-    Bitmap needle(289, 163, 38, 8);
+    Bitmap needle(bitmap::kRpmNeedle);
     Painter n(needle);
     const Pt pc = pixel_centre(36, 19);
     n.polygon({{2, pc.y - 4},
@@ -154,11 +156,11 @@ Set tachometer() {
     n.disc(pc, 5, Rgb{120, 120, 126});
     set.push_back(std::move(needle));
   }
-  // whole hours light on dark, tenths dark on light, 27 pixels per digit
-  set.push_back(digit_strip(354, 19, 27, kMarking, Rgb{22, 22, 24}, 14));
-  set.push_back(window_rect(355, 19, 27));
-  set.push_back(digit_strip(357, 19, 27, Rgb{20, 20, 22}, Rgb{232, 232, 226}, 14));
-  set.push_back(window_rect(358, 19, 27));
+  // whole hours light on dark, tenths dark on light
+  set.push_back(digit_strip(bitmap::kHourDigitStrip, kMarking, Rgb{22, 22, 24}, 14));
+  set.push_back(window_rect(bitmap::kHourDigitWindow));
+  set.push_back(digit_strip(bitmap::kTenthsDigitStrip, Rgb{20, 20, 22}, Rgb{232, 232, 226}, 14));
+  set.push_back(window_rect(bitmap::kTenthsDigitWindow));
   return set;
 }
 

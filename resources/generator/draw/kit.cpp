@@ -34,11 +34,11 @@ void pointer_knob(Painter& p, Pt c, double r, double deg) {
   p.tick(c, deg, r * 0.3, r * 0.92, r * 0.12, colour::kMarking);
 }
 
-Bitmap compass_card(int number, int size, double r_outer, double r_inner, double letter_px,
+Bitmap compass_card(const gauge::BitmapSize& card, double r_outer, double r_inner, double letter_px,
                     Rgb ring) {
-  Bitmap bmp(number, size, size, 8);
+  Bitmap bmp(card);
   Painter p(bmp);
-  const Pt c{size / 2.0, size / 2.0};
+  const Pt c{bmp.width / 2.0, bmp.height / 2.0};
   p.ring(c, r_inner, r_outer, ring);
   for (int deg = 0; deg < 360; deg += 5) {
     const double len = deg % 10 == 0 ? r_outer * 0.11 : r_outer * 0.06;

@@ -36,7 +36,7 @@ void pointer_knob(Painter& p, Pt c, double r, double deg);
 
 // A compass card: ticks every 5 degrees, longer every 10, N 3 6 E ... every 30
 // with N at the top, lettered with their tops outward; inside r_inner black.
-Bitmap compass_card(int number, int size, double r_outer, double r_inner, double letter_px,
+Bitmap compass_card(const gauge::BitmapSize& card, double r_outer, double r_inner, double letter_px,
                     Rgb ring = Rgb{30, 30, 32});
 
 // The digits 0 to 9 from the top, one every `step` pixels.
