@@ -65,24 +65,21 @@ Bitmap compass_card(const gauge::BitmapSize& card, double r_outer, double r_inne
   return bmp;
 }
 
-Bitmap digit_strip(int number, int width, int step, Rgb digit, Rgb ground, double cap_px) {
-  Bitmap bmp(number, width, step * 10, 8, ground);
+Bitmap digit_strip(const gauge::BitmapSize& strip, Rgb digit, Rgb ground, double cap_px) {
+  Bitmap bmp(strip, ground);
   Painter p(bmp);
+  const int step = strip.height / 10;
   for (int d = 0; d < 10; ++d)
-    p.text(std::to_string(d), Pt{width / 2.0, step * d + step / 2.0}, cap_px, digit, sans_bold());
+    p.text(std::to_string(d), Pt{strip.width / 2.0, step * d + step / 2.0}, cap_px, digit,
+           sans_bold());
   return bmp;
 }
 
-Bitmap digit_strip(const gauge::BitmapSize& strip, Rgb digit, Rgb ground, double cap_px) {
-  return digit_strip(strip.number, strip.width, strip.height / 10, digit, ground, cap_px);
-}
+Bitmap window_rect(const gauge::BitmapSize& window) { return Bitmap(window, Rgb{255, 255, 255}); }
 
-Bitmap window_rect(int number, int width, int height) {
-  return Bitmap(number, width, height, 8, Rgb{255, 255, 255});
-}
-
-Bitmap window_disc(int number, int width, int height) {
-  Bitmap bmp(number, width, height, 8);
+Bitmap window_disc(const gauge::BitmapSize& window) {
+  Bitmap bmp(window);
+  const int width = bmp.width, height = bmp.height;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const double dx = (x + 0.5 - width / 2.0) / (width / 2.0),

@@ -39,20 +39,12 @@ void pointer_knob(Painter& p, Pt c, double r, double deg);
 Bitmap compass_card(const gauge::BitmapSize& card, double r_outer, double r_inner, double letter_px,
                     Rgb ring = Rgb{30, 30, 32});
 
-// The digits 0 to 9 from the top, one every `step` pixels.
-Bitmap digit_strip(int number, int width, int step, Rgb digit, Rgb ground, double cap_px);
-// The same over the strip's whole height from the bitmap table.
+// The digits 0 to 9 from the top, each in a tenth of the strip's height.
 Bitmap digit_strip(const gauge::BitmapSize& strip, Rgb digit, Rgb ground, double cap_px);
 
 // A window through which a moving image or sprite shows: all of it, or a disc.
-Bitmap window_rect(int number, int width, int height);
-Bitmap window_disc(int number, int width, int height);
-inline Bitmap window_rect(const gauge::BitmapSize& s) {
-  return window_rect(s.number, s.width, s.height);
-}
-inline Bitmap window_disc(const gauge::BitmapSize& s) {
-  return window_disc(s.number, s.width, s.height);
-}
+Bitmap window_rect(const gauge::BitmapSize& window);
+Bitmap window_disc(const gauge::BitmapSize& window);
 
 // The same picture at 0.6 brightness (no channel above 155), black kept
 // black and every other colour kept off black.
