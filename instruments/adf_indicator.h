@@ -9,6 +9,7 @@
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "instruments/card_face.h"
 #include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/zoom_area.h"
@@ -40,13 +41,10 @@ inline constexpr Knob kAdfCardKnob{
 template <AdfIndicatorBuild Build>
 struct AdfIndicator {
   gauge::GaugeHeader header;
-  gauge::StaticImageElement face;
-  gauge::SpriteElement card;
+  CardFace dial;
   gauge::NeedleElement needle;
   gauge::StaticImageElement lubber;
   gauge::ElementHeader* root[2];
-  gauge::ElementHeader* face_children[2];
-  gauge::ElementHeader* card_children[2];
   gauge::ElementHeader* needle_children[2];
   KnobMouseAreas<Build.zoom> mouse;
 };
@@ -57,15 +55,13 @@ constexpr AdfIndicator<Build> make_adf_indicator(AdfIndicator<Build>& self) {
   constexpr bitmap::AdfIndicatorBitmaps bitmaps = Build.bitmaps;
   return AdfIndicator<Build>{
       .header = make_gauge_header("Adf", self.root, 110, self.mouse.data()),
-      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face.number}),
-      .card = make_card(&self.header, self.card_children,
-                        {.bitmap = bitmaps.card.number,
-                         .x = 15,
-                         .y = 14,
-                         .centre_x = 150,
-                         .centre_y = 150,
-                         .token = var::kAdfCard,
-                         .texture_scale = 0.96f}),
+      .dial = make_card_face(self.header, self.dial, bitmaps.face.number,
+                             {.bitmap = bitmaps.card.number,
+                              .x = 15,
+                              .y = 14,
+                              .token = var::kAdfCard,
+                              .texture_scale = 0.96f},
+                             &self.needle.common),
       .needle = make_needle(&self.header, self.needle_children,
                             {.bitmap = bitmaps.needle.number,
                              .x = 150,
@@ -77,9 +73,7 @@ constexpr AdfIndicator<Build> make_adf_indicator(AdfIndicator<Build>& self) {
                              .max_turn_deg = 0,
                              .failures = kAdfNeedleFailures}),
       .lubber = make_image(&self.header, nullptr, {.bitmap = bitmaps.lubber.number}),
-      .root = {&self.face.common, nullptr},
-      .face_children = {&self.card.common, nullptr},
-      .card_children = {&self.needle.common, nullptr},
+      .root = {&self.dial.face.common, nullptr},
       .needle_children = {&self.lubber.common, nullptr},
       .mouse = instrument_mouse_areas<Build.zoom>(0xab00, knob_group(kAdfCardKnob)),
   };

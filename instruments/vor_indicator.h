@@ -10,6 +10,7 @@
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "instruments/card_face.h"
 #include "instruments/dial_scales.h"
 #include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
@@ -42,14 +43,11 @@ inline constexpr Knob kObsKnob{
 template <VorIndicatorBuild Build>
 struct VorIndicator {
   gauge::GaugeHeader header;
-  gauge::StaticImageElement face;
-  gauge::SpriteElement card;
+  CardFace dial;
   gauge::IconElement to_from;
   gauge::NeedleElement needle;
   gauge::StaticImageElement pivot_cap;
   gauge::ElementHeader* root[2];
-  gauge::ElementHeader* face_children[2];
-  gauge::ElementHeader* card_children[2];
   gauge::ElementHeader* to_from_children[2];
   gauge::ElementHeader* needle_children[2];
   std::array<gauge::NonlinearityEntry, 3> scale;
@@ -62,15 +60,13 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
   constexpr bitmap::VorIndicatorBitmaps bitmaps = Build.bitmaps;
   return VorIndicator<Build>{
       .header = make_gauge_header("Vor12", self.root, 100, self.mouse.data()),
-      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face.number}),
-      .card = make_card(&self.header, self.card_children,
-                        {.bitmap = bitmaps.card.number,
-                         .x = 18,
-                         .y = 16,
-                         .centre_x = 150,
-                         .centre_y = 150,
-                         .token = var::kVorCourse,
-                         .texture_scale = 0.96f}),
+      .dial = make_card_face(self.header, self.dial, bitmaps.face.number,
+                             {.bitmap = bitmaps.card.number,
+                              .x = 18,
+                              .y = 16,
+                              .token = var::kVorCourse,
+                              .texture_scale = 0.96f},
+                             &self.to_from.common),
       .to_from = make_icon(&self.header, self.to_from_children,
                            {.first_bitmap = bitmaps.to_from.number,
                             .frames = 3,
@@ -92,9 +88,7 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
                              .failures = kVorFailures}),
       .pivot_cap = make_image(&self.header, nullptr,
                               {.bitmap = bitmaps.pivot_cap.number, .x = 141, .y = 55}),
-      .root = {&self.face.common, nullptr},
-      .face_children = {&self.card.common, nullptr},
-      .card_children = {&self.to_from.common, nullptr},
+      .root = {&self.dial.face.common, nullptr},
       .to_from_children = {&self.needle.common, nullptr},
       .needle_children = {&self.pivot_cap.common, nullptr},
       .scale = dial::kCourseDeviation.points,
