@@ -133,17 +133,8 @@ Set ammeter() {
   corner_screws(p, face.width, face.height, 15, 7);
   round_case(p, Pt{151, 151}, 149, 135);
   const Pt c = dial_centre(s);
-  auto r_of = [&](double v) {
-    // the scale points lie on an arc of nearly one radius; follow it between them
-    for (std::size_t k = 0; k + 1 < s.points.size(); ++k)
-      if (v <= s.points[k + 1].value) {
-        const auto &a = s.points[k], &b = s.points[k + 1];
-        const double t = (v - a.value) / (b.value - a.value);
-        return (1 - t) * std::hypot(a.x - s.pivot_x, a.y - s.pivot_y) +
-               t * std::hypot(b.x - s.pivot_x, b.y - s.pivot_y);
-      }
-    return 144.0;
-  };
+  // the scale points lie on an arc of nearly one radius; follow it between them
+  auto r_of = [&](double v) { return scale_radius(s, v, 144.0); };
   for (int a = 0; a <= 60; a += 5) {
     const bool major = a % 20 == 0;
     p.tick(c, dial_angle(s, a), r_of(a) - (major ? 15 : 7), r_of(a), major ? 3 : 1.8, kMarking);

@@ -26,6 +26,16 @@ void thumbwheel(Painter& p, double x, double w, double h, int phase, Rgb body) {
     p.rect(x + w / 2 - 9, y, 18, 2, mix(body, Rgb{0, 0, 0}, 0.6));
 }
 
+// A rocker switch filling its bitmap, off and on.
+void add_rocker_frames(Set& set, const gauge::BitmapSize& off, const char* label) {
+  for (int on = 0; on < 2; ++on) {
+    Bitmap b(off.frame(on), kPanelDark);
+    Painter n(b);
+    rocker(n, 0, b.width, b.height, on, label, Rgb{60, 60, 64});
+    set.push_back(std::move(b));
+  }
+}
+
 Set switch_row() {
   Set set;
   Bitmap bg(bitmap::kSwitchRow);
@@ -39,18 +49,8 @@ Set switch_row() {
   p.text("MASTER", Pt{144, 110}, 7, kMarking, sans());
   set.push_back(std::move(bg));
   // anti-collision and landing light, off and on
-  for (int on = 0; on < 2; ++on) {
-    Bitmap b(bitmap::kBeaconSwitch.frame(on), kPanelDark);
-    Painter n(b);
-    rocker(n, 0, 77, 117, on, "BCN", Rgb{60, 60, 64});
-    set.push_back(std::move(b));
-  }
-  for (int on = 0; on < 2; ++on) {
-    Bitmap b(bitmap::kLandingLightSwitch.frame(on), kPanelDark);
-    Painter n(b);
-    rocker(n, 0, 79, 117, on, "LAND", Rgb{60, 60, 64});
-    set.push_back(std::move(b));
-  }
+  add_rocker_frames(set, bitmap::kBeaconSwitch, "BCN");
+  add_rocker_frames(set, bitmap::kLandingLightSwitch, "LAND");
   // master: B the left half, ALT the right half; frames 0 to 3
   for (int frame = 0; frame < 4; ++frame) {
     Bitmap b(bitmap::kMasterSwitch.frame(frame), kPanelDark);
@@ -59,12 +59,7 @@ Set switch_row() {
     rocker(n, 36, 36, 117, frame & 2, "ALT", Rgb{170, 40, 32});
     set.push_back(std::move(b));
   }
-  for (int on = 0; on < 2; ++on) {
-    Bitmap b(bitmap::kFuelPumpSwitch.frame(on), kPanelDark);
-    Painter n(b);
-    rocker(n, 0, 75, 117, on, "FUEL PUMP", Rgb{60, 60, 64});
-    set.push_back(std::move(b));
-  }
+  add_rocker_frames(set, bitmap::kFuelPumpSwitch, "FUEL PUMP");
   for (int k = 0; k < 2; ++k) {
     Bitmap b(bitmap::kLightThumbwheel.frame(k));
     Painter n(b);
@@ -131,16 +126,7 @@ Set suction() {
   Painter p(face);
   corner_screws(p, face.width, face.height, 15, 7);
   round_case(p, Pt{151, 145}, 143, 130);
-  auto r_of = [&](double v) {
-    for (std::size_t k = 0; k + 1 < s.points.size(); ++k)
-      if (v <= s.points[k + 1].value) {
-        const auto &a = s.points[k], &b = s.points[k + 1];
-        const double t = (v - a.value) / (b.value - a.value);
-        return (1 - t) * std::hypot(a.x - s.pivot_x, a.y - s.pivot_y) +
-               t * std::hypot(b.x - s.pivot_x, b.y - s.pivot_y);
-      }
-    return 80.0;
-  };
+  auto r_of = [&](double v) { return scale_radius(s, v, 80.0); };
   p.arc_band(c, 72, 80, dial_angle(s, 4.5), dial_angle(s, 5.5), kGreen);
   for (double v = 2; v <= 8.01; v += 0.5) {
     const bool major = std::fmod(v, 2.0) == 0;
