@@ -91,11 +91,11 @@ Set directional_gyro() {
   Bitmap face(instruments::bitmap::kGyroFace);
   Painter p(face);
   const Pt c{150, 150};
-  p.rounded_rect(1, 1, 298, 330, 12, Rgb{44, 44, 48});
-  corner_screws(p, 300, 332, 16, 8);
+  p.rounded_rect(1, 1, face.width - 2, face.height - 2, 12, Rgb{44, 44, 48});
+  corner_screws(p, face.width, face.height, 16, 8);
   round_case(p, c, 149, 136);
-  // fixed marks every 45 degrees outside the card, the lubber index at the top
-  for (int k = 1; k < 8; ++k) p.tick(c, from_bearing(45 * k), 124, 134, 3, kMarking);
+  // the index marks outside the card, the lubber index at the top
+  index_marks(p, c, 124, 134);
   p.polygon({{c.x - 6, c.y - 82}, {c.x + 6, c.y - 82}, {c.x, c.y - 70}}, kOrange);
   p.polygon({{c.x - 7, 14}, {c.x + 7, 14}, {c.x, 28}}, kOrange);
   // the aircraft symbol at the middle, nose up
@@ -113,8 +113,7 @@ Set directional_gyro() {
   p.text("HDG", Pt{32, 284}, 7, kMarking, sans());
   Set set;
   set.push_back(std::move(face));
-  set.push_back(compass_card(instruments::bitmap::kGyroCard, 127, 88, 16));
-  set.push_back(window_disc(instruments::bitmap::kGyroCardWindow));
+  add_compass_card(set, instruments::bitmap::kGyroCard, instruments::bitmap::kGyroCardWindow, 88);
   return set;
 }
 

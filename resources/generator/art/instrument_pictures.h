@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bitmap.h"
+#include "draw/kit.h"
 #include "instruments/instrument_bitmaps.h"
 
 namespace art {
@@ -13,6 +14,14 @@ using Set = std::vector<Bitmap>;
 
 inline void add(Set& set, Set more) {
   for (Bitmap& bmp : more) set.push_back(std::move(bmp));
+}
+
+// A compass card, lettered inside r_inner, and the round window it shows
+// through.
+inline void add_compass_card(Set& set, const gauge::BitmapSize& card,
+                             const gauge::BitmapSize& window, double r_inner) {
+  set.push_back(compass_card(card, 127, r_inner, 16));
+  set.push_back(window_disc(window));
 }
 
 Set vertical_speed();

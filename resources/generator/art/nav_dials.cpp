@@ -25,11 +25,6 @@ Bitmap knob_face(const gauge::BitmapSize& size, Pt c, double r_case, double r_fa
   return face;
 }
 
-// Fixed index marks every 45 degrees between the card and the case.
-void index_marks(Painter& p, Pt c, double r_in, double r_out) {
-  for (int k = 1; k < 8; ++k) p.tick(c, from_bearing(45 * k), r_in, r_out, 3, kMarking);
-}
-
 }  // namespace
 
 Set adf_indicator(const instruments::bitmap::AdfIndicatorBitmaps& bitmaps) {
@@ -57,8 +52,7 @@ Set adf_indicator(const instruments::bitmap::AdfIndicatorBitmaps& bitmaps) {
     n.disc(pc, 6, Rgb{60, 60, 64});
     set.push_back(std::move(b));
   }
-  set.push_back(compass_card(bitmaps.card, 127, 92, 16));
-  set.push_back(window_disc(bitmaps.card_window));
+  add_compass_card(set, bitmaps.card, bitmaps.card_window, 92);
   return set;
 }
 
@@ -113,8 +107,7 @@ Set vor_indicator(const instruments::bitmap::VorIndicatorBitmaps& bitmaps) {
       n.polygon({{k * 8.0, 28}, {k * 8.0 + 4, 28}, {k * 8.0 + 32, 0}, {k * 8.0 + 28, 0}}, kRed);
     set.push_back(std::move(off));
   }
-  set.push_back(compass_card(bitmaps.card, 127, 92, 16));
-  set.push_back(window_disc(bitmaps.card_window));
+  add_compass_card(set, bitmaps.card, bitmaps.card_window, 92);
   return set;
 }
 

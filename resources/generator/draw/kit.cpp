@@ -34,6 +34,10 @@ void pointer_knob(Painter& p, Pt c, double r, double deg) {
   p.tick(c, deg, r * 0.3, r * 0.92, r * 0.12, colour::kMarking);
 }
 
+void index_marks(Painter& p, Pt c, double r_in, double r_out) {
+  for (int k = 1; k < 8; ++k) p.tick(c, from_bearing(45 * k), r_in, r_out, 3, colour::kMarking);
+}
+
 Bitmap compass_card(const gauge::BitmapSize& card, double r_outer, double r_inner, double letter_px,
                     Rgb ring) {
   Bitmap bmp(card);

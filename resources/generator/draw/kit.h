@@ -34,6 +34,9 @@ void ridged_knob(Painter& p, Pt c, double r, Rgb body = Rgb{50, 50, 54});
 // A pointer knob (a round knob with a bar), its bar turned to angle deg.
 void pointer_knob(Painter& p, Pt c, double r, double deg);
 
+// Fixed index marks every 45 degrees between a compass card and the case.
+void index_marks(Painter& p, Pt c, double r_in, double r_out);
+
 // A compass card: ticks every 5 degrees, longer every 10, N 3 6 E ... every 30
 // with N at the top, lettered with their tops outward; inside r_inner black.
 Bitmap compass_card(const gauge::BitmapSize& card, double r_outer, double r_inner, double letter_px,
