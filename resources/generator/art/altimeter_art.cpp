@@ -39,10 +39,8 @@ Bitmap baro_card() {
 Set altimeter() {
   const auto& s = instruments::dial::kAltimeterPointer;
   const Pt c = dial_centre(s);
-  Bitmap face(instruments::bitmap::kAltimeterFace);
+  Bitmap face = round_face(instruments::bitmap::kAltimeterFace, 14, 7, c, 149, 135);
   Painter p(face);
-  corner_screws(p, face.width, face.height, 14, 7);
-  round_case(p, c, 149, 135);
   // feet within the thousand: a mark every 20, numbered every 100
   for (int ft = 0; ft < 1000; ft += 20) {
     const bool hundred = ft % 100 == 0;
@@ -77,14 +75,7 @@ Set altimeter() {
     Bitmap b(instruments::bitmap::kAltimeterPointer1000ft);
     Painter n(b);
     const Pt pc = pixel_centre(15, 12);
-    n.polygon({{1, pc.y - 3},
-               {72, pc.y - 5},
-               {72, pc.y - 10},
-               {103.5, pc.y},
-               {72, pc.y + 10},
-               {72, pc.y + 5},
-               {1, pc.y + 3}},
-              Rgb{232, 232, 228});
+    blade(n, pc.y, {1, 3}, {72, 5}, {72, 10}, 103.5, Rgb{232, 232, 228});
     n.disc(pc, 8, Rgb{60, 60, 64});
     set.push_back(std::move(b));
   }
@@ -92,14 +83,7 @@ Set altimeter() {
     Bitmap b(instruments::bitmap::kAltimeterPointer100ft);
     Painter n(b);
     const Pt pc = pixel_centre(50, 7);
-    n.polygon({{2, pc.y - 3.5},
-               {pc.x, pc.y - 2.2},
-               {160, pc.y - 1.6},
-               {173.5, pc.y},
-               {160, pc.y + 1.6},
-               {pc.x, pc.y + 2.2},
-               {2, pc.y + 3.5}},
-              Rgb{240, 240, 236});
+    blade(n, pc.y, {2, 3.5}, {pc.x, 2.2}, {160, 1.6}, 173.5, Rgb{240, 240, 236});
     n.disc(pc, 7, Rgb{60, 60, 64});
     n.disc(pc, 3.5, Rgb{120, 120, 126});
     set.push_back(std::move(b));

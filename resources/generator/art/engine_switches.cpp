@@ -98,10 +98,8 @@ Bitmap thin_needle(const gauge::BitmapSize& size, int px, int py, double half,
 Set outside_air() {
   const auto& s = dial::kOutsideAirF;
   const Pt c = dial_centre(s);
-  Bitmap face(bitmap::kOutsideAirFace);
+  Bitmap face = round_face(bitmap::kOutsideAirFace, 15, 7, c, 149, 135);
   Painter p(face);
-  corner_screws(p, face.width, face.height, 15, 7);
-  round_case(p, c, 149, 135);
   for (int f = -60; f <= 160; f += 5)
     p.tick(c, dial_angle(s, f), f % 10 == 0 ? 98 : 112, 128, f % 10 == 0 ? 2.6 : 1.6, kMarking);
   for (int f = -60; f <= 160; f += 20)
@@ -128,10 +126,8 @@ Set outside_air() {
 
 Set ammeter() {
   const auto& s = dial::kAmmeterAmps;
-  Bitmap face(bitmap::kAmmeterFace);
+  Bitmap face = round_face(bitmap::kAmmeterFace, 15, 7, Pt{151, 151}, 149, 135);
   Painter p(face);
-  corner_screws(p, face.width, face.height, 15, 7);
-  round_case(p, Pt{151, 151}, 149, 135);
   const Pt c = dial_centre(s);
   // the scale points lie on an arc of nearly one radius; follow it between them
   auto r_of = [&](double v) { return scale_radius(s, v, 144.0); };

@@ -12,10 +12,8 @@ using namespace colour;
 Set turn_coordinator(const instruments::bitmap::TurnCoordinatorBitmaps& bitmaps) {
   const auto& s = instruments::dial::kTurnRate;
   const Pt c = dial_centre(s);
-  Bitmap face(bitmaps.face);
+  Bitmap face = round_face(bitmaps.face, 16, 8, Pt{151, 151}, 150, 136);
   Painter p(face);
-  corner_screws(p, face.width, face.height, 16, 8);
-  round_case(p, Pt{151, 151}, 150, 136);
   // wings level and the two-minute turn marks: the right wing tip meets the
   // marks of 0 and +546, the left wing tip (half a turn round) those of 0 and -546
   const marks::Ring r = marks::kTurnRate;

@@ -16,10 +16,8 @@ namespace {
 // A round instrument face with its knob at the lower left.
 Bitmap knob_face(const gauge::BitmapSize& size, Pt c, double r_case, double r_face, Pt knob,
                  const char* knob_label) {
-  Bitmap face(size);
+  Bitmap face = round_face(size, 15, 7, c, r_case, r_face);
   Painter p(face);
-  corner_screws(p, face.width, face.height, 15, 7);
-  round_case(p, c, r_case, r_face);
   ridged_knob(p, knob, 28);
   p.text(knob_label, knob, 7, kMarking, sans());
   return face;
@@ -131,14 +129,7 @@ Set clock(const instruments::bitmap::ClockBitmaps& bitmaps) {
     const int w = b.width;
     Painter n(b);
     const Pt pc = pixel_centre(px, py);
-    n.polygon({{1, pc.y - half * 0.6},
-               {pc.x, pc.y - half},
-               {w - 14.0, pc.y - half * 0.8},
-               {w - 0.5, pc.y},
-               {w - 14.0, pc.y + half * 0.8},
-               {pc.x, pc.y + half},
-               {1, pc.y + half * 0.6}},
-              col);
+    blade(n, pc.y, {1, half * 0.6}, {pc.x, half}, {w - 14.0, half * 0.8}, w - 0.5, col);
     n.disc(pc, half + 2, Rgb{60, 60, 64});
     return b;
   };

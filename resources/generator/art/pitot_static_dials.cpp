@@ -25,14 +25,8 @@ Bitmap blade_needle(const gauge::BitmapSize& size, int pivot_x, int pivot_y, dou
   const int width = bmp.width;
   Painter p(bmp);
   const Pt c = pixel_centre(pivot_x, pivot_y);
-  p.polygon({{1, c.y - half_width * 1.3},
-             {c.x, c.y - half_width},
-             {width - 12.0, c.y - half_width * 0.7},
-             {width - 0.5, c.y},
-             {width - 12.0, c.y + half_width * 0.7},
-             {c.x, c.y + half_width},
-             {1, c.y + half_width * 1.3}},
-            Rgb{232, 232, 228});
+  blade(p, c.y, {1, half_width * 1.3}, {c.x, half_width}, {width - 12.0, half_width * 0.7},
+        width - 0.5, Rgb{232, 232, 228});
   p.polygon({{width - 14.0, c.y - half_width * 0.72},
              {width - 0.5, c.y},
              {width - 14.0, c.y + half_width * 0.72}},
@@ -65,10 +59,8 @@ void scale_arc(Painter& p, const gauge::DialScale<N>& s, double from, double to,
 Set vertical_speed() {
   const auto& s = dial::kVerticalSpeedFpm;
   const Pt c = dial_centre(s);
-  Bitmap face(bitmap::kVsiFace);
+  Bitmap face = round_face(bitmap::kVsiFace, 16, 8, c, 146, 132);
   Painter p(face);
-  corner_screws(p, face.width, face.height, 16, 8);
-  round_case(p, c, 146, 132);
   for (int fpm = -2000; fpm <= 2000; fpm += 100) {
     const bool major = fpm % 500 == 0;
     scale_tick(p, s, fpm, major ? 104 : 121, 129, major ? 3.2 : 2.0);
@@ -93,10 +85,8 @@ Set vertical_speed() {
 Set airspeed() {
   const auto& s = dial::kAirspeedKnots;
   const Pt c = dial_centre(s);
-  Bitmap face(bitmap::kAsiFace);
+  Bitmap face = round_face(bitmap::kAsiFace, 16, 8, c, 150, 136);
   Painter p(face);
-  corner_screws(p, face.width, face.height, 16, 8);
-  round_case(p, c, 150, 136);
   // flap, normal and caution ranges outside the ticks' checking ring
   scale_arc(p, s, 33, 85, 117, 122, Rgb{235, 235, 235});
   scale_arc(p, s, 44, 129, 123, 131, kGreen);
@@ -118,10 +108,8 @@ Set airspeed() {
 Set tachometer() {
   const auto& s = dial::kEngineRpm;
   const Pt c = dial_centre(s);
-  Bitmap face(bitmap::kRpmFace);
+  Bitmap face = round_face(bitmap::kRpmFace, 14, 7, Pt{151, 151}, 150, 136);
   Painter p(face);
-  corner_screws(p, face.width, face.height, 14, 7);
-  round_case(p, Pt{151, 151}, 150, 136);
   scale_arc(p, s, 2100, 2700, 121, 130, kGreen);
   for (int rpm = 300; rpm <= 3500; rpm += 100) {
     const bool major = rpm % 500 == 0 || rpm == 300;
@@ -143,14 +131,7 @@ Set tachometer() {
     Bitmap needle(bitmap::kRpmNeedle);
     Painter n(needle);
     const Pt pc = pixel_centre(36, 19);
-    n.polygon({{2, pc.y - 4},
-               {pc.x, pc.y - 3.2},
-               {150, pc.y - 2.2},
-               {162.5, pc.y},
-               {150, pc.y + 2.2},
-               {pc.x, pc.y + 3.2},
-               {2, pc.y + 4}},
-              Rgb{232, 232, 228});
+    blade(n, pc.y, {2, 4}, {pc.x, 3.2}, {150, 2.2}, 162.5, Rgb{232, 232, 228});
     n.disc(pc, 17, Rgb{48, 48, 52});
     n.disc(pc, 13, Rgb{78, 78, 84});
     n.disc(pc, 5, Rgb{120, 120, 126});

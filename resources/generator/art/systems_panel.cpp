@@ -122,10 +122,8 @@ Set fuel_selector() {
 Set suction() {
   const auto& s = engine_systems::dial::kSuctionInHg;
   const Pt c = dial_centre(s);
-  Bitmap face(bitmap::kSuctionFace);
+  Bitmap face = round_face(bitmap::kSuctionFace, 15, 7, Pt{151, 145}, 143, 130);
   Painter p(face);
-  corner_screws(p, face.width, face.height, 15, 7);
-  round_case(p, Pt{151, 145}, 143, 130);
   auto r_of = [&](double v) { return scale_radius(s, v, 80.0); };
   p.arc_band(c, 72, 80, dial_angle(s, 4.5), dial_angle(s, 5.5), kGreen);
   for (double v = 2; v <= 8.01; v += 0.5) {
@@ -142,14 +140,7 @@ Set suction() {
   Bitmap needle(bitmap::kSuctionNeedle);
   Painter n(needle);
   const Pt pc = pixel_centre(40, 14);
-  n.polygon({{6, pc.y - 3},
-             {pc.x, pc.y - 2.6},
-             {100, pc.y - 1.6},
-             {109.5, pc.y},
-             {100, pc.y + 1.6},
-             {pc.x, pc.y + 2.6},
-             {6, pc.y + 3}},
-            Rgb{236, 236, 232});
+  blade(n, pc.y, {6, 3}, {pc.x, 2.6}, {100, 1.6}, 109.5, Rgb{236, 236, 232});
   n.disc(pc, 12, Rgb{56, 56, 60});
   set.push_back(std::move(needle));
   return set;

@@ -34,6 +34,27 @@ void pointer_knob(Painter& p, Pt c, double r, double deg) {
   p.tick(c, deg, r * 0.3, r * 0.92, r * 0.12, colour::kMarking);
 }
 
+Bitmap round_face(const gauge::BitmapSize& size, double screw_inset, double screw_r, Pt c,
+                  double r_case, double r_face) {
+  Bitmap face(size);
+  Painter p(face);
+  corner_screws(p, face.width, face.height, screw_inset, screw_r);
+  round_case(p, c, r_case, r_face);
+  return face;
+}
+
+void blade(Painter& p, double y, BladePoint tail, BladePoint waist, BladePoint shoulder,
+           double tip_x, Rgb colour) {
+  p.polygon({{tail.x, y - tail.half},
+             {waist.x, y - waist.half},
+             {shoulder.x, y - shoulder.half},
+             {tip_x, y},
+             {shoulder.x, y + shoulder.half},
+             {waist.x, y + waist.half},
+             {tail.x, y + tail.half}},
+            colour);
+}
+
 void index_marks(Painter& p, Pt c, double r_in, double r_out) {
   for (int k = 1; k < 8; ++k) p.tick(c, from_bearing(45 * k), r_in, r_out, 3, colour::kMarking);
 }

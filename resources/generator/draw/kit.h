@@ -29,6 +29,18 @@ void round_case(Painter& p, Pt c, double r_case, double r_face, Rgb face = colou
 // Four mounting screws, one near each corner of a w x h picture.
 void corner_screws(Painter& p, double w, double h, double inset, double r);
 void screw(Painter& p, Pt c, double r);
+// An instrument's face bitmap: corner screws, and a round case about c.
+Bitmap round_face(const gauge::BitmapSize& size, double screw_inset, double screw_r, Pt c,
+                  double r_case, double r_face);
+
+// A needle's blade pointing right along the row y, symmetric about it: from
+// its tail through a waist (mostly at the pivot) and a shoulder to the tip,
+// each given by its x and its half-width.
+struct BladePoint {
+  double x, half;
+};
+void blade(Painter& p, double y, BladePoint tail, BladePoint waist, BladePoint shoulder,
+           double tip_x, Rgb colour);
 // A ridged knob seen from the front.
 void ridged_knob(Painter& p, Pt c, double r, Rgb body = Rgb{50, 50, 54});
 // A pointer knob (a round knob with a bar), its bar turned to angle deg.
