@@ -18,8 +18,6 @@ using namespace colour;
 namespace dial = engine_systems::dial;
 namespace bitmap = engine_systems::bitmap::engine_switches;
 
-using Set = std::vector<Bitmap>;
-
 // One small dial of a strip: a black face around its scale, the marks of its
 // lettered values, a coloured range and its name below.
 template <std::size_t N>
@@ -260,18 +258,18 @@ std::vector<Bitmap> engine_switches_set() {
   set.push_back(compass_strip());
   set.push_back(window_rect(bitmap::kCompassCardWindow));
   set.push_back(black(bitmap::kCarbHeatBackground));  // carburettor heat
-  for (Bitmap& b : carb_heat_lever()) set.push_back(std::move(b));
-  for (Bitmap& b : outside_air()) set.push_back(std::move(b));
-  for (Bitmap& b : ammeter()) set.push_back(std::move(b));
+  add(set, carb_heat_lever());
+  add(set, outside_air());
+  add(set, ammeter());
   set.push_back(black(bitmap::kPrimerBackground));  // primer
-  for (Bitmap& b : primer()) set.push_back(std::move(b));
+  add(set, primer());
   set.push_back(black(bitmap::kWindowToggle));  // window toggles
   set.push_back(power_button());
   set.push_back(black(bitmap::kAvionicsBackground));  // avionics master: lever down, up
   set.push_back(toggle(bitmap::kAvionicsLeverDown, false));
   set.push_back(toggle(bitmap::kAvionicsLeverUp, true));
   set.push_back(black(bitmap::kKeySwitchBackground));  // key switch
-  for (Bitmap& b : key_switch()) set.push_back(std::move(b));
+  add(set, key_switch());
   set.push_back(gps_nav_button(bitmap::kGpsNavButtonN, "N"));
   set.push_back(gps_nav_button(bitmap::kGpsNavButtonG, "G"));
   set.push_back(black(bitmap::kPanelLightSpot));  // panel light click spot

@@ -4,17 +4,12 @@
 
 #include <vector>
 
+#include "art/art_sets.h"
 #include "bitmap.h"
 #include "draw/kit.h"
 #include "instruments/instrument_bitmaps.h"
 
 namespace art {
-
-using Set = std::vector<Bitmap>;
-
-inline void add(Set& set, Set more) {
-  for (Bitmap& bmp : more) set.push_back(std::move(bmp));
-}
 
 // A compass card, lettered inside r_inner, and the round window it shows
 // through.

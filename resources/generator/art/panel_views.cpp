@@ -12,7 +12,6 @@ namespace art {
 namespace {
 
 using namespace colour;
-using Set = std::vector<Bitmap>;
 namespace bitmap = panel_views::bitmap::views;
 
 constexpr Rgb kConsole{52, 50, 48};
@@ -137,8 +136,8 @@ Bitmap lens(const gauge::BitmapSize& size, Rgb lit) {
 std::vector<Bitmap> panel_views_set() {
   Set set;
   set.push_back(console());
-  for (Set part : {flap_lever(), trim_wheel()})
-    for (Bitmap& b : part) set.push_back(std::move(b));
+  add(set, flap_lever());
+  add(set, trim_wheel());
   set.push_back(trim_marker());
   set.push_back(black(bitmap::kControlsBackground));
   set.push_back(throttle_knob());

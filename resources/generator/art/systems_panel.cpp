@@ -14,7 +14,6 @@ namespace art {
 namespace {
 
 using namespace colour;
-using Set = std::vector<Bitmap>;
 namespace bitmap = engine_systems::bitmap::systems_panel;
 
 // A thumbwheel seen edge-on in a slot, its ridges at one of two phases.
@@ -150,8 +149,10 @@ Set suction() {
 
 std::vector<Bitmap> systems_panel_set() {
   Set set;
-  for (Set part : {switch_row(), carb_heat(), fuel_selector(), suction()})
-    for (Bitmap& b : part) set.push_back(std::move(b));
+  add(set, switch_row());
+  add(set, carb_heat());
+  add(set, fuel_selector());
+  add(set, suction());
   return set;
 }
 
