@@ -1,6 +1,7 @@
 // TempAir: the outside air temperature dial, in degrees Fahrenheit.
 #include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_dials.h"
+#include "engine_systems/engine_systems_bitmaps.h"
 #include "frame/limited_reading.h"
 #include "frame/mouse_areas.h"
 #include "frame/sim_vars.h"
@@ -18,8 +19,8 @@ constinit DialGauge<5> outside_air_temperature = gauge::make_needle_dial(
     outside_air_temperature,
     {.name = "TempAir",
      .width_mm = 100,
-     .face = {.bitmap = 309},
-     .needle_bitmap = 310,
+     .face = {.bitmap = bitmap::engine_switches::kOutsideAirFace.number},
+     .needle_bitmap = bitmap::engine_switches::kOutsideAirNeedle.number,
      .needle_pivot_x = 10,
      .needle_pivot_y = 10,
      .token = gauge::var::kOutsideAirTemp,

@@ -1,6 +1,7 @@
 // Amps: the ammeter.
 #include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_dials.h"
+#include "engine_systems/engine_systems_bitmaps.h"
 #include "frame/limited_reading.h"
 #include "frame/mouse_areas.h"
 #include "frame/sim_vars.h"
@@ -17,8 +18,8 @@ constinit DialGauge<4> ammeter = gauge::make_needle_dial(
     ammeter,
     {.name = "Amps",
      .width_mm = 80,
-     .face = {.bitmap = 336, .failures = kFailures},
-     .needle_bitmap = 337,
+     .face = {.bitmap = bitmap::engine_switches::kAmmeterFace.number, .failures = kFailures},
+     .needle_bitmap = bitmap::engine_switches::kAmmeterNeedle.number,
      .needle_pivot_x = 1,
      .needle_pivot_y = 5,
      .token = gauge::var::kAmmeter,

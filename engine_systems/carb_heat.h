@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "frame/bitmap_size.h"
 #include "frame/icon_gauge.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
@@ -15,14 +16,16 @@ using CarbHeatGauge = gauge::IconGauge<1, 1>;
 
 inline constexpr gauge::FailureRecord kCarbHeatFailures[] = {{.key = 2, .action = 2}, {}};
 
-constexpr CarbHeatGauge make_carb_heat_gauge(CarbHeatGauge& self, std::int32_t lever_x,
+constexpr CarbHeatGauge make_carb_heat_gauge(CarbHeatGauge& self,
+                                             const gauge::BitmapSize& background,
+                                             const gauge::BitmapSize& lever, std::int32_t lever_x,
                                              std::int32_t click_width, std::int32_t click_height) {
   return gauge::make_icon_gauge<1, 1>(
       self, {.name = "Carbheat",
              .width_mm = 100,
              .help_id = 0xa00f,
-             .background = 304,
-             .icons = {{.first_bitmap = 306,  // off, on
+             .background = background.number,
+             .icons = {{.first_bitmap = lever.number,  // off, on
                         .frames = 2,
                         .x = lever_x,
                         .token = gauge::var::kCarbHeat,

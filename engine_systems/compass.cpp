@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine_systems/engine_dials.h"
+#include "engine_systems/engine_systems_bitmaps.h"
 #include "frame/element_builders.h"
 #include "frame/limited_reading.h"
 #include "frame/module.h"
@@ -11,9 +12,6 @@
 
 namespace engine_systems {
 namespace {
-
-constexpr std::int32_t kBackgroundBitmap = 272;  // black throughout
-constexpr std::int32_t kCardBitmap = 273;        // its window is 274
 
 constexpr double card_position(double heading_deg) { return 360 - heading_deg; }
 
@@ -28,11 +26,11 @@ using namespace gauge;
 
 constinit CompassGauge compass = {
     .header = make_gauge_header("Wiskey", compass.roots, 50, compass.mouse.data()),
-    .background =
-        make_image(&compass.header, compass.background_children, {.bitmap = kBackgroundBitmap}),
+    .background = make_image(&compass.header, compass.background_children,
+                             {.bitmap = bitmap::engine_switches::kCompassBackground.number}),
     .card = make_moving_image(
         &compass.header, nullptr,
-        {.bitmap = kCardBitmap,
+        {.bitmap = bitmap::engine_switches::kCompassCard.number,
          .x = 22,
          .y = 41,
          .x_token = var::kCompassHeading,

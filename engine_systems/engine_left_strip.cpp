@@ -3,14 +3,12 @@
 
 #include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_strips.h"
+#include "engine_systems/engine_systems_bitmaps.h"
 #include "frame/limited_reading.h"
 #include "frame/sim_vars.h"
 
 namespace engine_systems {
 namespace {
-
-constexpr std::int32_t kFaceBitmap = 260;
-constexpr std::int32_t kNeedleBitmap = 262;
 
 constexpr double rankine_to_fahrenheit(double v) { return v - 459.67; }
 constexpr double psf_to_psi(double v) { return v / 144; }
@@ -21,8 +19,8 @@ auto oil_pressure_psi_scale = dial::kOilPressurePsi.points;    // the host write
 }  // namespace
 
 constinit EngineStrip<2> engine_left = make_engine_strip<2>(
-    engine_left, "EngineL", kFaceBitmap, kStripFailures,
-    {{{.bitmap = kNeedleBitmap,
+    engine_left, "EngineL", bitmap::engine_switches::kEngineLeftFace.number, kStripFailures,
+    {{{.bitmap = bitmap::engine_switches::kStripNeedle.number,
        .x = dial::kOilTemperatureF.pivot_x,
        .y = dial::kOilTemperatureF.pivot_y,
        .pivot_x = 8,
@@ -31,7 +29,7 @@ constinit EngineStrip<2> engine_left = make_engine_strip<2>(
        .callback = gauge::limited_needle<rankine_to_fahrenheit, gauge::clamp_to(75, 260)>,
        .scale = oil_temperature_f_scale,
        .failures = kStripFailures},
-      {.bitmap = kNeedleBitmap,
+      {.bitmap = bitmap::engine_switches::kStripNeedle.number,
        .x = dial::kOilPressurePsi.pivot_x,
        .y = dial::kOilPressurePsi.pivot_y,
        .pivot_x = 8,

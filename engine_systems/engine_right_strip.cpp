@@ -3,14 +3,12 @@
 
 #include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_strips.h"
+#include "engine_systems/engine_systems_bitmaps.h"
 #include "frame/limited_reading.h"
 #include "frame/sim_vars.h"
 
 namespace engine_systems {
 namespace {
-
-constexpr std::int32_t kFaceBitmap = 263;
-constexpr std::int32_t kNeedleBitmap = 262;
 
 constexpr double fuel_pressure_dial_units(double v) { return v / 1440; }
 
@@ -24,8 +22,8 @@ auto right_main_gal_scale = dial::kRightMainGal.points;  // the host writes its 
 }  // namespace
 
 constinit EngineStrip<3> engine_right = make_engine_strip<3>(
-    engine_right, "EngineR", kFaceBitmap, kStripFailures,
-    {{{.bitmap = kNeedleBitmap,
+    engine_right, "EngineR", bitmap::engine_switches::kEngineRightFace.number, kStripFailures,
+    {{{.bitmap = bitmap::engine_switches::kStripNeedle.number,
        .x = dial::kLeftMainGal.pivot_x,
        .y = dial::kLeftMainGal.pivot_y,
        .pivot_x = 8,
@@ -34,7 +32,7 @@ constinit EngineStrip<3> engine_right = make_engine_strip<3>(
        .callback = gauge::limited_needle<gauge::unconverted, kFuelQuantityGal>,
        .scale = left_main_gal_scale,
        .failures = kStripFailures},
-      {.bitmap = kNeedleBitmap,
+      {.bitmap = bitmap::engine_switches::kStripNeedle.number,
        .x = dial::kFuelPressure.pivot_x,
        .y = dial::kFuelPressure.pivot_y,
        .pivot_x = 8,
@@ -43,7 +41,7 @@ constinit EngineStrip<3> engine_right = make_engine_strip<3>(
        .callback = gauge::limited_needle<fuel_pressure_dial_units, gauge::clamp_to(0, 10)>,
        .scale = fuel_pressure_scale,
        .failures = kStripFailures},
-      {.bitmap = kNeedleBitmap,
+      {.bitmap = bitmap::engine_switches::kStripNeedle.number,
        .x = dial::kRightMainGal.pivot_x,
        .y = dial::kRightMainGal.pivot_y,
        .pivot_x = 8,

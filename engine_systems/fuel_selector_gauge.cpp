@@ -1,4 +1,5 @@
 // Fuel_SelectorVC: the fuel tank selector with its placard.
+#include "engine_systems/engine_systems_bitmaps.h"
 #include "engine_systems/fuel_selector.h"
 #include "engine_systems/systems_panel_gauges.h"
 #include "frame/sim_events.h"
@@ -11,8 +12,9 @@ constinit gauge::IconGauge<1, 3> fuel_selector_vc = gauge::make_icon_gauge<1, 3>
     {.name = "Fuel_SelectorVC",
      .width_mm = 150,
      .help_id = 0xab2d,
-     .background = 320,
-     .icons = {{.first_bitmap = 322,  // off, left tank, right tank
+     .background = bitmap::systems_panel::kFuelSelectorPlacard.number,
+     .icons = {{.first_bitmap = bitmap::systems_panel::kFuelSelectorHandle
+                                    .number,  // off, left tank, right tank
                 .frames = 3,
                 .token = gauge::var::kFuelSelector,
                 .callback = fuel_selector_frame}},

@@ -1,6 +1,7 @@
 // start: the magneto and starter key.
 #include <cstdint>
 
+#include "engine_systems/engine_systems_bitmaps.h"
 #include "engine_systems/switch_gauges.h"
 #include "frame/module_var.h"
 #include "frame/sim_events.h"
@@ -26,19 +27,21 @@ using gauge::kCursorDownArrow, gauge::kCursorUpArrow, gauge::kMouseLeftPress,
     gauge::kMouseLeftRepeat;
 
 constinit gauge::IconGauge<1, 2> key_switch = gauge::make_icon_gauge<1, 2>(
-    key_switch, {.name = "start",
-                 .width_mm = 50,
-                 .help_id = 0xab45,
-                 .background = 384,
-                 .icons = {{.first_bitmap = 386,  // OFF, R, L, BOTH, START
-                            .frames = 5,
-                            .token = gauge::var::kMagnetoKey,
-                            .callback = key_switch_frame,
-                            .failures = kKeyFailures,
-                            .switch_mode = kKeySwitchMode}},
-                 .areas = {gauge::mouse_event(0, 0, 88, 150, kCursorDownArrow, kMouseLeftPress,
-                                              gauge::event::kMagnetoTowardsOff),
-                           gauge::mouse_event(110, 0, 88, 150, kCursorUpArrow, kMouseLeftRepeat,
-                                              gauge::event::kMagnetoTowardsStart)}});
+    key_switch,
+    {.name = "start",
+     .width_mm = 50,
+     .help_id = 0xab45,
+     .background = bitmap::engine_switches::kKeySwitchBackground.number,
+     .icons = {{.first_bitmap =
+                    bitmap::engine_switches::kKeySwitch.number,  // OFF, R, L, BOTH, START
+                .frames = 5,
+                .token = gauge::var::kMagnetoKey,
+                .callback = key_switch_frame,
+                .failures = kKeyFailures,
+                .switch_mode = kKeySwitchMode}},
+     .areas = {gauge::mouse_event(0, 0, 88, 150, kCursorDownArrow, kMouseLeftPress,
+                                  gauge::event::kMagnetoTowardsOff),
+               gauge::mouse_event(110, 0, 88, 150, kCursorUpArrow, kMouseLeftRepeat,
+                                  gauge::event::kMagnetoTowardsStart)}});
 
 }  // namespace engine_systems

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine_systems/engine_systems_bitmaps.h"
 #include "frame/element_builders.h"
 #include "frame/gauge_records.h"
 #include "frame/module.h"
@@ -21,7 +22,6 @@ using DialGauge = gauge::NeedleDial<ScalePoints, gauge::MouseRecords<3>>;
 
 // The engine strips: a face, its needles, and a cover over the needles'
 // pivot ends. Each element's one child is the next one drawn.
-inline constexpr std::int32_t kStripCoverBitmap = 261;
 inline constexpr std::uint32_t kStripWidthMm = 250;
 
 template <std::size_t Needles>
@@ -50,7 +50,8 @@ constexpr EngineStrip<Needles> make_engine_strip(
   }
   g.next_drawn[Needles][0] = &self.pivot_cover.common;
   g.pivot_cover =
-      make_image(&self.header, nullptr, {.bitmap = kStripCoverBitmap, .failures = failures});
+      make_image(&self.header, nullptr,
+                 {.bitmap = bitmap::engine_switches::kStripCover.number, .failures = failures});
   g.roots[0] = &self.face.common;
   g.mouse = gauge_mouse_areas(0);
   return g;

@@ -2,6 +2,7 @@
 // while the engine state reads 0, and then only every other such stroke.
 #include <cstdint>
 
+#include "engine_systems/engine_systems_bitmaps.h"
 #include "engine_systems/switch_gauges.h"
 #include "frame/host_services.h"
 #include "frame/module_var.h"
@@ -34,13 +35,15 @@ std::int32_t GAUGE_CALL primer_click(gauge::MousePoint*, std::uint32_t) {
 }  // namespace
 
 constinit gauge::IconGauge<1, 1> engine_primer = gauge::make_icon_gauge<1, 1>(
-    engine_primer, {.name = "Engine primer",
-                    .width_mm = 60,
-                    .help_id = 0xa03d,
-                    .background = 342,
-                    .icons = {{.first_bitmap = 343,  // pushed in, pulled out
-                               .frames = 2,
-                               .callback = primer_frame}},
-                    .areas = {gauge::click_handler(105, 0, 94, 200, primer_click)}});
+    engine_primer,
+    {.name = "Engine primer",
+     .width_mm = 60,
+     .help_id = 0xa03d,
+     .background = bitmap::engine_switches::kPrimerBackground.number,
+     .icons = {{.first_bitmap =
+                    bitmap::engine_switches::kPrimerKnob.number,  // pushed in, pulled out
+                .frames = 2,
+                .callback = primer_frame}},
+     .areas = {gauge::click_handler(105, 0, 94, 200, primer_click)}});
 
 }  // namespace engine_systems

@@ -1,6 +1,7 @@
 // Succion: the suction gauge, inches of mercury. Its scale has no point for the 4 mark.
 #include "engine_systems/dial_scales.h"
 #include "engine_systems/engine_dials.h"
+#include "engine_systems/engine_systems_bitmaps.h"
 #include "frame/limited_reading.h"
 #include "frame/mouse_areas.h"
 #include "frame/sim_vars.h"
@@ -17,8 +18,8 @@ constinit DialGauge<3> suction = gauge::make_needle_dial(
     suction,
     {.name = "Succion",
      .width_mm = 70,
-     .face = {.bitmap = 339},
-     .needle_bitmap = 340,
+     .face = {.bitmap = bitmap::systems_panel::kSuctionFace.number},
+     .needle_bitmap = bitmap::systems_panel::kSuctionNeedle.number,
      .needle_pivot_x = 40,
      .needle_pivot_y = 14,
      .token = gauge::var::kSuction,

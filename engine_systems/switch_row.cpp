@@ -2,6 +2,7 @@
 // anti-collision light and the light thumbwheel at its left end.
 #include <cstdint>
 
+#include "engine_systems/engine_systems_bitmaps.h"
 #include "engine_systems/master_switch.h"
 #include "engine_systems/systems_panel_gauges.h"
 #include "frame/element_builders.h"
@@ -29,24 +30,34 @@ constexpr auto one_switch(std::int32_t x, std::int32_t width, std::uint32_t help
 constinit SwitchRow switch_row = {
     .header = make_gauge_header("Switch", switch_row.roots, 184, switch_row.mouse.data(),
                                 avionics_follower),
-    .background = make_image(&switch_row.header, switch_row.background_children, {.bitmap = 276}),
-    .master_switch = make_icon(&switch_row.header, nullptr,
-                               {.first_bitmap = 290,  // off, B, A-T, both
-                                .frames = 4,
-                                .x = 108,
-                                .callback = master_switch_frame}),
-    .fuel_pump =
-        make_icon(&switch_row.header, nullptr,
-                  {.first_bitmap = 294, .frames = 2, .x = 197, .token = var::kFuelPumpSwitch}),
-    .landing_light =
-        make_icon(&switch_row.header, nullptr,
-                  {.first_bitmap = 280, .frames = 2, .x = 275, .token = var::kLandingLightSwitch}),
-    .anti_collision_light =
-        make_icon(&switch_row.header, nullptr,
-                  {.first_bitmap = 278, .frames = 2, .x = 354, .token = var::kBeaconLightSwitch}),
-    .light_thumbwheel =
-        make_icon(&switch_row.header, nullptr,
-                  {.first_bitmap = 296, .frames = 2, .x = 27, .token = var::kLightThumbwheel}),
+    .background = make_image(&switch_row.header, switch_row.background_children,
+                             {.bitmap = bitmap::systems_panel::kSwitchRow.number}),
+    .master_switch = make_icon(
+        &switch_row.header, nullptr,
+        {.first_bitmap = bitmap::systems_panel::kMasterSwitch.number,  // off, B, A-T, both
+         .frames = 4,
+         .x = 108,
+         .callback = master_switch_frame}),
+    .fuel_pump = make_icon(&switch_row.header, nullptr,
+                           {.first_bitmap = bitmap::systems_panel::kFuelPumpSwitch.number,
+                            .frames = 2,
+                            .x = 197,
+                            .token = var::kFuelPumpSwitch}),
+    .landing_light = make_icon(&switch_row.header, nullptr,
+                               {.first_bitmap = bitmap::systems_panel::kLandingLightSwitch.number,
+                                .frames = 2,
+                                .x = 275,
+                                .token = var::kLandingLightSwitch}),
+    .anti_collision_light = make_icon(&switch_row.header, nullptr,
+                                      {.first_bitmap = bitmap::systems_panel::kBeaconSwitch.number,
+                                       .frames = 2,
+                                       .x = 354,
+                                       .token = var::kBeaconLightSwitch}),
+    .light_thumbwheel = make_icon(&switch_row.header, nullptr,
+                                  {.first_bitmap = bitmap::systems_panel::kLightThumbwheel.number,
+                                   .frames = 2,
+                                   .x = 27,
+                                   .token = var::kLightThumbwheel}),
     .roots = {&switch_row.background.common, nullptr},
     .background_children = {&switch_row.master_switch.common, &switch_row.fuel_pump.common,
                             &switch_row.landing_light.common,

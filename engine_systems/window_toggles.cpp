@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine_systems/engine_systems_bitmaps.h"
 #include "frame/host_services.h"
 #include "frame/mouse_areas.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 using gauge::MousePoint;
 
-constexpr std::int32_t kBlackBitmap = 352;        // 50 x 50, black throughout
-constexpr std::int32_t kPowerButtonBitmap = 354;  // 19 x 19
 constexpr std::int32_t kClickSizePx = 49;
 constexpr std::uint32_t kWidthMm = 30;
 
@@ -40,29 +39,30 @@ constexpr ClickImageGauge window_gauge(ClickImageGauge& self, const char* name, 
 
 }  // namespace
 
-constinit ClickImageGauge toggle10 =
-    window_gauge(toggle10, "Toggle10", kBlackBitmap, gauge::toggle_window<10>);
-constinit ClickImageGauge toggle20 =
-    window_gauge(toggle20, "Toggle20", kBlackBitmap, gauge::toggle_window<20>);
-constinit ClickImageGauge toggle30 =
-    window_gauge(toggle30, "Toggle30", kBlackBitmap, gauge::toggle_window<30>);
-constinit ClickImageGauge toggle40 =
-    window_gauge(toggle40, "Toggle40", kBlackBitmap, gauge::toggle_window<40>);
-constinit ClickImageGauge toggle45 =
-    window_gauge(toggle45, "Toggle45", kBlackBitmap, gauge::toggle_window<45>);
-constinit ClickImageGauge toggle50 =
-    window_gauge(toggle50, "Toggle50", kBlackBitmap, gauge::toggle_window<50>);
-constinit ClickImageGauge toggle55 =
-    window_gauge(toggle55, "Toggle55", kBlackBitmap, gauge::toggle_window<55>);
-constinit ClickImageGauge toggle65 =
-    window_gauge(toggle65, "Toggle65", kPowerButtonBitmap, gauge::toggle_window<65>);
-constinit ClickImageGauge toggle25 =
-    window_gauge(toggle25, "Toggle25", kBlackBitmap, gauge::toggle_window<25>);
+constinit ClickImageGauge toggle10 = window_gauge(
+    toggle10, "Toggle10", bitmap::engine_switches::kWindowToggle.number, gauge::toggle_window<10>);
+constinit ClickImageGauge toggle20 = window_gauge(
+    toggle20, "Toggle20", bitmap::engine_switches::kWindowToggle.number, gauge::toggle_window<20>);
+constinit ClickImageGauge toggle30 = window_gauge(
+    toggle30, "Toggle30", bitmap::engine_switches::kWindowToggle.number, gauge::toggle_window<30>);
+constinit ClickImageGauge toggle40 = window_gauge(
+    toggle40, "Toggle40", bitmap::engine_switches::kWindowToggle.number, gauge::toggle_window<40>);
+constinit ClickImageGauge toggle45 = window_gauge(
+    toggle45, "Toggle45", bitmap::engine_switches::kWindowToggle.number, gauge::toggle_window<45>);
+constinit ClickImageGauge toggle50 = window_gauge(
+    toggle50, "Toggle50", bitmap::engine_switches::kWindowToggle.number, gauge::toggle_window<50>);
+constinit ClickImageGauge toggle55 = window_gauge(
+    toggle55, "Toggle55", bitmap::engine_switches::kWindowToggle.number, gauge::toggle_window<55>);
+constinit ClickImageGauge toggle65 = window_gauge(
+    toggle65, "Toggle65", bitmap::engine_switches::kPowerButton.number, gauge::toggle_window<65>);
+constinit ClickImageGauge toggle25 = window_gauge(
+    toggle25, "Toggle25", bitmap::engine_switches::kWindowToggle.number, gauge::toggle_window<25>);
 constinit ClickImageGauge toggle200 =
-    window_gauge(toggle200, "Toggle200", kBlackBitmap, gauge::toggle_window<200>);
-constinit ClickImageGauge toggle_open =
-    window_gauge(toggle_open, "ToggleOpen", kBlackBitmap, toggle_open_click);
-constinit ClickImageGauge toggle_close =
-    window_gauge(toggle_close, "ToggleClose", kBlackBitmap, toggle_close_click);
+    window_gauge(toggle200, "Toggle200", bitmap::engine_switches::kWindowToggle.number,
+                 gauge::toggle_window<200>);
+constinit ClickImageGauge toggle_open = window_gauge(
+    toggle_open, "ToggleOpen", bitmap::engine_switches::kWindowToggle.number, toggle_open_click);
+constinit ClickImageGauge toggle_close = window_gauge(
+    toggle_close, "ToggleClose", bitmap::engine_switches::kWindowToggle.number, toggle_close_click);
 
 }  // namespace engine_systems

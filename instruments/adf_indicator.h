@@ -9,6 +9,8 @@
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "instruments/card_face.h"
+#include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/zoom_area.h"
 
@@ -18,18 +20,8 @@ namespace instruments {
 // the angle is not reduced to any range.
 double GAUGE_CALL adf_needle_deg(gauge::NeedleElement* needle);
 
-struct AdfIndicatorBitmaps {
-  std::int32_t face = 0;    // 302 x 302
-  std::int32_t lubber = 0;  // 302 x 302, black but for the index at the top
-  std::int32_t needle = 0;  // 179 x 15
-  std::int32_t card = 0;    // 256 x 256; its window (269 x 265) is the next number
-};
-
-inline constexpr AdfIndicatorBitmaps kAdfIndicatorBitmaps{
-    .face = 304, .lubber = 305, .needle = 306, .card = 308};
-
 struct AdfIndicatorBuild {
-  AdfIndicatorBitmaps bitmaps;
+  bitmap::AdfIndicatorBitmaps bitmaps;
   ZoomArea zoom;
 };
 
@@ -49,13 +41,10 @@ inline constexpr Knob kAdfCardKnob{
 template <AdfIndicatorBuild Build>
 struct AdfIndicator {
   gauge::GaugeHeader header;
-  gauge::StaticImageElement face;
-  gauge::SpriteElement card;
+  CardFace dial;
   gauge::NeedleElement needle;
   gauge::StaticImageElement lubber;
   gauge::ElementHeader* root[2];
-  gauge::ElementHeader* face_children[2];
-  gauge::ElementHeader* card_children[2];
   gauge::ElementHeader* needle_children[2];
   KnobMouseAreas<Build.zoom> mouse;
 };
@@ -63,20 +52,18 @@ struct AdfIndicator {
 template <AdfIndicatorBuild Build>
 constexpr AdfIndicator<Build> make_adf_indicator(AdfIndicator<Build>& self) {
   using namespace gauge;
-  constexpr AdfIndicatorBitmaps bitmaps = Build.bitmaps;
+  constexpr bitmap::AdfIndicatorBitmaps bitmaps = Build.bitmaps;
   return AdfIndicator<Build>{
       .header = make_gauge_header("Adf", self.root, 110, self.mouse.data()),
-      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face}),
-      .card = make_card(&self.header, self.card_children,
-                        {.bitmap = bitmaps.card,
-                         .x = 15,
-                         .y = 14,
-                         .centre_x = 150,
-                         .centre_y = 150,
-                         .token = var::kAdfCard,
-                         .texture_scale = 0.96f}),
+      .dial = make_card_face(self.header, self.dial, bitmaps.face.number,
+                             {.bitmap = bitmaps.card.number,
+                              .x = 15,
+                              .y = 14,
+                              .token = var::kAdfCard,
+                              .texture_scale = 0.96f},
+                             &self.needle.common),
       .needle = make_needle(&self.header, self.needle_children,
-                            {.bitmap = bitmaps.needle,
+                            {.bitmap = bitmaps.needle.number,
                              .x = 150,
                              .y = 150,
                              .pivot_x = 89,
@@ -85,10 +72,8 @@ constexpr AdfIndicator<Build> make_adf_indicator(AdfIndicator<Build>& self) {
                              .callback = adf_needle_deg,
                              .max_turn_deg = 0,
                              .failures = kAdfNeedleFailures}),
-      .lubber = make_image(&self.header, nullptr, {.bitmap = bitmaps.lubber}),
-      .root = {&self.face.common, nullptr},
-      .face_children = {&self.card.common, nullptr},
-      .card_children = {&self.needle.common, nullptr},
+      .lubber = make_image(&self.header, nullptr, {.bitmap = bitmaps.lubber.number}),
+      .root = {&self.dial.face.common, nullptr},
       .needle_children = {&self.lubber.common, nullptr},
       .mouse = instrument_mouse_areas<Build.zoom>(0xab00, knob_group(kAdfCardKnob)),
   };

@@ -5,6 +5,7 @@
 #include "frame/needle_dial.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
+#include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 
 namespace instruments {
@@ -19,8 +20,8 @@ inline constexpr gauge::FailureRecord kAsiNeedleFailures[] = {
 inline constexpr gauge::NeedleDialSpec<8> kAsi{
     .name = "Asi",
     .width_mm = 115,
-    .face = {.bitmap = 272, .image_flags = gauge::kImageFlag81},  // 302 x 302
-    .needle_bitmap = 273,                                         // 184 x 20
+    .face = {.bitmap = bitmap::kAsiFace.number, .image_flags = gauge::kImageFlag81},
+    .needle_bitmap = bitmap::kAsiNeedle.number,
     .needle_pivot_x = 51,
     .needle_pivot_y = 10,
     .token = gauge::var::kIndicatedAirspeed,

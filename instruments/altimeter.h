@@ -12,6 +12,7 @@
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
+#include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/zoom_area.h"
 
@@ -90,10 +91,11 @@ constexpr Altimeter<Build> make_altimeter(Altimeter<Build>& self) {
   using namespace gauge;
   return Altimeter<Build>{
       .header = make_gauge_header("Altimetro", self.root, 115, self.mouse.data()),
-      .face = make_image(&self.header, self.face_children,
-                         {.bitmap = 304, .image_flags = Build.face_image_flags}),  // 307 x 311
+      .face = make_image(
+          &self.header, self.face_children,
+          {.bitmap = bitmap::kAltimeterFace.number, .image_flags = Build.face_image_flags}),
       .baro_card = make_card(&self.header, self.baro_card_children,
-                             {.bitmap = 309,  // 261 x 262, window 310 (36 x 53)
+                             {.bitmap = bitmap::kBaroCard.number,
                               .x = 229,
                               .y = 130,
                               .centre_x = 154,
@@ -103,15 +105,14 @@ constexpr Altimeter<Build> make_altimeter(Altimeter<Build>& self) {
                               .callback = altimeter_baro_card_deg,
                               .failures = kAltimeterFailures,
                               .image_flags = kImageFlag81}),
-      // 81 x 33: circular hub with a thin pointer
-      .pointer_10000ft = altimeter_pointer(self.header, 305, 17, 16, self.pointer_10000ft_children,
-                                           self.scale_10000ft, altimeter_pointer_10000ft),
-      // 104 x 27: short wide arrow
-      .pointer_1000ft = altimeter_pointer(self.header, 306, 15, 12, self.pointer_1000ft_children,
-                                          self.scale_1000ft, altimeter_pointer_1000ft),
-      // 174 x 17: long thin hand
-      .pointer_100ft = altimeter_pointer(self.header, 307, 50, 7, nullptr, self.scale_100ft,
-                                         altimeter_pointer_100ft),
+      .pointer_10000ft = altimeter_pointer(self.header, bitmap::kAltimeterPointer10000ft.number, 17,
+                                           16, self.pointer_10000ft_children, self.scale_10000ft,
+                                           altimeter_pointer_10000ft),
+      .pointer_1000ft = altimeter_pointer(self.header, bitmap::kAltimeterPointer1000ft.number, 15,
+                                          12, self.pointer_1000ft_children, self.scale_1000ft,
+                                          altimeter_pointer_1000ft),
+      .pointer_100ft = altimeter_pointer(self.header, bitmap::kAltimeterPointer100ft.number, 50, 7,
+                                         nullptr, self.scale_100ft, altimeter_pointer_100ft),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.baro_card.common, nullptr},
       .baro_card_children = {&self.pointer_10000ft.common, nullptr},

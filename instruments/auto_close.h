@@ -7,6 +7,7 @@
 #include "frame/element_builders.h"
 #include "frame/gauge_records.h"
 #include "frame/module.h"
+#include "instruments/instrument_bitmaps.h"
 
 namespace instruments {
 
@@ -24,7 +25,7 @@ constexpr AutoClose make_auto_close(AutoClose& self) {
   using namespace gauge;
   return AutoClose{
       .header = make_gauge_header("AutoClose", self.root, 70, nullptr, auto_close_callback),
-      .image = make_image(&self.header, nullptr, {.bitmap = 400}),  // 50 x 50, black throughout
+      .image = make_image(&self.header, nullptr, {.bitmap = bitmap::kAutoClose.number}),
       .root = {&self.image.common, nullptr},
   };
 }

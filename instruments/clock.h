@@ -12,23 +12,14 @@
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
+#include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/zoom_area.h"
 
 namespace instruments {
 
-struct ClockBitmaps {
-  std::int32_t face = 0;         // 306 x 302
-  std::int32_t hour_hand = 0;    // 88 x 23
-  std::int32_t minute_hand = 0;  // 116 x 23
-  std::int32_t second_hand = 0;  // 155 x 15
-};
-
-inline constexpr ClockBitmaps kClockBitmaps{
-    .face = 336, .hour_hand = 337, .minute_hand = 338, .second_hand = 339};
-
 struct ClockBuild {
-  ClockBitmaps bitmaps;
+  bitmap::ClockBitmaps bitmaps;
   ZoomArea zoom;
 };
 
@@ -83,15 +74,15 @@ constexpr gauge::NeedleElement clock_hand(const gauge::GaugeHeader& gauge_header
 template <ClockBuild Build>
 constexpr Clock<Build> make_clock(Clock<Build>& self) {
   using namespace gauge;
-  constexpr ClockBitmaps bitmaps = Build.bitmaps;
+  constexpr bitmap::ClockBitmaps bitmaps = Build.bitmaps;
   return Clock<Build>{
       .header = make_gauge_header("Clock", self.root, 70, self.mouse.data()),
-      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face}),
-      .hour_hand = clock_hand(self.header, bitmaps.hour_hand, 11, 11, var::kClockHour,
+      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face.number}),
+      .hour_hand = clock_hand(self.header, bitmaps.hour_hand.number, 11, 11, var::kClockHour,
                               self.hour_scale, self.hour_hand_children),
-      .minute_hand = clock_hand(self.header, bitmaps.minute_hand, 11, 11, var::kClockMinute,
+      .minute_hand = clock_hand(self.header, bitmaps.minute_hand.number, 11, 11, var::kClockMinute,
                                 self.minute_scale, self.minute_hand_children),
-      .second_hand = clock_hand(self.header, bitmaps.second_hand, 52, 7, var::kClockSecond,
+      .second_hand = clock_hand(self.header, bitmaps.second_hand.number, 52, 7, var::kClockSecond,
                                 self.second_scale, nullptr),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.hour_hand.common, nullptr},

@@ -9,6 +9,8 @@
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "instruments/card_face.h"
+#include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/zoom_area.h"
 
@@ -30,10 +32,8 @@ inline constexpr Knob kGyroHeadingKnob{
 template <ZoomArea Zoom>
 struct DirectionalGyro {
   gauge::GaugeHeader header;
-  gauge::StaticImageElement face;
-  gauge::SpriteElement card;
+  CardFace dial;
   gauge::ElementHeader* root[2];
-  gauge::ElementHeader* face_children[2];
   KnobMouseAreas<Zoom> mouse;
 };
 
@@ -42,19 +42,14 @@ constexpr DirectionalGyro<Zoom> make_directional_gyro(DirectionalGyro<Zoom>& sel
   using namespace gauge;
   return DirectionalGyro<Zoom>{
       .header = make_gauge_header("Gyro", self.root, 115, self.mouse.data()),
-      .face = make_image(&self.header, self.face_children,
-                         {.bitmap = 384}),  // 300 x 332, bezel and aircraft symbol
-      .card = make_card(&self.header, nullptr,
-                        {.bitmap = 385,  // 256 x 256, window 386 (270 x 270)
-                         .x = 18,
-                         .y = 16,
-                         .centre_x = 150,
-                         .centre_y = 150,
-                         .token = var::kGyroHeading,
-                         .texture_scale = 0.95f,
-                         .failures = kGyroCardFailures}),
-      .root = {&self.face.common, nullptr},
-      .face_children = {&self.card.common, nullptr},
+      .dial = make_card_face(self.header, self.dial, bitmap::kGyroFace.number,
+                             {.bitmap = bitmap::kGyroCard.number,
+                              .x = 18,
+                              .y = 16,
+                              .token = var::kGyroHeading,
+                              .texture_scale = 0.95f,
+                              .failures = kGyroCardFailures}),
+      .root = {&self.dial.face.common, nullptr},
       .mouse = instrument_mouse_areas<Zoom>(0xab34, knob_group(kGyroHeadingKnob)),
   };
 }

@@ -14,7 +14,8 @@ constinit VerticalSpeedIndicator<kNoZoom> vsi = make_vsi(vsi);
 constinit AirspeedIndicator<kNoZoom> asi = make_asi(asi);
 constinit Altimeter<AltimeterBuild{.face_image_flags = gauge::kImageFlag1, .zoom = kNoZoom}>
     altimetro = make_altimeter(altimetro);
-constinit TurnCoordinator<TurnCoordinatorBuild{.bitmaps = kTurnCoordinatorBitmaps, .zoom = kNoZoom}>
+constinit TurnCoordinator<TurnCoordinatorBuild{.bitmaps = bitmap::kTurnCoordinator,
+                                               .zoom = kNoZoom}>
     turn = make_turn_coordinator(turn);
 constinit DirectionalGyro<kNoZoom> gyro = make_directional_gyro(gyro);
 

@@ -9,12 +9,12 @@
 namespace instruments {
 namespace {
 
-constinit AdfIndicator<AdfIndicatorBuild{.bitmaps = kAdfIndicatorBitmaps,
+constinit AdfIndicator<AdfIndicatorBuild{.bitmaps = bitmap::kAdfIndicator,
                                          .zoom = zoom_window(1008, 220)}>
     adf = make_adf_indicator(adf);
-constinit Clock<ClockBuild{.bitmaps = kClockBitmaps, .zoom = zoom_window(1010)}> clock =
+constinit Clock<ClockBuild{.bitmaps = bitmap::kClock, .zoom = zoom_window(1010)}> clock =
     make_clock(clock);
-constinit VorIndicator<VorIndicatorBuild{.bitmaps = kVorIndicatorBitmaps,
+constinit VorIndicator<VorIndicatorBuild{.bitmaps = bitmap::kVorIndicator,
                                          .zoom = zoom_window(1004, 220)}>
     vor12 = make_vor_indicator(vor12);
 constinit StallWarning warning_stall = make_stall_warning(warning_stall);

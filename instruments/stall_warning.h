@@ -8,6 +8,7 @@
 #include "frame/module.h"
 #include "frame/mouse_areas.h"
 #include "frame/sim_vars.h"
+#include "instruments/instrument_bitmaps.h"
 
 namespace instruments {
 
@@ -31,9 +32,9 @@ constexpr StallWarning make_stall_warning(StallWarning& self) {
   return StallWarning{
       .header = make_gauge_header("Warning_stall", self.root, 60, self.mouse.data()),
       .base = make_image(&self.header, self.base_children,
-                         {.bitmap = 320, .image_flags = kImageFlag3}),  // 38 x 36, black throughout
+                         {.bitmap = bitmap::kStallWarningFace.number, .image_flags = kImageFlag3}),
       .lamp = make_icon(&self.header, nullptr,
-                        {.first_bitmap = 322,  // dark 322 and lit 323, 38 x 36 each
+                        {.first_bitmap = bitmap::kStallWarningLamp.number,
                          .frames = 2,
                          .image_flags = kImageFlagLit,
                          .token = var::kStallWarning,

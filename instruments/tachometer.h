@@ -11,6 +11,7 @@
 #include "frame/module.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
+#include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/zoom_area.h"
 
@@ -30,9 +31,6 @@ double GAUGE_CALL hour_meter_units(gauge::MovingImageElement* drum);
 double GAUGE_CALL hour_meter_hundredths(gauge::MovingImageElement* drum);
 
 inline constexpr gauge::FailureRecord kHourDrumFailures[] = {gauge::failure(20, 1), {}};
-
-inline constexpr std::int32_t kHourDigitStrip = 354;    // 19 x 270, light on dark; window 355
-inline constexpr std::int32_t kTenthsDigitStrip = 357;  // 19 x 270, dark on light; window 358
 
 template <ZoomArea Zoom>
 struct Tachometer {
@@ -71,15 +69,18 @@ constexpr Tachometer<Zoom> make_tachometer(Tachometer<Zoom>& self) {
   return Tachometer<Zoom>{
       .header = make_gauge_header("Rpm", self.root, 115, self.mouse.data()),
       .face = make_image(&self.header, self.face_children,
-                         {.bitmap = 288, .image_flags = kImageFlag81}),  // 302 x 302
-      .thousands_drum = hour_drum(self.header, kHourDigitStrip, 80, 9, hour_meter_thousands),
-      .hundreds_drum = hour_drum(self.header, kHourDigitStrip, 112, 9, hour_meter_hundreds),
-      .tens_drum = hour_drum(self.header, kHourDigitStrip, 144, 9, hour_meter_tens),
-      .hours_drum = hour_drum(self.header, kHourDigitStrip, 176, 9, hour_meter_units),
-      .tenths_drum = hour_drum(self.header, kTenthsDigitStrip, 206, 99, hour_meter_hundredths,
-                               self.tenths_drum_children),
+                         {.bitmap = bitmap::kRpmFace.number, .image_flags = kImageFlag81}),
+      .thousands_drum =
+          hour_drum(self.header, bitmap::kHourDigitStrip.number, 80, 9, hour_meter_thousands),
+      .hundreds_drum =
+          hour_drum(self.header, bitmap::kHourDigitStrip.number, 112, 9, hour_meter_hundreds),
+      .tens_drum = hour_drum(self.header, bitmap::kHourDigitStrip.number, 144, 9, hour_meter_tens),
+      .hours_drum =
+          hour_drum(self.header, bitmap::kHourDigitStrip.number, 176, 9, hour_meter_units),
+      .tenths_drum = hour_drum(self.header, bitmap::kTenthsDigitStrip.number, 206, 99,
+                               hour_meter_hundredths, self.tenths_drum_children),
       .needle = make_needle(&self.header, nullptr,
-                            {.bitmap = 289,  // 163 x 38
+                            {.bitmap = bitmap::kRpmNeedle.number,
                              .x = dial::kEngineRpm.pivot_x,
                              .y = dial::kEngineRpm.pivot_y,
                              .pivot_x = 36,

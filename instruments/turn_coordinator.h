@@ -11,6 +11,7 @@
 #include "frame/module.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
+#include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/zoom_area.h"
 
@@ -24,18 +25,8 @@ inline constexpr gauge::NeedleCallback turn_rate =
 // Frame 0 covers the flag; frame 1 has no bitmap, so the face's flag shows.
 inline constexpr gauge::IconCallback turn_flag_frame = gauge::frame_of_reading;
 
-struct TurnCoordinatorBitmaps {
-  std::int32_t face = 0;             // 302 x 302
-  std::int32_t flag_cover = 0;       // 25 x 31; the second frame is not carried
-  std::int32_t ball = 0;             // 27 x 37
-  std::int32_t aircraft_symbol = 0;  // 196 x 50
-};
-
-inline constexpr TurnCoordinatorBitmaps kTurnCoordinatorBitmaps{
-    .face = 337, .flag_cover = 339, .ball = 338, .aircraft_symbol = 341};
-
 struct TurnCoordinatorBuild {
-  TurnCoordinatorBitmaps bitmaps;
+  bitmap::TurnCoordinatorBitmaps bitmaps;
   ZoomArea zoom;
 };
 
@@ -61,14 +52,15 @@ struct TurnCoordinator {
 template <TurnCoordinatorBuild Build>
 constexpr TurnCoordinator<Build> make_turn_coordinator(TurnCoordinator<Build>& self) {
   using namespace gauge;
-  constexpr TurnCoordinatorBitmaps bitmaps = Build.bitmaps;
+  constexpr bitmap::TurnCoordinatorBitmaps bitmaps = Build.bitmaps;
   return TurnCoordinator<Build>{
       .header = make_gauge_header("Turn", self.root, 115, self.mouse.data()),
-      .face = make_image(
-          &self.header, self.face_children,
-          {.bitmap = bitmaps.face, .image_flags = kImageFlag81, .failures = kTurnFaceFailures}),
+      .face = make_image(&self.header, self.face_children,
+                         {.bitmap = bitmaps.face.number,
+                          .image_flags = kImageFlag81,
+                          .failures = kTurnFaceFailures}),
       .flag_cover = make_icon(&self.header, self.flag_cover_children,
-                              {.first_bitmap = bitmaps.flag_cover,
+                              {.first_bitmap = bitmaps.flag_cover.number,
                                .frames = 2,
                                .x = 218,
                                .y = 119,
@@ -77,7 +69,7 @@ constexpr TurnCoordinator<Build> make_turn_coordinator(TurnCoordinator<Build>& s
                                .callback = turn_flag_frame}),
       // At value 0 the ball's centre is on the dial's centre line, x = 151.5.
       .ball = make_slider(&self.header, self.ball_children,
-                          {.bitmap = bitmaps.ball,
+                          {.bitmap = bitmaps.ball.number,
                            .x = 138,
                            .y = 190,
                            .x_token = var::kTurnBall,
@@ -87,7 +79,7 @@ constexpr TurnCoordinator<Build> make_turn_coordinator(TurnCoordinator<Build>& s
                            .y_callback = turn_ball_height,
                            .image_flags = kImageFlag83}),
       .aircraft_symbol = make_needle(&self.header, nullptr,
-                                     {.bitmap = bitmaps.aircraft_symbol,
+                                     {.bitmap = bitmaps.aircraft_symbol.number,
                                       .x = dial::kTurnRate.pivot_x,
                                       .y = dial::kTurnRate.pivot_y,
                                       .pivot_x = 97,

@@ -6,6 +6,7 @@
 #include "frame/needle_dial.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
+#include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 
 namespace instruments {
@@ -22,10 +23,10 @@ inline constexpr gauge::FailureRecord kVsiFaceFailures[] = {
 inline constexpr gauge::NeedleDialSpec<9> kVsi{
     .name = "Vsi",
     .width_mm = 115,
-    .face = {.bitmap = 256,  // 302 x 302
+    .face = {.bitmap = bitmap::kVsiFace.number,
              .image_flags = gauge::kImageFlag81,
              .failures = kVsiFaceFailures},
-    .needle_bitmap = 257,  // 200 x 20
+    .needle_bitmap = bitmap::kVsiNeedle.number,
     .needle_pivot_x = 62,
     .needle_pivot_y = 10,
     .token = gauge::var::kVerticalSpeed,

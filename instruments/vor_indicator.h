@@ -10,7 +10,9 @@
 #include "frame/module.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "instruments/card_face.h"
 #include "instruments/dial_scales.h"
+#include "instruments/instrument_bitmaps.h"
 #include "instruments/instrument_mouse_areas.h"
 #include "instruments/zoom_area.h"
 
@@ -20,19 +22,8 @@ namespace instruments {
 // frame 2; any other code shows nothing. Only the low 16 bits are read.
 double GAUGE_CALL vor_to_from_frame(gauge::IconElement* window);
 
-struct VorIndicatorBitmaps {
-  std::int32_t face = 0;       // 302 x 302
-  std::int32_t pivot_cap = 0;  // 19 x 19
-  std::int32_t needle = 0;     // 154 x 7
-  std::int32_t to_from = 0;    // TO, FROM and OFF frames from here on, 31 x 28 each
-  std::int32_t card = 0;       // 256 x 256; its window (265 x 265) is the next number
-};
-
-inline constexpr VorIndicatorBitmaps kVorIndicatorBitmaps{
-    .face = 352, .pivot_cap = 353, .needle = 354, .to_from = 356, .card = 360};
-
 struct VorIndicatorBuild {
-  VorIndicatorBitmaps bitmaps;
+  bitmap::VorIndicatorBitmaps bitmaps;
   ZoomArea zoom;
 };
 
@@ -52,14 +43,11 @@ inline constexpr Knob kObsKnob{
 template <VorIndicatorBuild Build>
 struct VorIndicator {
   gauge::GaugeHeader header;
-  gauge::StaticImageElement face;
-  gauge::SpriteElement card;
+  CardFace dial;
   gauge::IconElement to_from;
   gauge::NeedleElement needle;
   gauge::StaticImageElement pivot_cap;
   gauge::ElementHeader* root[2];
-  gauge::ElementHeader* face_children[2];
-  gauge::ElementHeader* card_children[2];
   gauge::ElementHeader* to_from_children[2];
   gauge::ElementHeader* needle_children[2];
   std::array<gauge::NonlinearityEntry, 3> scale;
@@ -69,20 +57,18 @@ struct VorIndicator {
 template <VorIndicatorBuild Build>
 constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
   using namespace gauge;
-  constexpr VorIndicatorBitmaps bitmaps = Build.bitmaps;
+  constexpr bitmap::VorIndicatorBitmaps bitmaps = Build.bitmaps;
   return VorIndicator<Build>{
       .header = make_gauge_header("Vor12", self.root, 100, self.mouse.data()),
-      .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face}),
-      .card = make_card(&self.header, self.card_children,
-                        {.bitmap = bitmaps.card,
-                         .x = 18,
-                         .y = 16,
-                         .centre_x = 150,
-                         .centre_y = 150,
-                         .token = var::kVorCourse,
-                         .texture_scale = 0.96f}),
+      .dial = make_card_face(self.header, self.dial, bitmaps.face.number,
+                             {.bitmap = bitmaps.card.number,
+                              .x = 18,
+                              .y = 16,
+                              .token = var::kVorCourse,
+                              .texture_scale = 0.96f},
+                             &self.to_from.common),
       .to_from = make_icon(&self.header, self.to_from_children,
-                           {.first_bitmap = bitmaps.to_from,
+                           {.first_bitmap = bitmaps.to_from.number,
                             .frames = 3,
                             .x = 179,
                             .y = 139,
@@ -92,7 +78,7 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
       // The pivot lies 25 pixels left of the bar, near the top of the dial.
       // Full right deflection first: the table runs from +1 down to -1.
       .needle = make_needle(&self.header, self.needle_children,
-                            {.bitmap = bitmaps.needle,
+                            {.bitmap = bitmaps.needle.number,
                              .x = dial::kCourseDeviation.pivot_x,
                              .y = dial::kCourseDeviation.pivot_y,
                              .pivot_x = -25,
@@ -100,11 +86,9 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
                              .token = var::kVorDeviation,
                              .scale = self.scale,
                              .failures = kVorFailures}),
-      .pivot_cap =
-          make_image(&self.header, nullptr, {.bitmap = bitmaps.pivot_cap, .x = 141, .y = 55}),
-      .root = {&self.face.common, nullptr},
-      .face_children = {&self.card.common, nullptr},
-      .card_children = {&self.to_from.common, nullptr},
+      .pivot_cap = make_image(&self.header, nullptr,
+                              {.bitmap = bitmaps.pivot_cap.number, .x = 141, .y = 55}),
+      .root = {&self.dial.face.common, nullptr},
       .to_from_children = {&self.needle.common, nullptr},
       .needle_children = {&self.pivot_cap.common, nullptr},
       .scale = dial::kCourseDeviation.points,

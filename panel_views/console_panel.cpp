@@ -8,6 +8,7 @@
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "panel_views/console_controls.h"
+#include "panel_views/panel_views_bitmaps.h"
 #include "panel_views/panel_views_gauges.h"
 
 namespace panel_views {
@@ -33,17 +34,17 @@ constexpr double kMarkerPxPerRad = 70.0;  // down towards the UP mark as the tri
 
 constinit ConsolePanel console_panel = {
     .header = make_gauge_header("PanelC", console_panel.roots, 100, console_panel.mouse.data()),
-    .background =
-        make_image(&console_panel.header, console_panel.background_children, {.bitmap = 256}),
+    .background = make_image(&console_panel.header, console_panel.background_children,
+                             {.bitmap = bitmap::views::kConsole.number}),
     .trim_wheel = make_icon(&console_panel.header, nullptr,
-                            {.first_bitmap = 320,
+                            {.first_bitmap = bitmap::views::kTrimWheel.number,
                              .frames = 6,
                              .x = 270,
                              .y = 412,
                              .image_flags = kImageFlag1,
                              .callback = trim_wheel_frame}),
     .flap_lever = make_icon(&console_panel.header, nullptr,
-                            {.first_bitmap = 288,  // lowest to highest
+                            {.first_bitmap = bitmap::views::kFlapLever.number,
                              .frames = 4,
                              .x = 243,
                              .y = 17,
@@ -62,7 +63,7 @@ constinit ConsolePanel console_panel = {
                                 .font_face = "courier",
                                 .max_chars = 10}),
     .trim_marker = make_slider(&console_panel.header, nullptr,
-                               {.bitmap = 401,
+                               {.bitmap = bitmap::views::kTrimMarker.number,
                                 .x = 232,
                                 .y = 500,
                                 .y_token = var::kPitchTrim,

@@ -8,6 +8,7 @@
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "panel_views/panel_left_gauges.h"
+#include "panel_views/panel_views_bitmaps.h"
 
 namespace panel_views {
 namespace {
@@ -22,8 +23,8 @@ constinit gauge::IconGauge<1, 4> fuel_selector_wall = gauge::make_icon_gauge<1, 
     fuel_selector_wall, {.name = "PanelL",
                          .width_mm = 500,
                          .help_id = 0xab2d,
-                         .background = 256,
-                         .icons = {{.first_bitmap = 322,  // off, left tank, right tank
+                         .background = bitmap::left::kSideWall.number,
+                         .icons = {{.first_bitmap = bitmap::left::kFuelSelectorHandle.number,
                                     .frames = 3,
                                     .x = 103,
                                     .y = 45,

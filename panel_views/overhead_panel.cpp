@@ -3,6 +3,7 @@
 #include "frame/mouse_areas.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "panel_views/panel_views_bitmaps.h"
 #include "panel_views/panel_views_gauges.h"
 
 namespace panel_views {
@@ -22,15 +23,15 @@ constinit gauge::IconGauge<2, 3> overhead_panel = gauge::make_icon_gauge<2, 3>(
     overhead_panel, {.name = "PanelT",
                      .width_mm = 100,
                      .help_id = 0,
-                     .background = 336,
-                     .icons = {{.first_bitmap = 338,  // white lens, lit
+                     .background = bitmap::views::kOverhead.number,
+                     .icons = {{.first_bitmap = bitmap::views::kWhiteLensLit.number,
                                 .frames = 1,
                                 .x = 260,
                                 .y = 212,
                                 .image_flags = gauge::kImageFlagLit,
                                 .token = gauge::var::kPanelLights,
                                 .callback = lens_frame},
-                               {.first_bitmap = 340,  // red lens, lit
+                               {.first_bitmap = bitmap::views::kRedLensLit.number,
                                 .frames = 1,
                                 .x = 187,
                                 .y = 58,

@@ -7,6 +7,7 @@
 #include "frame/mouse_areas.h"
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "panel_views/panel_views_bitmaps.h"
 #include "panel_views/panel_views_gauges.h"
 
 namespace panel_views {
@@ -45,9 +46,9 @@ constinit ThrottleMixture throttle_mixture = {
     .header =
         make_gauge_header("Controls", throttle_mixture.roots, 100, throttle_mixture.mouse.data()),
     .background = make_image(&throttle_mixture.header, throttle_mixture.background_children,
-                             {.bitmap = 272}),  // black throughout
+                             {.bitmap = bitmap::views::kControlsBackground.number}),
     .mixture_knob = make_slider(&throttle_mixture.header, throttle_mixture.mixture_children,
-                                {.bitmap = 274,
+                                {.bitmap = bitmap::views::kMixtureKnob.number,
                                  .x = 267,
                                  .y = 202,
                                  .x_token = var::kMixtureLever,
@@ -55,7 +56,7 @@ constinit ThrottleMixture throttle_mixture = {
                                  .y_token = var::kMixtureLever,
                                  .y_scale = kMixtureYPxPerUnit}),
     .throttle_knob = make_slider(&throttle_mixture.header, nullptr,
-                                 {.bitmap = 273,
+                                 {.bitmap = bitmap::views::kThrottleKnob.number,
                                   .x = 40,
                                   .y = 164,
                                   .x_token = var::kThrottleLever,

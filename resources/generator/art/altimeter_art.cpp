@@ -16,9 +16,9 @@ using namespace colour;
 constexpr double kCardLowestSetting = 28.1;  // at three o'clock on the card
 
 Bitmap baro_card() {
-  Bitmap bmp(309, 261, 262, 8);
+  Bitmap bmp(instruments::bitmap::kBaroCard);
   Painter p(bmp);
-  const Pt c{261 / 2.0, 262 / 2.0};
+  const Pt c{bmp.width / 2.0, bmp.height / 2.0};
   p.disc(c, 126, Rgb{46, 46, 50});
   // one degree of arc per 0.01 inHg, clockwise from three o'clock to 31.5;
   // each number upright when the card brings it into the window
@@ -39,10 +39,8 @@ Bitmap baro_card() {
 Set altimeter() {
   const auto& s = instruments::dial::kAltimeterPointer;
   const Pt c = dial_centre(s);
-  Bitmap face(304, 307, 311, 8);
+  Bitmap face = round_face(instruments::bitmap::kAltimeterFace, 14, 7, c, 149, 135);
   Painter p(face);
-  corner_screws(p, 307, 311, 14, 7);
-  round_case(p, c, 149, 135);
   // feet within the thousand: a mark every 20, numbered every 100
   for (int ft = 0; ft < 1000; ft += 20) {
     const bool hundred = ft % 100 == 0;
@@ -64,7 +62,7 @@ Set altimeter() {
   Set set;
   set.push_back(std::move(face));
   {  // 10 000 ft: a hub and a thin pointer with a small triangle
-    Bitmap b(305, 81, 33, 8);
+    Bitmap b(instruments::bitmap::kAltimeterPointer10000ft);
     Painter n(b);
     const Pt pc = pixel_centre(17, 16);
     n.line(pc, Pt{70, pc.y}, 2.4, Rgb{228, 228, 224});
@@ -74,38 +72,24 @@ Set altimeter() {
     set.push_back(std::move(b));
   }
   {  // 1 000 ft: short wide arrow
-    Bitmap b(306, 104, 27, 8);
+    Bitmap b(instruments::bitmap::kAltimeterPointer1000ft);
     Painter n(b);
     const Pt pc = pixel_centre(15, 12);
-    n.polygon({{1, pc.y - 3},
-               {72, pc.y - 5},
-               {72, pc.y - 10},
-               {103.5, pc.y},
-               {72, pc.y + 10},
-               {72, pc.y + 5},
-               {1, pc.y + 3}},
-              Rgb{232, 232, 228});
+    blade(n, pc.y, {1, 3}, {72, 5}, {72, 10}, 103.5, Rgb{232, 232, 228});
     n.disc(pc, 8, Rgb{60, 60, 64});
     set.push_back(std::move(b));
   }
   {  // 100 ft: long thin hand with a counterweight
-    Bitmap b(307, 174, 17, 8);
+    Bitmap b(instruments::bitmap::kAltimeterPointer100ft);
     Painter n(b);
     const Pt pc = pixel_centre(50, 7);
-    n.polygon({{2, pc.y - 3.5},
-               {pc.x, pc.y - 2.2},
-               {160, pc.y - 1.6},
-               {173.5, pc.y},
-               {160, pc.y + 1.6},
-               {pc.x, pc.y + 2.2},
-               {2, pc.y + 3.5}},
-              Rgb{240, 240, 236});
+    blade(n, pc.y, {2, 3.5}, {pc.x, 2.2}, {160, 1.6}, 173.5, Rgb{240, 240, 236});
     n.disc(pc, 7, Rgb{60, 60, 64});
     n.disc(pc, 3.5, Rgb{120, 120, 126});
     set.push_back(std::move(b));
   }
   set.push_back(baro_card());
-  set.push_back(window_rect(310, 36, 53));
+  set.push_back(window_rect(instruments::bitmap::kBaroWindow));
   return set;
 }
 

@@ -7,6 +7,13 @@
 
 namespace art {
 
+using Set = std::vector<Bitmap>;
+
+// Moves the bitmaps of `more` to the end of `set`.
+inline void add(Set& set, Set more) {
+  for (Bitmap& bmp : more) set.push_back(std::move(bmp));
+}
+
 std::vector<Bitmap> radio_stack_set();
 std::vector<Bitmap> flight_instruments_set();
 std::vector<Bitmap> flight_instruments_no_tach_set();

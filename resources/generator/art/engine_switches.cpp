@@ -9,14 +9,14 @@
 #include "draw/flat_scale.h"
 #include "draw/kit.h"
 #include "engine_systems/dial_scales.h"
+#include "engine_systems/engine_systems_bitmaps.h"
 
 namespace art {
 namespace {
 
 using namespace colour;
 namespace dial = engine_systems::dial;
-
-using Set = std::vector<Bitmap>;
+namespace bitmap = engine_systems::bitmap::engine_switches;
 
 // One small dial of a strip: a black face around its scale, the marks of its
 // lettered values, a coloured range and its name below.
@@ -40,15 +40,15 @@ void strip_dial(Painter& p, const gauge::DialScale<N>& s,
   if (line2) p.text(line2, Pt{cx, 76}, 8, kMarking, sans());
 }
 
-Bitmap strip_background(int number) {
-  Bitmap bmp(number, 800, 109, 8);
+Bitmap strip_background(const gauge::BitmapSize& size) {
+  Bitmap bmp(size);
   Painter p(bmp);
-  p.shaded_rect(0, 0, 800, 109, kPanel, kPanelDark);
+  p.shaded_rect(0, 0, bmp.width, bmp.height, kPanel, kPanelDark);
   return bmp;
 }
 
 Bitmap engine_left() {
-  Bitmap bmp = strip_background(260);
+  Bitmap bmp = strip_background(bitmap::kEngineLeftFace);
   Painter p(bmp);
   strip_dial(p, dial::kOilTemperatureF, {{75, "75"}, {180, "180"}, {260, "260"}}, 10, 100, 245,
              "OIL TEMP", "F");
@@ -58,7 +58,7 @@ Bitmap engine_left() {
 }
 
 Bitmap engine_right() {
-  Bitmap bmp = strip_background(263);
+  Bitmap bmp = strip_background(bitmap::kEngineRightFace);
   Painter p(bmp);
   const std::vector<std::pair<double, const char*>> fuel{
       {0, "0"}, {10, "10"}, {20, "20"}, {25, "F"}};
@@ -71,15 +71,17 @@ Bitmap engine_right() {
 
 // Over the needles' pivot ends: nothing above row 93, a light line, a dark band.
 Bitmap strip_cover() {
-  Bitmap bmp(261, 800, 109, 8);
+  Bitmap bmp(bitmap::kStripCover);
   Painter p(bmp);
-  p.rect(0, 93, 800, 3, Rgb{190, 190, 186});
-  p.shaded_rect(0, 96, 800, 13, Rgb{50, 50, 54}, Rgb{30, 30, 33});
+  p.rect(0, 93, bmp.width, 3, Rgb{190, 190, 186});
+  p.shaded_rect(0, 96, bmp.width, 13, Rgb{50, 50, 54}, Rgb{30, 30, 33});
   return bmp;
 }
 
-Bitmap thin_needle(int number, int w, int h, int px, int py, double half, Rgb colour = kMarking) {
-  Bitmap bmp(number, w, h, 8);
+Bitmap thin_needle(const gauge::BitmapSize& size, int px, int py, double half,
+                   Rgb colour = kMarking) {
+  Bitmap bmp(size);
+  const int w = bmp.width;
   Painter p(bmp);
   const Pt c = pixel_centre(px, py);
   p.polygon({{0.5, c.y - half},
@@ -94,10 +96,8 @@ Bitmap thin_needle(int number, int w, int h, int px, int py, double half, Rgb co
 Set outside_air() {
   const auto& s = dial::kOutsideAirF;
   const Pt c = dial_centre(s);
-  Bitmap face(309, 302, 302, 8);
+  Bitmap face = round_face(bitmap::kOutsideAirFace, 15, 7, c, 149, 135);
   Painter p(face);
-  corner_screws(p, 302, 302, 15, 7);
-  round_case(p, c, 149, 135);
   for (int f = -60; f <= 160; f += 5)
     p.tick(c, dial_angle(s, f), f % 10 == 0 ? 98 : 112, 128, f % 10 == 0 ? 2.6 : 1.6, kMarking);
   for (int f = -60; f <= 160; f += 20)
@@ -114,7 +114,7 @@ Set outside_air() {
   Set set;
   set.push_back(std::move(face));
   {
-    Bitmap b = thin_needle(310, 138, 21, 10, 10, 2.4);
+    Bitmap b = thin_needle(bitmap::kOutsideAirNeedle, 10, 10, 2.4);
     Painter n(b);
     n.disc(pixel_centre(10, 10), 9, Rgb{64, 64, 68});
     set.push_back(std::move(b));
@@ -124,22 +124,11 @@ Set outside_air() {
 
 Set ammeter() {
   const auto& s = dial::kAmmeterAmps;
-  Bitmap face(336, 302, 302, 8);
+  Bitmap face = round_face(bitmap::kAmmeterFace, 15, 7, Pt{151, 151}, 149, 135);
   Painter p(face);
-  corner_screws(p, 302, 302, 15, 7);
-  round_case(p, Pt{151, 151}, 149, 135);
   const Pt c = dial_centre(s);
-  auto r_of = [&](double v) {
-    // the scale points lie on an arc of nearly one radius; follow it between them
-    for (std::size_t k = 0; k + 1 < s.points.size(); ++k)
-      if (v <= s.points[k + 1].value) {
-        const auto &a = s.points[k], &b = s.points[k + 1];
-        const double t = (v - a.value) / (b.value - a.value);
-        return (1 - t) * std::hypot(a.x - s.pivot_x, a.y - s.pivot_y) +
-               t * std::hypot(b.x - s.pivot_x, b.y - s.pivot_y);
-      }
-    return 144.0;
-  };
+  // the scale points lie on an arc of nearly one radius; follow it between them
+  auto r_of = [&](double v) { return scale_radius(s, v, 144.0); };
   for (int a = 0; a <= 60; a += 5) {
     const bool major = a % 20 == 0;
     p.tick(c, dial_angle(s, a), r_of(a) - (major ? 15 : 7), r_of(a), major ? 3 : 1.8, kMarking);
@@ -148,14 +137,14 @@ Set ammeter() {
   p.text("AMPS", Pt{151, 150}, 12, kMarking);
   Set set;
   set.push_back(std::move(face));
-  set.push_back(thin_needle(337, 140, 10, 1, 5, 2.2));
+  set.push_back(thin_needle(bitmap::kAmmeterNeedle, 1, 5, 2.2));
   return set;
 }
 
 // The compass card: headings falling from left to right, 1.6 pixels per
 // degree, N centred at 37.5 and again at 613.5, one label every 30 degrees.
 Bitmap compass_strip() {
-  Bitmap bmp(273, 651, 30, 8, Rgb{226, 222, 206});
+  Bitmap bmp(bitmap::kCompassCard, Rgb{226, 222, 206});
   Painter p(bmp);
   auto x_of = [](double heading) { return 37.5 + 1.6 * (360 - heading); };
   for (int h = 0; h <= 360; h += 5) {
@@ -171,7 +160,7 @@ Bitmap compass_strip() {
 Set carb_heat_lever() {
   Set set;
   for (int frame = 0; frame < 2; ++frame) {
-    Bitmap b(306 + frame, 49, 212, 8);
+    Bitmap b(bitmap::kCarbHeatLever.frame(frame));
     Painter p(b);
     p.rounded_rect(16, 4, 9, 204, 4, Rgb{26, 26, 28});  // the slot
     const double y = frame == 0 ? 30 : 180;
@@ -186,7 +175,7 @@ Set carb_heat_lever() {
 Set primer() {
   Set set;
   for (int frame = 0; frame < 2; ++frame) {
-    Bitmap b(343 + frame, 200, 204, 8);
+    Bitmap b(bitmap::kPrimerKnob.frame(frame));
     Painter p(b);
     const Pt c{150, 100};
     p.disc(c, 34, Rgb{70, 70, 76});                                         // the bezel nut
@@ -200,8 +189,9 @@ Set primer() {
 }
 
 // A toggle switch seen from the front: the bat up or down.
-Bitmap toggle(int number, int w, int h, int bits, bool up) {
-  Bitmap b(number, w, h, bits);
+Bitmap toggle(const gauge::BitmapSize& size, bool up) {
+  Bitmap b(size);
+  const int w = b.width, h = b.height;
   Painter p(b);
   const Pt c{w / 2.0, h / 2.0};
   p.shaded_disc(c, 14, Rgb{170, 170, 176}, Rgb{60, 60, 66});
@@ -218,7 +208,7 @@ Set key_switch() {
   Set set;
   const Pt c{100, 110};
   for (int frame = 0; frame < 5; ++frame) {
-    Bitmap b(386 + frame, 200, 199, 8);
+    Bitmap b(bitmap::kKeySwitch.frame(frame));
     Painter p(b);
     p.disc(c, 62, Rgb{60, 60, 64});
     for (int k = 0; k < 5; ++k)
@@ -237,8 +227,8 @@ Set key_switch() {
   return set;
 }
 
-Bitmap gps_nav_button(int number, int bits, const char* letter) {
-  Bitmap b(number, 20, 19, bits, Rgb{40, 40, 44});
+Bitmap gps_nav_button(const gauge::BitmapSize& size, const char* letter) {
+  Bitmap b(size, Rgb{40, 40, 44});
   Painter p(b);
   p.rounded_rect(1, 1, 18, 17, 3, Rgb{70, 70, 76});
   p.text(letter, Pt{10, 9.5}, 10, kMarking);
@@ -247,7 +237,7 @@ Bitmap gps_nav_button(int number, int bits, const char* letter) {
 
 // Toggle65's face: a red power button.
 Bitmap power_button() {
-  Bitmap bmp(354, 19, 19, 8);
+  Bitmap bmp(bitmap::kPowerButton);
   Painter p(bmp);
   const Pt c{9.5, 9.5};
   p.shaded_disc(c, 9.3, Rgb{235, 70, 60}, Rgb{120, 15, 10});
@@ -262,27 +252,27 @@ std::vector<Bitmap> engine_switches_set() {
   Set set;
   set.push_back(engine_left());
   set.push_back(strip_cover());
-  set.push_back(thin_needle(262, 72, 10, 8, 5, 2.0));
+  set.push_back(thin_needle(bitmap::kStripNeedle, 8, 5, 2.0));
   set.push_back(engine_right());
-  set.push_back(black(272, 118, 124));  // compass: background, card, window
+  set.push_back(black(bitmap::kCompassBackground));  // compass: background, card, window
   set.push_back(compass_strip());
-  set.push_back(window_rect(274, 75, 30));
-  set.push_back(black(304, 49, 212));  // carburettor heat
-  for (Bitmap& b : carb_heat_lever()) set.push_back(std::move(b));
-  for (Bitmap& b : outside_air()) set.push_back(std::move(b));
-  for (Bitmap& b : ammeter()) set.push_back(std::move(b));
-  set.push_back(black(342, 200, 204));  // primer
-  for (Bitmap& b : primer()) set.push_back(std::move(b));
-  set.push_back(black(352, 50, 50));  // window toggles
+  set.push_back(window_rect(bitmap::kCompassCardWindow));
+  set.push_back(black(bitmap::kCarbHeatBackground));  // carburettor heat
+  add(set, carb_heat_lever());
+  add(set, outside_air());
+  add(set, ammeter());
+  set.push_back(black(bitmap::kPrimerBackground));  // primer
+  add(set, primer());
+  set.push_back(black(bitmap::kWindowToggle));  // window toggles
   set.push_back(power_button());
-  set.push_back(black(356, 75, 73, 24));  // avionics master: lever down, up
-  set.push_back(toggle(358, 75, 73, 8, false));
-  set.push_back(toggle(359, 75, 73, 24, true));
-  set.push_back(black(384, 200, 199));  // key switch
-  for (Bitmap& b : key_switch()) set.push_back(std::move(b));
-  set.push_back(gps_nav_button(404, 8, "N"));
-  set.push_back(gps_nav_button(405, 24, "G"));
-  set.push_back(black(407, 75, 73, 24));  // panel light click spot
+  set.push_back(black(bitmap::kAvionicsBackground));  // avionics master: lever down, up
+  set.push_back(toggle(bitmap::kAvionicsLeverDown, false));
+  set.push_back(toggle(bitmap::kAvionicsLeverUp, true));
+  set.push_back(black(bitmap::kKeySwitchBackground));  // key switch
+  add(set, key_switch());
+  set.push_back(gps_nav_button(bitmap::kGpsNavButtonN, "N"));
+  set.push_back(gps_nav_button(bitmap::kGpsNavButtonG, "G"));
+  set.push_back(black(bitmap::kPanelLightSpot));  // panel light click spot
   return set;
 }
 

@@ -9,13 +9,11 @@ namespace art {
 
 using namespace colour;
 
-Set turn_coordinator(int face_number, int flag_cover, int ball, int aircraft_symbol) {
+Set turn_coordinator(const instruments::bitmap::TurnCoordinatorBitmaps& bitmaps) {
   const auto& s = instruments::dial::kTurnRate;
   const Pt c = dial_centre(s);
-  Bitmap face(face_number, 302, 302, 8);
+  Bitmap face = round_face(bitmaps.face, 16, 8, Pt{151, 151}, 150, 136);
   Painter p(face);
-  corner_screws(p, 302, 302, 16, 8);
-  round_case(p, Pt{151, 151}, 150, 136);
   // wings level and the two-minute turn marks: the right wing tip meets the
   // marks of 0 and +546, the left wing tip (half a turn round) those of 0 and -546
   const marks::Ring r = marks::kTurnRate;
@@ -55,16 +53,16 @@ Set turn_coordinator(int face_number, int flag_cover, int ball, int aircraft_sym
 
   Set set;
   set.push_back(std::move(face));
-  set.push_back(Bitmap(flag_cover, 25, 31, 8, Rgb{26, 26, 28}));  // hides the flag
+  set.push_back(Bitmap(bitmaps.flag_cover, Rgb{26, 26, 28}));  // hides the flag
   {
-    Bitmap b(ball, 27, 37, 8);
+    Bitmap b(bitmaps.ball);
     Painter n(b);
     n.shaded_disc(Pt{13.5, 18.5}, 12.5, Rgb{90, 90, 96}, Rgb{14, 14, 16});
     n.disc(Pt{9.5, 14.5}, 3, Rgb{160, 160, 166});
     set.push_back(std::move(b));
   }
   {  // the aircraft from behind, wings level, the pivot in its fuselage
-    Bitmap b(aircraft_symbol, 196, 50, 8);
+    Bitmap b(bitmaps.aircraft_symbol);
     Painter n(b);
     const Pt pc = pixel_centre(97, 37);
     const Rgb white{238, 238, 234};
@@ -88,14 +86,14 @@ Set turn_coordinator(int face_number, int flag_cover, int ball, int aircraft_sym
 }
 
 Set directional_gyro() {
-  Bitmap face(384, 300, 332, 8);
+  Bitmap face(instruments::bitmap::kGyroFace);
   Painter p(face);
   const Pt c{150, 150};
-  p.rounded_rect(1, 1, 298, 330, 12, Rgb{44, 44, 48});
-  corner_screws(p, 300, 332, 16, 8);
+  p.rounded_rect(1, 1, face.width - 2, face.height - 2, 12, Rgb{44, 44, 48});
+  corner_screws(p, face.width, face.height, 16, 8);
   round_case(p, c, 149, 136);
-  // fixed marks every 45 degrees outside the card, the lubber index at the top
-  for (int k = 1; k < 8; ++k) p.tick(c, from_bearing(45 * k), 124, 134, 3, kMarking);
+  // the index marks outside the card, the lubber index at the top
+  index_marks(p, c, 124, 134);
   p.polygon({{c.x - 6, c.y - 82}, {c.x + 6, c.y - 82}, {c.x, c.y - 70}}, kOrange);
   p.polygon({{c.x - 7, 14}, {c.x + 7, 14}, {c.x, 28}}, kOrange);
   // the aircraft symbol at the middle, nose up
@@ -113,8 +111,7 @@ Set directional_gyro() {
   p.text("HDG", Pt{32, 284}, 7, kMarking, sans());
   Set set;
   set.push_back(std::move(face));
-  set.push_back(compass_card(385, 256, 127, 88, 16));
-  set.push_back(window_disc(386, 270, 270));
+  add_compass_card(set, instruments::bitmap::kGyroCard, instruments::bitmap::kGyroCardWindow, 88);
   return set;
 }
 

@@ -1,28 +1,33 @@
-// The instruments' pictures, each drawn by one function from its bitmap
-// numbers, so that every module build draws the same ones.
+// The instruments' pictures, each drawn by one function from its bitmaps in
+// the table, so that every module build draws the same ones.
 #pragma once
 
 #include <vector>
 
+#include "art/art_sets.h"
 #include "bitmap.h"
+#include "draw/kit.h"
+#include "instruments/instrument_bitmaps.h"
 
 namespace art {
 
-using Set = std::vector<Bitmap>;
-
-inline void add(Set& set, Set more) {
-  for (Bitmap& bmp : more) set.push_back(std::move(bmp));
+// A compass card, lettered inside r_inner, and the round window it shows
+// through.
+inline void add_compass_card(Set& set, const gauge::BitmapSize& card,
+                             const gauge::BitmapSize& window, double r_inner) {
+  set.push_back(compass_card(card, 127, r_inner, 16));
+  set.push_back(window_disc(window));
 }
 
 Set vertical_speed();
 Set airspeed();
 Set tachometer();
 Set altimeter();
-Set turn_coordinator(int face, int flag_cover, int ball, int aircraft_symbol);
+Set turn_coordinator(const instruments::bitmap::TurnCoordinatorBitmaps& bitmaps);
 Set directional_gyro();
-Set adf_indicator(int face, int lubber, int needle, int card);
-Set vor_indicator(int face, int pivot_cap, int needle, int to_from, int card);
-Set clock(int face, int hour_hand, int minute_hand, int second_hand);
+Set adf_indicator(const instruments::bitmap::AdfIndicatorBitmaps& bitmaps);
+Set vor_indicator(const instruments::bitmap::VorIndicatorBitmaps& bitmaps);
+Set clock(const instruments::bitmap::ClockBitmaps& bitmaps);
 Set stall_warning();
 
 }  // namespace art

@@ -14,40 +14,33 @@ using namespace colour;
 namespace {
 
 // A round instrument face with its knob at the lower left.
-Bitmap knob_face(int number, int w, int h, Pt c, double r_case, double r_face, Pt knob,
+Bitmap knob_face(const gauge::BitmapSize& size, Pt c, double r_case, double r_face, Pt knob,
                  const char* knob_label) {
-  Bitmap face(number, w, h, 8);
+  Bitmap face = round_face(size, 15, 7, c, r_case, r_face);
   Painter p(face);
-  corner_screws(p, w, h, 15, 7);
-  round_case(p, c, r_case, r_face);
   ridged_knob(p, knob, 28);
   p.text(knob_label, knob, 7, kMarking, sans());
   return face;
 }
 
-// Fixed index marks every 45 degrees between the card and the case.
-void index_marks(Painter& p, Pt c, double r_in, double r_out) {
-  for (int k = 1; k < 8; ++k) p.tick(c, from_bearing(45 * k), r_in, r_out, 3, kMarking);
-}
-
 }  // namespace
 
-Set adf_indicator(int face_number, int lubber, int needle, int card) {
+Set adf_indicator(const instruments::bitmap::AdfIndicatorBitmaps& bitmaps) {
   const Pt c{150, 150};
-  Bitmap face = knob_face(face_number, 302, 302, c, 149, 136, Pt{35, 264}, "HDG");
+  Bitmap face = knob_face(bitmaps.face, c, 149, 136, Pt{35, 264}, "HDG");
   Painter p(face);
   index_marks(p, c, 125, 134);
   p.text("ADF", Pt{c.x, c.y - 40}, 12, kMarking);
   Set set;
   set.push_back(std::move(face));
   {  // black but for the index triangle at the top centre, pointing down
-    Bitmap b(lubber, 302, 302, 8);
+    Bitmap b(bitmaps.lubber);
     Painter n(b);
     n.polygon({{143, 18}, {158, 18}, {150.5, 61}}, kOrange);
     set.push_back(std::move(b));
   }
   {  // an arrow pointing right, the pivot at its middle
-    Bitmap b(needle, 179, 15, 8);
+    Bitmap b(bitmaps.needle);
     Painter n(b);
     const Pt pc = pixel_centre(89, 7);
     const Rgb yellow{240, 200, 60};
@@ -57,15 +50,14 @@ Set adf_indicator(int face_number, int lubber, int needle, int card) {
     n.disc(pc, 6, Rgb{60, 60, 64});
     set.push_back(std::move(b));
   }
-  set.push_back(compass_card(card, 256, 127, 92, 16));
-  set.push_back(window_disc(card + 1, 269, 265));
+  add_compass_card(set, bitmaps.card, bitmaps.card_window, 92);
   return set;
 }
 
-Set vor_indicator(int face_number, int pivot_cap, int needle, int to_from, int card) {
+Set vor_indicator(const instruments::bitmap::VorIndicatorBitmaps& bitmaps) {
   const auto& s = instruments::dial::kCourseDeviation;
   const Pt c{150, 150};
-  Bitmap face = knob_face(face_number, 302, 302, c, 149, 136, Pt{34, 264}, "OBS");
+  Bitmap face = knob_face(bitmaps.face, c, 149, 136, Pt{34, 264}, "OBS");
   Painter p(face);
   index_marks(p, c, 125, 134);
   p.polygon({{c.x - 7, 16}, {c.x + 7, 16}, {c.x, 28}}, kOrange);  // course index
@@ -80,49 +72,48 @@ Set vor_indicator(int face_number, int pivot_cap, int needle, int to_from, int c
   Set set;
   set.push_back(std::move(face));
   {
-    Bitmap b(pivot_cap, 19, 19, 8);
+    Bitmap b(bitmaps.pivot_cap);
     Painter n(b);
     n.shaded_disc(Pt{9.5, 9.5}, 9, Rgb{110, 110, 116}, Rgb{30, 30, 34});
     set.push_back(std::move(b));
   }
   {  // a thin bar starting 25 pixels right of its pivot
-    Bitmap b(needle, 154, 7, 8);
+    Bitmap b(bitmaps.needle);
     Painter n(b);
     n.rect(0, 4.1, 154, 2.8, Rgb{240, 240, 236});
     set.push_back(std::move(b));
   }
   const Rgb ground{34, 34, 36};
   {
-    Bitmap to(to_from, 31, 28, 8, ground);
+    Bitmap to(bitmaps.to_from.frame(0), ground);
     Painter n(to);
     n.polygon({{15.5, 3}, {27, 20}, {4, 20}}, kMarking);
     n.text("TO", Pt{15.5, 24}, 5, kMarking, sans());
     set.push_back(std::move(to));
   }
   {
-    Bitmap from(to_from + 1, 31, 28, 8, ground);
+    Bitmap from(bitmaps.to_from.frame(1), ground);
     Painter n(from);
     n.polygon({{4, 8}, {27, 8}, {15.5, 25}}, kMarking);
     n.text("FR", Pt{15.5, 4}, 5, kMarking, sans());
     set.push_back(std::move(from));
   }
   {
-    Bitmap off(to_from + 2, 31, 28, 8, Rgb{240, 240, 236});
+    Bitmap off(bitmaps.to_from.frame(2), Rgb{240, 240, 236});
     Painter n(off);
     for (int k = -3; k < 5; ++k)
       n.polygon({{k * 8.0, 28}, {k * 8.0 + 4, 28}, {k * 8.0 + 32, 0}, {k * 8.0 + 28, 0}}, kRed);
     set.push_back(std::move(off));
   }
-  set.push_back(compass_card(card, 256, 127, 92, 16));
-  set.push_back(window_disc(card + 1, 265, 265));
+  add_compass_card(set, bitmaps.card, bitmaps.card_window, 92);
   return set;
 }
 
-Set clock(int face_number, int hour_hand, int minute_hand, int second_hand) {
+Set clock(const instruments::bitmap::ClockBitmaps& bitmaps) {
   const auto& hours = instruments::dial::kClockHour;
   const auto& sixty = instruments::dial::kClockSixty;
   const Pt c = dial_centre(hours);
-  Bitmap face = knob_face(face_number, 306, 302, c, 148, 134, Pt{36, 264}, "SET");
+  Bitmap face = knob_face(bitmaps.face, c, 148, 134, Pt{36, 264}, "SET");
   Painter p(face);
   for (int m = 0; m < 60; ++m)
     if (m % 5 != 0) p.tick(c, dial_angle(sixty, m), 119, 128, 1.8, kMarking);
@@ -133,35 +124,30 @@ Set clock(int face_number, int hour_hand, int minute_hand, int second_hand) {
   p.text("CLOCK", Pt{c.x, c.y + 44}, 8, kMarking, sans());
   Set set;
   set.push_back(std::move(face));
-  auto hand = [&](int number, int w, int h, int px, int py, double half, Rgb col) {
-    Bitmap b(number, w, h, 8);
+  auto hand = [&](const gauge::BitmapSize& size, int px, int py, double half, Rgb col) {
+    Bitmap b(size);
+    const int w = b.width;
     Painter n(b);
     const Pt pc = pixel_centre(px, py);
-    n.polygon({{1, pc.y - half * 0.6},
-               {pc.x, pc.y - half},
-               {w - 14.0, pc.y - half * 0.8},
-               {w - 0.5, pc.y},
-               {w - 14.0, pc.y + half * 0.8},
-               {pc.x, pc.y + half},
-               {1, pc.y + half * 0.6}},
-              col);
+    blade(n, pc.y, {1, half * 0.6}, {pc.x, half}, {w - 14.0, half * 0.8}, w - 0.5, col);
     n.disc(pc, half + 2, Rgb{60, 60, 64});
     return b;
   };
-  set.push_back(hand(hour_hand, 88, 23, 11, 11, 5.5, Rgb{236, 236, 232}));
-  set.push_back(hand(minute_hand, 116, 23, 11, 11, 4.2, Rgb{236, 236, 232}));
-  set.push_back(hand(second_hand, 155, 15, 52, 7, 1.6, kRed));
+  set.push_back(hand(bitmaps.hour_hand, 11, 11, 5.5, Rgb{236, 236, 232}));
+  set.push_back(hand(bitmaps.minute_hand, 11, 11, 4.2, Rgb{236, 236, 232}));
+  set.push_back(hand(bitmaps.second_hand, 52, 7, 1.6, kRed));
   return set;
 }
 
 // A red lamp on black for the lit frame; base and dark frame are black.
 Set stall_warning() {
-  Bitmap lit(323, 38, 36, 8);
+  namespace bitmap = instruments::bitmap;
+  Bitmap lit(bitmap::kStallWarningLamp.frame(1));
   Painter p(lit);
   lit_lens(p, Pt{19, 18}, 16.5, kRed);
   Set set;
-  set.push_back(black(320, 38, 36));
-  set.push_back(black(322, 38, 36));
+  set.push_back(black(bitmap::kStallWarningFace));
+  set.push_back(black(bitmap::kStallWarningLamp.frame(0)));
   set.push_back(std::move(lit));
   return set;
 }

@@ -3,11 +3,13 @@
 #include "art/art_sets.h"
 #include "draw/controls.h"
 #include "draw/kit.h"
+#include "panel_views/panel_views_bitmaps.h"
 
 namespace art {
 namespace {
 
 using namespace colour;
+namespace bitmap = panel_views::bitmap::left;
 
 // The handle turns about this wall point; the icon stands at (103, 45).
 constexpr Pt kHandleCentre{280, 230};
@@ -16,9 +18,9 @@ constexpr Pt kHandleCentre{280, 230};
 
 std::vector<Bitmap> panel_left_set() {
   std::vector<Bitmap> set;
-  Bitmap wall(256, 500, 500, 8);
+  Bitmap wall(bitmap::kSideWall);
   Painter p(wall);
-  p.shaded_rect(0, 0, 500, 500, Rgb{96, 92, 86}, Rgb{62, 60, 56});
+  p.shaded_rect(0, 0, wall.width, wall.height, Rgb{96, 92, 86}, Rgb{62, 60, 56});
   p.disc(kHandleCentre, 150, Rgb{40, 40, 44});
   p.disc(kHandleCentre, 146, Rgb{206, 200, 184});
   p.disc(kHandleCentre, 118, Rgb{40, 40, 44});
@@ -31,7 +33,7 @@ std::vector<Bitmap> panel_left_set() {
   set.push_back(std::move(wall));
   const double headings[] = {270, 0, 90};  // off, left tank, right tank
   for (int frame = 0; frame < 3; ++frame) {
-    Bitmap b(322 + frame, 353, 286, 8);
+    Bitmap b(bitmap::kFuelSelectorHandle.frame(frame));
     Painter n(b);
     selector_handle(n, Pt{kHandleCentre.x - 103, kHandleCentre.y - 45}, 110,
                     from_bearing(headings[frame]));

@@ -6,21 +6,22 @@
 #include "art/art_sets.h"
 #include "draw/controls.h"
 #include "draw/kit.h"
+#include "panel_views/panel_views_bitmaps.h"
 
 namespace art {
 namespace {
 
 using namespace colour;
-using Set = std::vector<Bitmap>;
+namespace bitmap = panel_views::bitmap::views;
 
 constexpr Rgb kConsole{52, 50, 48};
 
 // The console: flap slot with its positions, trim wheel slot with DN, N and
 // UP beside the marker's travel, the readout's frame and the close button.
 Bitmap console() {
-  Bitmap bmp(256, 500, 659, 8);
+  Bitmap bmp(bitmap::kConsole);
   Painter p(bmp);
-  p.shaded_rect(0, 0, 500, 659, Rgb{66, 64, 62}, Rgb{38, 37, 36});
+  p.shaded_rect(0, 0, bmp.width, bmp.height, Rgb{66, 64, 62}, Rgb{38, 37, 36});
   p.rounded_rect(120, 10, 260, 640, 30, kConsole);
   p.rounded_rect(279, 30, 14, 334, 6, Rgb{16, 16, 18});      // flap lever slot
   const char* const flap_marks[] = {"0", "10", "20", "30"};  // frames 0 to 3, lowest lever first
@@ -44,7 +45,7 @@ Bitmap console() {
 Set flap_lever() {
   Set set;
   for (int k = 0; k < 4; ++k) {  // lowest to highest
-    Bitmap b(288 + k, 88, 360, 8);
+    Bitmap b(bitmap::kFlapLever.frame(k));
     Painter p(b);
     const double y = 305 - k * 96.0;
     p.rect(39, y - 20, 10, 40, Rgb{150, 150, 156});
@@ -60,25 +61,25 @@ Set flap_lever() {
 Set trim_wheel() {
   Set set;
   for (int k = 0; k < 6; ++k) {
-    Bitmap b(320 + k, 30, 190, 8);
+    Bitmap b(bitmap::kTrimWheel.frame(k));
     Painter p(b);
-    p.shaded_rect(3, 0, 24, 190, Rgb{70, 70, 74}, Rgb{40, 40, 44});
-    for (double y = k * 2.0; y < 190; y += 12) p.rect(3, y, 24, 4, Rgb{20, 20, 22});
-    p.rect(3, 0, 4, 190, Rgb{90, 90, 94});
+    p.shaded_rect(3, 0, 24, b.height, Rgb{70, 70, 74}, Rgb{40, 40, 44});
+    for (double y = k * 2.0; y < b.height; y += 12) p.rect(3, y, 24, 4, Rgb{20, 20, 22});
+    p.rect(3, 0, 4, b.height, Rgb{90, 90, 94});
     set.push_back(std::move(b));
   }
   return set;
 }
 
 Bitmap trim_marker() {
-  Bitmap b(401, 10, 6, 8);
+  Bitmap b(bitmap::kTrimMarker);
   Painter p(b);
   p.polygon({{0, 3}, {10, 0}, {10, 6}}, kMarking);
   return b;
 }
 
 Bitmap throttle_knob() {
-  Bitmap b(273, 287, 243, 8);
+  Bitmap b(bitmap::kThrottleKnob);
   Painter p(b);
   const Pt c{143.5, 121.5};
   p.disc(c, 70, Rgb{22, 22, 24});  // a black cylinder end-on, rimmed
@@ -89,7 +90,7 @@ Bitmap throttle_knob() {
 }
 
 Bitmap mixture_knob() {
-  Bitmap b(274, 163, 178, 8);
+  Bitmap b(bitmap::kMixtureKnob);
   Painter p(b);
   const Pt c{81.5, 80};
   std::vector<Pt> star;
@@ -101,9 +102,9 @@ Bitmap mixture_knob() {
 }
 
 Bitmap overhead() {
-  Bitmap bmp(336, 512, 489, 8);
+  Bitmap bmp(bitmap::kOverhead);
   Painter p(bmp);
-  p.shaded_rect(0, 0, 512, 489, Rgb{150, 146, 138}, Rgb{100, 96, 90});
+  p.shaded_rect(0, 0, bmp.width, bmp.height, Rgb{150, 146, 138}, Rgb{100, 96, 90});
   p.rounded_rect(20, 20, 472, 449, 30, Rgb{124, 120, 114});
   // the unlit lenses under the lit frames
   p.rounded_rect(260, 212, 193, 161, 30, Rgb{60, 58, 56});
@@ -116,8 +117,9 @@ Bitmap overhead() {
   return bmp;
 }
 
-Bitmap lens(int number, int w, int h, Rgb lit) {
-  Bitmap b(number, w, h, 8);
+Bitmap lens(const gauge::BitmapSize& size, Rgb lit) {
+  Bitmap b(size);
+  const int w = b.width, h = b.height;
   Painter p(b);
   p.rounded_rect(0, 0, w, h, h * 0.18, mix(lit, Rgb{0, 0, 0}, 0.4));
   p.fill(
@@ -134,15 +136,15 @@ Bitmap lens(int number, int w, int h, Rgb lit) {
 std::vector<Bitmap> panel_views_set() {
   Set set;
   set.push_back(console());
-  for (Set part : {flap_lever(), trim_wheel()})
-    for (Bitmap& b : part) set.push_back(std::move(b));
+  add(set, flap_lever());
+  add(set, trim_wheel());
   set.push_back(trim_marker());
-  set.push_back(black(272, 429, 485));
+  set.push_back(black(bitmap::kControlsBackground));
   set.push_back(throttle_knob());
   set.push_back(mixture_knob());
   set.push_back(overhead());
-  set.push_back(lens(338, 193, 161, Rgb{235, 230, 200}));
-  set.push_back(lens(340, 134, 102, Rgb{230, 50, 40}));
+  set.push_back(lens(bitmap::kWhiteLensLit, Rgb{235, 230, 200}));
+  set.push_back(lens(bitmap::kRedLensLit, Rgb{230, 50, 40}));
   return set;
 }
 

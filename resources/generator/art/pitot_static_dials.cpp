@@ -15,22 +15,18 @@ namespace {
 
 using namespace colour;
 namespace dial = instruments::dial;
+namespace bitmap = instruments::bitmap;
 
 // A needle bitmap pointing right from its pivot: a tapering white blade to
 // the tip, a short counterweight behind the pivot and a hub.
-Bitmap blade_needle(int number, int width, int height, int pivot_x, int pivot_y, double half_width,
+Bitmap blade_needle(const gauge::BitmapSize& size, int pivot_x, int pivot_y, double half_width,
                     double hub_r, Rgb tip = kMarking) {
-  Bitmap bmp(number, width, height, 8);
+  Bitmap bmp(size);
+  const int width = bmp.width;
   Painter p(bmp);
   const Pt c = pixel_centre(pivot_x, pivot_y);
-  p.polygon({{1, c.y - half_width * 1.3},
-             {c.x, c.y - half_width},
-             {width - 12.0, c.y - half_width * 0.7},
-             {width - 0.5, c.y},
-             {width - 12.0, c.y + half_width * 0.7},
-             {c.x, c.y + half_width},
-             {1, c.y + half_width * 1.3}},
-            Rgb{232, 232, 228});
+  blade(p, c.y, {1, half_width * 1.3}, {c.x, half_width}, {width - 12.0, half_width * 0.7},
+        width - 0.5, Rgb{232, 232, 228});
   p.polygon({{width - 14.0, c.y - half_width * 0.72},
              {width - 0.5, c.y},
              {width - 14.0, c.y + half_width * 0.72}},
@@ -63,10 +59,8 @@ void scale_arc(Painter& p, const gauge::DialScale<N>& s, double from, double to,
 Set vertical_speed() {
   const auto& s = dial::kVerticalSpeedFpm;
   const Pt c = dial_centre(s);
-  Bitmap face(256, 302, 302, 8);
+  Bitmap face = round_face(bitmap::kVsiFace, 16, 8, c, 146, 132);
   Painter p(face);
-  corner_screws(p, 302, 302, 16, 8);
-  round_case(p, c, 146, 132);
   for (int fpm = -2000; fpm <= 2000; fpm += 100) {
     const bool major = fpm % 500 == 0;
     scale_tick(p, s, fpm, major ? 104 : 121, 129, major ? 3.2 : 2.0);
@@ -84,17 +78,15 @@ Set vertical_speed() {
   p.text("PER MINUTE", Pt{c.x + 34, c.y + 40}, 8, kMarking, sans());
   Set set;
   set.push_back(std::move(face));
-  set.push_back(blade_needle(257, 200, 20, 62, 10, 3.0, 9));
+  set.push_back(blade_needle(bitmap::kVsiNeedle, 62, 10, 3.0, 9));
   return set;
 }
 
 Set airspeed() {
   const auto& s = dial::kAirspeedKnots;
   const Pt c = dial_centre(s);
-  Bitmap face(272, 302, 302, 8);
+  Bitmap face = round_face(bitmap::kAsiFace, 16, 8, c, 150, 136);
   Painter p(face);
-  corner_screws(p, 302, 302, 16, 8);
-  round_case(p, c, 150, 136);
   // flap, normal and caution ranges outside the ticks' checking ring
   scale_arc(p, s, 33, 85, 117, 122, Rgb{235, 235, 235});
   scale_arc(p, s, 44, 129, 123, 131, kGreen);
@@ -109,17 +101,15 @@ Set airspeed() {
   p.text("KNOTS", Pt{c.x, c.y + 40}, 11, kMarking);
   Set set;
   set.push_back(std::move(face));
-  set.push_back(blade_needle(273, 184, 20, 51, 10, 3.0, 9));
+  set.push_back(blade_needle(bitmap::kAsiNeedle, 51, 10, 3.0, 9));
   return set;
 }
 
 Set tachometer() {
   const auto& s = dial::kEngineRpm;
   const Pt c = dial_centre(s);
-  Bitmap face(288, 302, 302, 8);
+  Bitmap face = round_face(bitmap::kRpmFace, 14, 7, Pt{151, 151}, 150, 136);
   Painter p(face);
-  corner_screws(p, 302, 302, 14, 7);
-  round_case(p, Pt{151, 151}, 150, 136);
   scale_arc(p, s, 2100, 2700, 121, 130, kGreen);
   for (int rpm = 300; rpm <= 3500; rpm += 100) {
     const bool major = rpm % 500 == 0 || rpm == 300;
@@ -138,27 +128,20 @@ Set tachometer() {
   Set set;
   set.push_back(std::move(face));
   {
-    Bitmap needle(289, 163, 38, 8);
+    Bitmap needle(bitmap::kRpmNeedle);
     Painter n(needle);
     const Pt pc = pixel_centre(36, 19);
-    n.polygon({{2, pc.y - 4},
-               {pc.x, pc.y - 3.2},
-               {150, pc.y - 2.2},
-               {162.5, pc.y},
-               {150, pc.y + 2.2},
-               {pc.x, pc.y + 3.2},
-               {2, pc.y + 4}},
-              Rgb{232, 232, 228});
+    blade(n, pc.y, {2, 4}, {pc.x, 3.2}, {150, 2.2}, 162.5, Rgb{232, 232, 228});
     n.disc(pc, 17, Rgb{48, 48, 52});
     n.disc(pc, 13, Rgb{78, 78, 84});
     n.disc(pc, 5, Rgb{120, 120, 126});
     set.push_back(std::move(needle));
   }
-  // whole hours light on dark, tenths dark on light, 27 pixels per digit
-  set.push_back(digit_strip(354, 19, 27, kMarking, Rgb{22, 22, 24}, 14));
-  set.push_back(window_rect(355, 19, 27));
-  set.push_back(digit_strip(357, 19, 27, Rgb{20, 20, 22}, Rgb{232, 232, 226}, 14));
-  set.push_back(window_rect(358, 19, 27));
+  // whole hours light on dark, tenths dark on light
+  set.push_back(digit_strip(bitmap::kHourDigitStrip, kMarking, Rgb{22, 22, 24}, 14));
+  set.push_back(window_rect(bitmap::kHourDigitWindow));
+  set.push_back(digit_strip(bitmap::kTenthsDigitStrip, Rgb{20, 20, 22}, Rgb{232, 232, 226}, 14));
+  set.push_back(window_rect(bitmap::kTenthsDigitWindow));
   return set;
 }
 

@@ -11,7 +11,6 @@ namespace art {
 namespace {
 
 using namespace colour;
-using Set = std::vector<Bitmap>;
 namespace bitmap = radio::bitmap;
 
 constexpr Rgb kFacePlate{44, 45, 48};
@@ -226,8 +225,10 @@ Set radio_switches() {
 
 std::vector<Bitmap> radio_stack_set() {
   Set set;
-  for (Set part : {radio_main(), radio_adf(), radio_audio(), radio_switches()})
-    for (Bitmap& b : part) set.push_back(std::move(b));
+  add(set, radio_main());
+  add(set, radio_adf());
+  add(set, radio_audio());
+  add(set, radio_switches());
   return set;
 }
 

@@ -8,12 +8,13 @@
 #include "draw/dial.h"
 #include "draw/kit.h"
 #include "engine_systems/dial_scales.h"
+#include "engine_systems/engine_systems_bitmaps.h"
 
 namespace art {
 namespace {
 
 using namespace colour;
-using Set = std::vector<Bitmap>;
+namespace bitmap = engine_systems::bitmap::systems_panel;
 
 // A thumbwheel seen edge-on in a slot, its ridges at one of two phases.
 void thumbwheel(Painter& p, double x, double w, double h, int phase, Rgb body) {
@@ -24,11 +25,21 @@ void thumbwheel(Painter& p, double x, double w, double h, int phase, Rgb body) {
     p.rect(x + w / 2 - 9, y, 18, 2, mix(body, Rgb{0, 0, 0}, 0.6));
 }
 
+// A rocker switch filling its bitmap, off and on.
+void add_rocker_frames(Set& set, const gauge::BitmapSize& off, const char* label) {
+  for (int on = 0; on < 2; ++on) {
+    Bitmap b(off.frame(on), kPanelDark);
+    Painter n(b);
+    rocker(n, 0, b.width, b.height, on, label, Rgb{60, 60, 64});
+    set.push_back(std::move(b));
+  }
+}
+
 Set switch_row() {
   Set set;
-  Bitmap bg(276, 600, 117, 8);
+  Bitmap bg(bitmap::kSwitchRow);
   Painter p(bg);
-  p.shaded_rect(0, 0, 600, 117, kPanel, kPanelDark);
+  p.shaded_rect(0, 0, bg.width, bg.height, kPanel, kPanelDark);
   thumbwheel(p, 27, 61, 117, 0, Rgb{110, 110, 116});
   p.text("NAV LIGHTS", Pt{57, 96}, 6, kMarking, sans());
   p.text("DOME LIGHT", Pt{57, 106}, 6, kMarking, sans());
@@ -37,34 +48,19 @@ Set switch_row() {
   p.text("MASTER", Pt{144, 110}, 7, kMarking, sans());
   set.push_back(std::move(bg));
   // anti-collision and landing light, off and on
-  for (int on = 0; on < 2; ++on) {
-    Bitmap b(278 + on, 77, 117, 8, kPanelDark);
-    Painter n(b);
-    rocker(n, 0, 77, 117, on, "BCN", Rgb{60, 60, 64});
-    set.push_back(std::move(b));
-  }
-  for (int on = 0; on < 2; ++on) {
-    Bitmap b(280 + on, 79, 117, 8, kPanelDark);
-    Painter n(b);
-    rocker(n, 0, 79, 117, on, "LAND", Rgb{60, 60, 64});
-    set.push_back(std::move(b));
-  }
+  add_rocker_frames(set, bitmap::kBeaconSwitch, "BCN");
+  add_rocker_frames(set, bitmap::kLandingLightSwitch, "LAND");
   // master: B the left half, ALT the right half; frames 0 to 3
   for (int frame = 0; frame < 4; ++frame) {
-    Bitmap b(290 + frame, 72, 117, 8, kPanelDark);
+    Bitmap b(bitmap::kMasterSwitch.frame(frame), kPanelDark);
     Painter n(b);
     rocker(n, 0, 36, 117, frame & 1, "B", Rgb{170, 40, 32});
     rocker(n, 36, 36, 117, frame & 2, "ALT", Rgb{170, 40, 32});
     set.push_back(std::move(b));
   }
-  for (int on = 0; on < 2; ++on) {
-    Bitmap b(294 + on, 75, 117, 8, kPanelDark);
-    Painter n(b);
-    rocker(n, 0, 75, 117, on, "FUEL PUMP", Rgb{60, 60, 64});
-    set.push_back(std::move(b));
-  }
+  add_rocker_frames(set, bitmap::kFuelPumpSwitch, "FUEL PUMP");
   for (int k = 0; k < 2; ++k) {
-    Bitmap b(296 + k, 61, 117, 8);
+    Bitmap b(bitmap::kLightThumbwheel.frame(k));
     Painter n(b);
     thumbwheel(n, 0, 61, 117, k, Rgb{130, 130, 136});
     set.push_back(std::move(b));
@@ -74,9 +70,9 @@ Set switch_row() {
 
 Set carb_heat() {
   Set set;
-  Bitmap placard(304, 200, 382, 8);
+  Bitmap placard(bitmap::kCarbHeatPlacard);
   Painter p(placard);
-  p.rounded_rect(0, 0, 200, 382, 10, kPanel);
+  p.rounded_rect(0, 0, placard.width, placard.height, 10, kPanel);
   p.rounded_rect(80, 20, 40, 342, 12, Rgb{16, 16, 18});  // the lever slot
   p.text("OFF", Pt{160, 40}, 20, kMarking);
   p.text("CARB.", Pt{160, 176}, 16, kMarking);
@@ -84,7 +80,7 @@ Set carb_heat() {
   p.text("ON", Pt{160, 340}, 20, kMarking);
   set.push_back(std::move(placard));
   for (int on = 0; on < 2; ++on) {
-    Bitmap b(306 + on, 200, 382, 8);
+    Bitmap b(bitmap::kCarbHeatLever.frame(on));
     Painter n(b);
     const double y = on ? 330 : 50;
     n.rect(94, on ? 30 : y, 12, on ? y - 30 : 352 - y, Rgb{170, 170, 176});
@@ -99,9 +95,9 @@ Set carb_heat() {
 Set fuel_selector() {
   Set set;
   const Pt c{171, 190};
-  Bitmap placard(320, 343, 344, 8);
+  Bitmap placard(bitmap::kFuelSelectorPlacard);
   Painter p(placard);
-  p.rounded_rect(0, 0, 343, 344, 14, kPanel);
+  p.rounded_rect(0, 0, placard.width, placard.height, 14, kPanel);
   p.disc(c, 120, Rgb{210, 205, 190});
   p.disc(c, 116, Rgb{40, 40, 44});
   p.text("L TANK", Pt{c.x, 28}, 14, kMarking);
@@ -114,7 +110,7 @@ Set fuel_selector() {
   set.push_back(std::move(placard));
   const double headings[] = {270, 0, 90};  // frames: off (left), left tank (up), right tank (right)
   for (int frame = 0; frame < 3; ++frame) {
-    Bitmap b(322 + frame, 343, 344, 8);
+    Bitmap b(bitmap::kFuelSelectorHandle.frame(frame));
     Painter n(b);
     selector_handle(n, c, 100, from_bearing(headings[frame]));
     set.push_back(std::move(b));
@@ -125,20 +121,9 @@ Set fuel_selector() {
 Set suction() {
   const auto& s = engine_systems::dial::kSuctionInHg;
   const Pt c = dial_centre(s);
-  Bitmap face(339, 302, 290, 8);
+  Bitmap face = round_face(bitmap::kSuctionFace, 15, 7, Pt{151, 145}, 143, 130);
   Painter p(face);
-  corner_screws(p, 302, 290, 15, 7);
-  round_case(p, Pt{151, 145}, 143, 130);
-  auto r_of = [&](double v) {
-    for (std::size_t k = 0; k + 1 < s.points.size(); ++k)
-      if (v <= s.points[k + 1].value) {
-        const auto &a = s.points[k], &b = s.points[k + 1];
-        const double t = (v - a.value) / (b.value - a.value);
-        return (1 - t) * std::hypot(a.x - s.pivot_x, a.y - s.pivot_y) +
-               t * std::hypot(b.x - s.pivot_x, b.y - s.pivot_y);
-      }
-    return 80.0;
-  };
+  auto r_of = [&](double v) { return scale_radius(s, v, 80.0); };
   p.arc_band(c, 72, 80, dial_angle(s, 4.5), dial_angle(s, 5.5), kGreen);
   for (double v = 2; v <= 8.01; v += 0.5) {
     const bool major = std::fmod(v, 2.0) == 0;
@@ -151,17 +136,10 @@ Set suction() {
   p.text("IN HG", Pt{c.x, c.y + 56}, 9, kMarking, sans());
   Set set;
   set.push_back(std::move(face));
-  Bitmap needle(340, 110, 29, 8);
+  Bitmap needle(bitmap::kSuctionNeedle);
   Painter n(needle);
   const Pt pc = pixel_centre(40, 14);
-  n.polygon({{6, pc.y - 3},
-             {pc.x, pc.y - 2.6},
-             {100, pc.y - 1.6},
-             {109.5, pc.y},
-             {100, pc.y + 1.6},
-             {pc.x, pc.y + 2.6},
-             {6, pc.y + 3}},
-            Rgb{236, 236, 232});
+  blade(n, pc.y, {6, 3}, {pc.x, 2.6}, {100, 1.6}, 109.5, Rgb{236, 236, 232});
   n.disc(pc, 12, Rgb{56, 56, 60});
   set.push_back(std::move(needle));
   return set;
@@ -171,8 +149,10 @@ Set suction() {
 
 std::vector<Bitmap> systems_panel_set() {
   Set set;
-  for (Set part : {switch_row(), carb_heat(), fuel_selector(), suction()})
-    for (Bitmap& b : part) set.push_back(std::move(b));
+  add(set, switch_row());
+  add(set, carb_heat());
+  add(set, fuel_selector());
+  add(set, suction());
   return set;
 }
 

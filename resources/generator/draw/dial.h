@@ -24,4 +24,18 @@ double dial_angle(const gauge::DialScale<N>& s, double value) {
   });
 }
 
+// How far from the pivot the scale puts a value: its points' distances,
+// followed linearly between them; `beyond_last` past the last point.
+template <std::size_t N>
+double scale_radius(const gauge::DialScale<N>& s, double value, double beyond_last) {
+  for (std::size_t k = 0; k + 1 < N; ++k)
+    if (value <= s.points[k + 1].value) {
+      const auto &a = s.points[k], &b = s.points[k + 1];
+      const double t = (value - a.value) / (b.value - a.value);
+      return (1 - t) * std::hypot(a.x - s.pivot_x, a.y - s.pivot_y) +
+             t * std::hypot(b.x - s.pivot_x, b.y - s.pivot_y);
+    }
+  return beyond_last;
+}
+
 }  // namespace art

@@ -38,6 +38,22 @@ Font::Font(const std::vector<std::string>& candidates) : impl_(std::make_unique<
   throw std::runtime_error("no font file found (tried" + tried + ")");
 }
 
+namespace {
+
+// Moves the pen past character i: its advance, then the kerning with the
+// next one, each at `scale` pixels per font unit.
+void move_pen_past(const stbtt_fontinfo& info, const std::string& text, std::size_t i, double scale,
+                   double& pen) {
+  const int c = static_cast<unsigned char>(text[i]);
+  int advance, lsb;
+  stbtt_GetCodepointHMetrics(&info, c, &advance, &lsb);
+  pen += advance * scale;
+  if (i + 1 < text.size())
+    pen += stbtt_GetCodepointKernAdvance(&info, c, static_cast<unsigned char>(text[i + 1])) * scale;
+}
+
+}  // namespace
+
 Font::~Font() = default;
 
 double Font::scale_for(double cap_px) const { return cap_px / impl_->cap_units; }
@@ -45,16 +61,7 @@ double Font::scale_for(double cap_px) const { return cap_px / impl_->cap_units; 
 double Font::width(const std::string& text, double cap_px) const {
   const double s = scale_for(cap_px);
   double pen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int c = static_cast<unsigned char>(text[i]);
-    int advance, lsb;
-    stbtt_GetCodepointHMetrics(&impl_->info, c, &advance, &lsb);
-    pen += advance * s;
-    if (i + 1 < text.size())
-      pen +=
-          stbtt_GetCodepointKernAdvance(&impl_->info, c, static_cast<unsigned char>(text[i + 1])) *
-          s;
-  }
+  for (std::size_t i = 0; i < text.size(); ++i) move_pen_past(impl_->info, text, i, s, pen);
   return pen;
 }
 
@@ -104,13 +111,7 @@ Contours Font::outline(const std::string& text, double cap_px) const {
       last = p;
     }
     stbtt_FreeShape(&impl_->info, v);
-    int advance, lsb;
-    stbtt_GetCodepointHMetrics(&impl_->info, c, &advance, &lsb);
-    pen += advance * s;
-    if (i + 1 < text.size())
-      pen +=
-          stbtt_GetCodepointKernAdvance(&impl_->info, c, static_cast<unsigned char>(text[i + 1])) *
-          s;
+    move_pen_past(impl_->info, text, i, s, pen);
   }
   return out;
 }

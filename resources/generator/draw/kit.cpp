@@ -34,11 +34,36 @@ void pointer_knob(Painter& p, Pt c, double r, double deg) {
   p.tick(c, deg, r * 0.3, r * 0.92, r * 0.12, colour::kMarking);
 }
 
-Bitmap compass_card(int number, int size, double r_outer, double r_inner, double letter_px,
+Bitmap round_face(const gauge::BitmapSize& size, double screw_inset, double screw_r, Pt c,
+                  double r_case, double r_face) {
+  Bitmap face(size);
+  Painter p(face);
+  corner_screws(p, face.width, face.height, screw_inset, screw_r);
+  round_case(p, c, r_case, r_face);
+  return face;
+}
+
+void blade(Painter& p, double y, BladePoint tail, BladePoint waist, BladePoint shoulder,
+           double tip_x, Rgb colour) {
+  p.polygon({{tail.x, y - tail.half},
+             {waist.x, y - waist.half},
+             {shoulder.x, y - shoulder.half},
+             {tip_x, y},
+             {shoulder.x, y + shoulder.half},
+             {waist.x, y + waist.half},
+             {tail.x, y + tail.half}},
+            colour);
+}
+
+void index_marks(Painter& p, Pt c, double r_in, double r_out) {
+  for (int k = 1; k < 8; ++k) p.tick(c, from_bearing(45 * k), r_in, r_out, 3, colour::kMarking);
+}
+
+Bitmap compass_card(const gauge::BitmapSize& card, double r_outer, double r_inner, double letter_px,
                     Rgb ring) {
-  Bitmap bmp(number, size, size, 8);
+  Bitmap bmp(card);
   Painter p(bmp);
-  const Pt c{size / 2.0, size / 2.0};
+  const Pt c{bmp.width / 2.0, bmp.height / 2.0};
   p.ring(c, r_inner, r_outer, ring);
   for (int deg = 0; deg < 360; deg += 5) {
     const double len = deg % 10 == 0 ? r_outer * 0.11 : r_outer * 0.06;
@@ -65,24 +90,21 @@ Bitmap compass_card(int number, int size, double r_outer, double r_inner, double
   return bmp;
 }
 
-Bitmap digit_strip(int number, int width, int step, Rgb digit, Rgb ground, double cap_px) {
-  Bitmap bmp(number, width, step * 10, 8, ground);
+Bitmap digit_strip(const gauge::BitmapSize& strip, Rgb digit, Rgb ground, double cap_px) {
+  Bitmap bmp(strip, ground);
   Painter p(bmp);
+  const int step = strip.height / 10;
   for (int d = 0; d < 10; ++d)
-    p.text(std::to_string(d), Pt{width / 2.0, step * d + step / 2.0}, cap_px, digit, sans_bold());
+    p.text(std::to_string(d), Pt{strip.width / 2.0, step * d + step / 2.0}, cap_px, digit,
+           sans_bold());
   return bmp;
 }
 
-Bitmap digit_strip(const gauge::BitmapSize& strip, Rgb digit, Rgb ground, double cap_px) {
-  return digit_strip(strip.number, strip.width, strip.height / 10, digit, ground, cap_px);
-}
+Bitmap window_rect(const gauge::BitmapSize& window) { return Bitmap(window, Rgb{255, 255, 255}); }
 
-Bitmap window_rect(int number, int width, int height) {
-  return Bitmap(number, width, height, 8, Rgb{255, 255, 255});
-}
-
-Bitmap window_disc(int number, int width, int height) {
-  Bitmap bmp(number, width, height, 8);
+Bitmap window_disc(const gauge::BitmapSize& window) {
+  Bitmap bmp(window);
+  const int width = bmp.width, height = bmp.height;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const double dx = (x + 0.5 - width / 2.0) / (width / 2.0),
