@@ -12,13 +12,18 @@
 #include <vector>
 
 #include "art/art_sets.h"
+#include "frame/bitmap_size.h"
 #include "draw/kit.h"
 
 namespace art {
 namespace {
 
-constexpr int kMainWidth = 1400, kMainHeight = 800;
-constexpr int kSelectorWidth = 300, kSelectorHeight = 330;
+// The panel folders' backgrounds, each at its window's design size: 1 the
+// main panel, 2 the main panel without tachometer, 3 the window selector.
+constexpr gauge::BitmapSize kMainPanel{1, 1400, 800, 24};
+constexpr gauge::BitmapSize kMainPanelNoTach = kMainPanel.renumbered(2);
+constexpr gauge::BitmapSize kWindowSelector{3, 300, 330, 24};
+constexpr int kMainWidth = kMainPanel.width, kMainHeight = kMainPanel.height;
 constexpr Rgb kMainPaint{58, 62, 66};
 constexpr Rgb kSelectorPaint{48, 52, 56};
 constexpr Rgb kLettering{225, 225, 215};
@@ -62,8 +67,8 @@ void groove(Painter& p, double x, double y, double w, double h) {
   p.rect(x, y + h, w, 1, mix(kMainPaint, Rgb{255, 255, 255}, 0.15));
 }
 
-Bitmap main_panel(int number, bool tachometer) {
-  Bitmap bmp(number, kMainWidth, kMainHeight, 24, kMainPaint);
+Bitmap main_panel(const gauge::BitmapSize& size, bool tachometer) {
+  Bitmap bmp(size, kMainPaint);
   Painter p(bmp);
   // the panel's edge, lit from above
   p.rect(0, 0, kMainWidth, 3, mix(kMainPaint, Rgb{255, 255, 255}, 0.18));
@@ -103,8 +108,8 @@ Bitmap main_panel(int number, bool tachometer) {
   return bmp;
 }
 
-Bitmap window_selector(int number) {
-  Bitmap bmp(number, kSelectorWidth, kSelectorHeight, 24, kSelectorPaint);
+Bitmap window_selector() {
+  Bitmap bmp(kWindowSelector, kSelectorPaint);
   Painter p(bmp);
   window_spots(p, {{10, 10, "Controls"},
                    {105, 10, "Fuel"},
@@ -125,9 +130,9 @@ Bitmap window_selector(int number) {
 
 std::vector<Bitmap> aircraft_panel_set() {
   std::vector<Bitmap> set;
-  set.push_back(main_panel(1, true));
-  set.push_back(main_panel(2, false));
-  set.push_back(window_selector(3));
+  set.push_back(main_panel(kMainPanel, true));
+  set.push_back(main_panel(kMainPanelNoTach, false));
+  set.push_back(window_selector());
   return set;
 }
 
