@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/live/serve_command.h"
 #include "host/panel_cli.h"
 #include "host/scenario.h"
 
@@ -24,7 +25,10 @@ int usage(std::ostream& err) {
          "                          [--main PNG] [--scenario FILE]... [--set TOKEN=VALUE]...\n"
          "                          [--selection ID]\n"
          "       panel_bench render-gauge MODULE!GAUGE --out PNG [--gauges DIR] [--width PX]\n"
-         "                          [--height PX] [--scenario FILE]... [--set TOKEN=VALUE]...\n";
+         "                          [--height PX] [--scenario FILE]... [--set TOKEN=VALUE]...\n"
+         "       panel_bench serve [--gauges DIR] [--panel default|no-tach|FILE] [--scenario "
+         "FILE]...\n"
+         "                          [--port N] [--listen ADDR]\n";
   return 2;
 }
 
@@ -115,6 +119,7 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     if (command == "run") return run(host, args, out, err);
     if (command == "render") return host::render_panel_command(host, args, out);
     if (command == "render-gauge") return host::render_gauge_command(host, args, out);
+    if (command == "serve") return live::serve_command(host, args, out, err);
     err << "panel_bench: unknown command '" << command << "'\n";
     return usage(err);
   } catch (const std::runtime_error& e) {  // HostError, and faults in bitmaps and fonts

@@ -113,17 +113,16 @@ void Panel::record_window(std::uint32_t ident, render::DrawList& list) {
   list.push_back(std::move(background));
   if (!w.labels.empty()) {
     render::Font& font = fonts_.face(render::FaceKind::kSans);
-    constexpr double kLabelPixels = 15;
     for (const PanelLabel& l : w.labels) {
       render::DrawCommand c;
       c.kind = render::DrawCommand::Kind::kText;
       c.clip = area;
       c.font = &font;
       c.text = l.text;
-      c.pixel_height = kLabelPixels;
+      c.pixel_height = kPanelLabelPixels;
       c.x = l.x;
-      c.baseline = l.y + font.ascent(kLabelPixels);
-      c.colours = {render::Rgba{225, 225, 215, 255}};
+      c.baseline = l.y + font.ascent(kPanelLabelPixels);
+      c.colours = {kPanelLabelColour};
       list.push_back(std::move(c));
     }
   }

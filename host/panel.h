@@ -15,6 +15,10 @@
 
 namespace host {
 
+// The panel's own labels, drawn on a window's background.
+inline constexpr double kPanelLabelPixels = 15;
+inline constexpr render::Rgba kPanelLabelColour{225, 225, 215, 255};
+
 struct PlacedGauge {
   const WindowConfig* window = nullptr;
   const GaugePlacement* config = nullptr;
