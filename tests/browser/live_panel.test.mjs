@@ -21,6 +21,8 @@ const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 const screenshot = path.join(root, 'dist/live-panel.png');
 
 let server, url, browser, page;
+// A time limit that stops these tests stops the bench too.
+process.on('SIGTERM', () => { if (server) server.kill('SIGTERM'); process.exit(1); });
 const consoleErrors = [];
 const serverLog = [];
 
@@ -218,6 +220,27 @@ test('the demo flight moves the altimeter needle', async () => {
   await page.click('#demo-button');
   await page.waitForFunction(() => !window.livePanel.state.demoRunning);
   await page.click('#drawer-button');
+});
+
+test('the zoom control makes the bench draw the panel larger, not the browser', async () => {
+  await page.selectOption('#zoom', '200');
+  await page.waitForFunction(() => window.livePanel.state.renderPercent === 200);
+  const size = await page.evaluate(() => {
+    const c = document.getElementById('window-0');
+    return [c.width, c.height, c.getBoundingClientRect().width];
+  });
+  // Headless chromium's screen has one device pixel per CSS pixel.
+  assert.deepEqual(size, [2800, 1600, 2800]);
+  await waitForPicture(page, 0);
+  const list = await areas(page, 0);
+  const [, wholeUp] = childrenOf(list, helpArea(list, 'COM 1 frequency'));
+  const code = await variable(page, 23);
+  const at = await pagePoint(page, 0, ...centre(wholeUp));
+  await page.mouse.click(at.x, at.y);
+  await page.waitForFunction((c) => window.livePanel.state.vars[23] === c + 0x100, code);
+  await page.selectOption('#zoom', '100');
+  await page.waitForFunction(() => window.livePanel.state.renderPercent === 100);
+  await waitForPicture(page, 0);
 });
 
 test('malformed messages get an error reply and the panel keeps working', async () => {
