@@ -60,6 +60,9 @@ void set_pilot(host::Simulator& sim, std::uint32_t token, double value) {
   if (!c) return;
   if (token == var::kGyroHeading || token == var::kCompassHeading || token == var::kAdfBearing)
     value = std::fmod(std::fmod(value, 360) + 360, 360);
+  // In steps of the control, as a pilot would set it: a needle then moves
+  // when its reading does, not on every frame of a slow change.
+  value = std::round(value / c->step) * c->step;
   if (value < c->min) value = c->min;
   if (value > c->max) value = c->max;
   apply_control(sim, *c, value);

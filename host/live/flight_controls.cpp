@@ -22,7 +22,7 @@ constexpr double kAirTemperatureScale = 1 / (1.8 * 256);
 constexpr double kStandardRateTurn = 546;
 
 const FlightControl kControls[] = {
-    {var::kAltimeterFeet, "Flight", "Altitude", "ft", kNumber, -1000, 20000, 10},
+    {var::kAltimeterFeet, "Flight", "Altitude", "ft", kNumber, -1000, 20000, 1},
     {var::kBaroSetting, "Flight", "Barometer", "inHg", kNumber, 28.1, 31.5, 0.01},
     {var::kIndicatedAirspeed, "Flight", "Airspeed", "kt", kNumber, 0, 200, 1},
     {var::kVerticalSpeed, "Flight", "Vertical speed", "ft/min", kNumber, -2000, 2000, 10,

@@ -232,12 +232,13 @@ test('the zoom control makes the bench draw the panel larger, not the browser', 
   // Headless chromium's screen has one device pixel per CSS pixel.
   assert.deepEqual(size, [2800, 1600, 2800]);
   await waitForPicture(page, 0);
+  // A click still reaches its area: the baro knob, within the viewport at 200%.
   const list = await areas(page, 0);
-  const [, wholeUp] = childrenOf(list, helpArea(list, 'COM 1 frequency'));
-  const code = await variable(page, 23);
-  const at = await pagePoint(page, 0, ...centre(wholeUp));
+  const [down] = childrenOf(list, helpArea(list, 'Altimeter barometric setting knob'));
+  const baro = await variable(page, 76);
+  const at = await pagePoint(page, 0, ...centre(down));
   await page.mouse.click(at.x, at.y);
-  await page.waitForFunction((c) => window.livePanel.state.vars[23] === c + 0x100, code);
+  await page.waitForFunction((b) => window.livePanel.state.vars[76] !== b, baro);
   await page.selectOption('#zoom', '100');
   await page.waitForFunction(() => window.livePanel.state.renderPercent === 100);
   await waitForPicture(page, 0);
@@ -261,6 +262,8 @@ test('screenshot of the live panel, and no console errors', async () => {
   await page.click('#window-menu-button');
   await page.click('#window-menu button[data-ident="1012"]');
   await waitForPicture(page, 1012);
+  await page.click('#drawer-button');
+  await page.waitForSelector('#status:not(.bad)');
   await page.mouse.move(5, 5);
   mkdirSync(path.dirname(screenshot), { recursive: true });
   await page.screenshot({ path: screenshot });

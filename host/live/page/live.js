@@ -7,6 +7,7 @@
   const PATCH_HEADER_BYTES = 16;
   const TOOLTIP_DELAY_MS = 350;
   const RECONNECT_MS = 1000;
+  const ERROR_SHOWN_MS = 3000;
   const MIN_RENDER_PERCENT = 50;
   const MAX_RENDER_PERCENT = 400;
   const RENDER_STEP_PERCENT = 25;
@@ -389,6 +390,7 @@
 
   // ----- the connection -----
 
+  let errorTimer = 0;
   function onMessage(e) {
     if (typeof e.data !== 'string') { drawPatch(e.data); return; }
     let m;
@@ -420,6 +422,8 @@
       case 'error':
         state.errors.push(m.message);
         setStatus('bench refused a message: ' + m.message, true);
+        clearTimeout(errorTimer);
+        errorTimer = setTimeout(() => setStatus('connected'), ERROR_SHOWN_MS);
         break;
     }
   }
