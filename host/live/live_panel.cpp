@@ -98,6 +98,12 @@ std::optional<std::string> LivePanel::reject(TabId tab, const std::string& reaso
 void LivePanel::act(TabId tab, const ClientMessage& message) {
   host::Host& host = panel_->host();
   if (auto* m = std::get_if<PressMessage>(&message)) {
+    if (!host.windows().is_shown(m->ident)) {
+      // A tab that has not yet heard that the window closed.
+      send_text(tab, "{\"type\":\"error\",\"message\":\"window " + std::to_string(m->ident) +
+                         " is not shown\"}");
+      return;
+    }
     const host::MouseResult r = panel_->press(m->ident, m->x, m->y);
     held_ = r.hit;
     next_repeat_ = now_ + kRepeatDelaySeconds;

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <ostream>
+#include <string>
 #include <thread>
 
 #include "host/host.h"
@@ -60,14 +61,25 @@ int on_page(mg_connection* conn, void*) {
   mg_printf(conn,
             "HTTP/1.1 200 OK\r\nContent-Type: %s\r\nContent-Length: %zu\r\n"
             "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n"
-            "Content-Security-Policy: default-src 'self'; connect-src 'self' ws: ; "
+            "Content-Security-Policy: default-src 'self'; connect-src 'self'; "
             "img-src 'self' data:\r\nConnection: close\r\n\r\n",
             file->content_type, length);
   mg_write(conn, file->body, length);
   return 200;
 }
 
+// A page of another site open in the same browser may not press the panel's
+// switches: a browser's WebSocket names the page it comes from, and only the
+// panel's own page is let in. Programs that name no origin are let in too.
+bool from_own_page(const mg_connection* conn) {
+  const char* origin = mg_get_header(conn, "Origin");
+  if (!origin) return true;
+  const char* host = mg_get_header(conn, "Host");
+  return host && std::string(origin) == std::string("http://") + host;
+}
+
 int on_ws_connect(const mg_connection* conn, void* data) {
+  if (!from_own_page(conn)) return 1;  // refused before the handshake
   auto* ex = static_cast<Exchange*>(data);
   mg_set_user_connection_data(conn, reinterpret_cast<void*>(ex->next_serial.fetch_add(1)));
   return 0;

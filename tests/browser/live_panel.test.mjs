@@ -258,6 +258,18 @@ test('malformed messages get an error reply and the panel keeps working', async 
   await page.waitForFunction((c) => window.livePanel.state.vars[23] !== c, code);
 });
 
+test('a page of another site cannot open the panel\'s socket', async () => {
+  const other = await browser.newPage();
+  await other.goto('about:blank');
+  const opened = await other.evaluate((ws) => new Promise((resolve) => {
+    const socket = new WebSocket(ws);
+    socket.onopen = () => resolve(true);
+    socket.onerror = () => resolve(false);
+  }), url.replace('http:', 'ws:') + 'panel');
+  assert.equal(opened, false);
+  await other.close();
+});
+
 test('screenshot of the live panel, and no console errors', async () => {
   await page.click('#window-menu-button');
   await page.click('#window-menu button[data-ident="1012"]');

@@ -207,6 +207,11 @@ TEST_F(LivePanelTest, ABadMessageGetsAnErrorReplyAndChangesNothing) {
     EXPECT_EQ(replies[0].bytes, "{\"type\":\"error\",\"message\":\"" + *error + "\"}");
   }
   EXPECT_TRUE(frame(kFrame).empty());
+  // A press on a window that is not shown reaches no gauge.
+  const auto calls = host_.calls().size();
+  EXPECT_FALSE(live_.receive(tab, "press 1012 110 345"));  // its radio toggle area
+  EXPECT_EQ(host_.calls().size(), calls);
+  EXPECT_NE(deliver()[tab].texts.at(0).find("window 1012 is not shown"), std::string::npos);
   EXPECT_TRUE(live_.reject(other, "only whole text messages are understood"));
   EXPECT_EQ(deliver().count(other), 1u);
 }
