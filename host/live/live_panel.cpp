@@ -213,9 +213,6 @@ void LivePanel::frame(double now_seconds) {
   shown = shown_windows();
 
   const bool windows_changed = first_frame_ || shown != shown_;
-  std::set<std::uint32_t> newly_shown;
-  for (std::uint32_t ident : shown)
-    if (!shown_.count(ident)) newly_shown.insert(ident);
   for (auto& [zoom, picture] : pictures_)
     for (std::uint32_t ident : shown_)
       if (!shown.count(ident)) picture->drop_window(ident);
@@ -237,9 +234,16 @@ void LivePanel::frame(double now_seconds) {
 
   for (auto& [zoom, picture] : pictures_) {
     std::vector<WindowPatch> whole;
+    std::set<std::uint32_t> drawn_whole;
     for (std::uint32_t ident : shown)
-      if (!picture->has_window(ident)) whole.push_back(picture->draw_window(ident));
-    const std::vector<WindowPatch> patches = picture->redraw_gauges(changed);
+      if (!picture->has_window(ident)) {
+        whole.push_back(picture->draw_window(ident));
+        drawn_whole.insert(ident);
+      }
+    std::vector<std::size_t> to_redraw;
+    for (std::size_t i : changed)
+      if (!drawn_whole.count(panel_->gauges()[i]->window->ident)) to_redraw.push_back(i);
+    const std::vector<WindowPatch> patches = picture->redraw_gauges(to_redraw);
     for (auto& [id, t] : tabs_) {
       if (t.zoom_percent != zoom) continue;
       if (t.needs_everything) {
@@ -256,8 +260,7 @@ void LivePanel::frame(double now_seconds) {
         continue;
       }
       for (const WindowPatch& p : whole) send_patch(id, *picture, p);
-      for (const WindowPatch& p : patches)
-        if (!newly_shown.count(p.ident)) send_patch(id, *picture, p);
+      for (const WindowPatch& p : patches) send_patch(id, *picture, p);
     }
   }
 
