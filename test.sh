@@ -26,6 +26,21 @@ grep -q 'tests passed, 0 tests failed' build/native-ctest.log || fail=1
 took "native suite"
 
 begin
+# The live panel clicked in a real browser: Debian's chromium, headless,
+# driven by Playwright from npm (no browser download).
+browser_log=build/browser-tests.log
+if (cd tests/browser && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null); then
+  BENCH=build/native/host/panel_bench GAUGES=build/native/gauges \
+    timeout 600 node --test --test-reporter=tap tests/browser/live_panel.test.mjs 2>&1 | tee "$browser_log"
+else
+  echo "npm ci failed in tests/browser" | tee "$browser_log"
+fi
+browser_pass=$(sed -n 's/^# pass //p' "$browser_log" | tail -n 1)
+browser_fail=$(sed -n 's/^# fail //p' "$browser_log" | tail -n 1)
+browser_summary="${browser_pass:-0} passed, ${browser_fail:-?} failed"
+[ "${browser_fail:-1}" = 0 ] && [ "${browser_pass:-0}" -gt 0 ] || fail=1
+took "browser tests"
+
 cmake --preset win32 >/dev/null && cmake --build --preset win32 || exit 1
 took "Windows build"
 begin
@@ -55,6 +70,7 @@ echo "time taken:"
 printf '  %s\n' "${timings[@]}"
 echo "renders, native against wine: ${compare_summary:-not compared}"
 echo "native suite: ${native_summary:-no summary}"
+echo "browser tests (live panel in chromium): $browser_summary"
 echo "win32 suite under wine: ${win32_summary:-no summary}"
 # The runners' own closing lines, last.
 echo "$native_summary"

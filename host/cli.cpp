@@ -12,6 +12,7 @@
 
 #include "host/host.h"
 #include "host/panel_check.h"
+#include "host/live/serve_command.h"
 #include "host/panel_cli.h"
 #include "host/scenario.h"
 
@@ -25,7 +26,11 @@ int usage(std::ostream& err) {
          "                          [--selection ID]\n"
          "       panel_bench render-gauge MODULE!GAUGE --out PNG [--gauges DIR] [--width PX]\n"
          "                          [--height PX] [--scenario FILE]... [--set TOKEN=VALUE]...\n"
-         "       panel_bench check PANEL.cfg|default|no-tach [--gauges DIR]\n";
+         "       panel_bench check PANEL.cfg|default|no-tach [--gauges DIR]\n"
+
+         "       panel_bench serve [--gauges DIR] [--panel default|no-tach|FILE] [--scenario "
+         "FILE]...\n"
+         "                          [--port N] [--listen ADDR]\n";
   return 2;
 }
 
@@ -115,6 +120,7 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     if (command == "render") return host::render_panel_command(host, args, out);
     if (command == "render-gauge") return host::render_gauge_command(host, args, out);
     if (command == "check") return host::check_panel_command(host, args, out);
+    if (command == "serve") return live::serve_command(host, args, out, err);
     err << "panel_bench: unknown command '" << command << "'\n";
     return usage(err);
   } catch (const std::runtime_error& e) {  // HostError, and faults in bitmaps and fonts

@@ -132,6 +132,11 @@ void Panel::record_window(std::uint32_t ident, render::DrawList& list) {
     if (g->window == &w) g->drawer->record(list, area, g->at);
 }
 
+const render::Image* Panel::background(const WindowConfig& w) const {
+  auto it = backgrounds_.find(&w);
+  return it == backgrounds_.end() ? nullptr : &it->second;
+}
+
 render::PixelRect Panel::record_window_ground(const WindowConfig& w, render::DrawList& list) {
   const render::PixelRect area{0, 0, w.width, w.height};
   render::DrawCommand background;

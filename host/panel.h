@@ -78,11 +78,14 @@ class Panel {
   // The simulator's current selection, for string highlights.
   void set_selection(std::uint32_t id);
 
+  // A window's background bitmap (file=) at the window's size; null if none.
+  const render::Image* background(const WindowConfig& w) const;
+
  private:
   void place_all();
   void load_background(const WindowConfig& w);
   const WindowConfig& window(std::uint32_t ident) const;
-  // The window's background and labels; returns the window's area.
+  // The window's colour and background bitmap; returns the window's area.
   render::PixelRect record_window_ground(const WindowConfig& w, render::DrawList& list);
   LoadedModule& module(const std::string& name, int line);
 

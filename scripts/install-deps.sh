@@ -9,7 +9,11 @@ packages=(
   libgtest-dev libbenchmark-dev libstb-dev libcairo2-dev
   fonts-dseg fonts-liberation2 fonts-dejavu-core
   wine wine32:i386 qemu-user-static
+  libcivetweb-dev chromium nodejs
 )
+# Debian's npm only where no npm is on the path: a node installed from
+# elsewhere brings its own, which Debian's would conflict with.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,381 @@
+#include "host/live/live_panel.h"
+
+#include <bit>
+#include <cmath>
+#include <sstream>
+
+#include "frame/sim_vars.h"
+#include "host/live/flight_controls.h"
+#include "host/live/help_texts.h"
+#include "host/live/json.h"
+#include "host/live/mouse_map.h"
+#include "host/scenario.h"
+
+namespace live {
+namespace {
+
+namespace var = gauge::var;
+
+// Where a floating window first stands until the configuration places it.
+constexpr int kCascadeStartPx = 40;
+// The clock's hour hand reads hours 0 to 11.
+constexpr double kClockHours = 12;
+constexpr int kCascadeStepPx = 28;
+constexpr int kCascadeSteps = 12;
+
+// The header of a picture patch, little-endian: kind, zoom percent, window
+// ident, then x, y, width and height in pixels of the zoomed window.
+constexpr std::uint8_t kPatchKind = 1;
+constexpr std::size_t kPatchHeaderBytes = 16;
+
+void put16(std::string& s, std::uint32_t v) {
+  s += static_cast<char>(v & 0xFF);
+  s += static_cast<char>((v >> 8) & 0xFF);
+}
+void put32(std::string& s, std::uint32_t v) {
+  put16(s, v & 0xFFFF);
+  put16(s, v >> 16);
+}
+
+const char* kind_name(ControlKind k) {
+  switch (k) {
+    case ControlKind::kNumber:
+      return "number";
+    case ControlKind::kComFrequency:
+      return "com";
+    case ControlKind::kNavFrequency:
+      return "nav";
+    case ControlKind::kSquawk:
+      return "squawk";
+    case ControlKind::kAdfFrequency:
+      return "adf";
+  }
+  return "number";
+}
+
+}  // namespace
+
+LivePanel::LivePanel(host::Panel& panel, std::vector<Preset> presets)
+    : panel_(&panel), presets_(std::move(presets)) {
+  for (const host::WindowConfig& w : panel.config().windows)
+    rules_.windows.push_back({w.ident, w.width, w.height});
+  rules_.variables = flight_control_ranges();
+  for (const Preset& p : presets_) rules_.presets.push_back(p.name);
+}
+
+TabId LivePanel::connect() {
+  const TabId id = next_tab_++;
+  tabs_[id] = Tab{};
+  return id;
+}
+
+void LivePanel::disconnect(TabId tab) {
+  tabs_.erase(tab);
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    bool used = false;
+    for (const auto& [id, t] : tabs_) used = used || t.zoom_percent == it->first;
+    it = used ? std::next(it) : pictures_.erase(it);
+  }
+}
+
+std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes) {
+  if (!tabs_.count(tab)) return "message from an unknown tab";
+  const ParsedMessage parsed = parse_message(bytes, rules_);
+  if (!parsed.ok) {
+    send_text(tab, "{\"type\":\"error\",\"message\":" + json_string(parsed.error) + "}");
+    return parsed.error;
+  }
+  act(tab, parsed.message);
+  return std::nullopt;
+}
+
+std::optional<std::string> LivePanel::reject(TabId tab, const std::string& reason) {
+  if (tabs_.count(tab))
+    send_text(tab, "{\"type\":\"error\",\"message\":" + json_string(reason) + "}");
+  return reason;
+}
+
+void LivePanel::act(TabId tab, const ClientMessage& message) {
+  host::Host& host = panel_->host();
+  if (auto* m = std::get_if<PressMessage>(&message)) {
+    if (!host.windows().is_shown(m->ident)) {
+      // A tab that has not yet heard that the window closed.
+      send_text(tab, "{\"type\":\"error\",\"message\":\"window " + std::to_string(m->ident) +
+                         " is not shown\"}");
+      return;
+    }
+    const host::MouseResult r = panel_->press(m->ident, m->x, m->y);
+    held_ = r.hit;
+    next_repeat_ = now_ + kRepeatDelaySeconds;
+  } else if (auto* d = std::get_if<DragMessage>(&message)) {
+    if (held_) panel_->drag_to(d->x, d->y);
+  } else if (std::holds_alternative<ReleaseMessage>(message)) {
+    panel_->release();
+    held_ = false;
+  } else if (auto* o = std::get_if<OpenWindowMessage>(&message)) {
+    host.windows().open(o->ident);
+  } else if (auto* c = std::get_if<CloseWindowMessage>(&message)) {
+    host.windows().close(c->ident);
+  } else if (auto* s = std::get_if<SetVariableMessage>(&message)) {
+    if (const FlightControl* control = flight_control(s->token))
+      if (auto error = apply_control(host.sim(), *control, s->value))
+        send_text(tab, "{\"type\":\"error\",\"message\":" + json_string(*error) + "}");
+  } else if (auto* p = std::get_if<PresetMessage>(&message)) {
+    demo_.stop();
+    apply_preset(p->preset);
+  } else if (auto* demo = std::get_if<DemoMessage>(&message)) {
+    if (demo->running && !demo_.running()) {
+      demo_.start(host.sim());
+      demo_started_ = now_;
+    } else if (!demo->running) {
+      demo_.stop();
+    }
+    for (const auto& [id, t] : tabs_) send_text(id, demo_message());
+  } else if (auto* z = std::get_if<ZoomMessage>(&message)) {
+    Tab& t = tabs_.at(tab);
+    if (t.zoom_percent != z->percent) {
+      t.zoom_percent = z->percent;
+      t.needs_everything = true;
+      const int keep = z->percent;
+      for (auto it = pictures_.begin(); it != pictures_.end();) {
+        bool used = it->first == keep;
+        for (const auto& [id, other] : tabs_) used = used || other.zoom_percent == it->first;
+        it = used ? std::next(it) : pictures_.erase(it);
+      }
+    }
+  }
+}
+
+void LivePanel::apply_preset(std::size_t index) {
+  if (index >= presets_.size()) return;
+  std::ostream quiet(nullptr);
+  host::Scenario scenario(panel_->host(), quiet, panel_);
+  std::istringstream in(presets_[index].scenario);
+  std::string line;
+  // A preset sets the variables of a flight state; the pilot's knobs and
+  // switches that live in the modules stay as they are.
+  for (int n = 1; std::getline(in, line); ++n) {
+    std::istringstream words(line);
+    std::string first;
+    if (words >> first && first == "set") scenario.run_line(line, presets_[index].name, n);
+  }
+}
+
+void LivePanel::advance_time(double now) {
+  if (first_frame_) {
+    start_ = now;
+    ticks_base_ = panel_->host().sim().ticks();
+  }
+  now_ = now;
+  host::Simulator& sim = panel_->host().sim();
+  const double elapsed = std::max(0.0, now - start_);
+
+  const long long ticks = static_cast<long long>(std::floor(elapsed * kTicksPerSecond));
+  if (ticks > ticks_sent_) {
+    sim.advance_ticks(static_cast<double>(ticks - ticks_sent_));
+    ticks_sent_ = ticks;
+  }
+
+  // The clock runs in whole seconds from whatever time it was set to.
+  const long long seconds = static_cast<long long>(std::floor(elapsed));
+  for (; clock_seconds_done_ < seconds; ++clock_seconds_done_) {
+    double s = sim.get(var::kClockSecond) + 1, m = sim.get(var::kClockMinute),
+           h = sim.get(var::kClockHour);
+    if (s >= 60) s = 0, m += 1;
+    if (m >= 60) m = 0, h += 1;
+    if (h >= kClockHours) h = 0;
+    sim.set(var::kClockSecond, s);
+    sim.set(var::kClockMinute, m);
+    sim.set(var::kClockHour, h);
+  }
+
+  while (held_ && now_ >= next_repeat_) {
+    panel_->host().repeat();
+    next_repeat_ += kRepeatIntervalSeconds;
+  }
+
+  if (demo_.running()) demo_.apply(sim, now - demo_started_);
+}
+
+std::set<std::uint32_t> LivePanel::shown_windows() const {
+  std::set<std::uint32_t> shown;
+  for (const host::WindowConfig& w : panel_->config().windows)
+    if (panel_->host().windows().is_shown(w.ident)) shown.insert(w.ident);
+  return shown;
+}
+
+void LivePanel::frame(double now_seconds) {
+  advance_time(now_seconds);
+  std::set<std::uint32_t> shown = shown_windows();
+  for (auto& g : panel_->gauges())
+    if (shown.count(g->window->ident)) panel_->update(*g);
+  // A gauge callback may have shown or hidden a window.
+  shown = shown_windows();
+
+  const bool windows_changed = first_frame_ || shown != shown_;
+  for (auto& [zoom, picture] : pictures_)
+    for (std::uint32_t ident : shown_)
+      if (!shown.count(ident)) picture->drop_window(ident);
+  shown_ = shown;
+  first_frame_ = false;
+
+  const std::vector<std::size_t> changed = changes_.collect(*panel_, shown);
+  const std::string vars = vars_message(false);
+
+  // Tabs that are up to date hear of the windows first, so that a window's
+  // canvas stands before its picture arrives.
+  if (windows_changed)
+    for (auto& [id, t] : tabs_)
+      if (!t.needs_everything) send_text(id, windows_message());
+
+  for (auto& [id, t] : tabs_)
+    if (!pictures_.count(t.zoom_percent))
+      pictures_[t.zoom_percent] = std::make_unique<ZoomedPicture>(*panel_, fonts_, t.zoom_percent);
+
+  for (auto& [zoom, picture] : pictures_) {
+    std::vector<WindowPatch> whole;
+    std::set<std::uint32_t> drawn_whole;
+    for (std::uint32_t ident : shown)
+      if (!picture->has_window(ident)) {
+        whole.push_back(picture->draw_window(ident));
+        drawn_whole.insert(ident);
+      }
+    std::vector<std::size_t> to_redraw;
+    for (std::size_t i : changed)
+      if (!drawn_whole.count(panel_->gauges()[i]->window->ident)) to_redraw.push_back(i);
+    const std::vector<WindowPatch> patches = picture->redraw_gauges(to_redraw);
+    for (auto& [id, t] : tabs_) {
+      if (t.zoom_percent != zoom) continue;
+      if (t.needs_everything) {
+        send_text(id, panel_message());
+        send_text(id, "{\"type\":\"zoom\",\"percent\":" + std::to_string(zoom) + "}");
+        send_text(id, windows_message());
+        send_text(id, demo_message());
+        send_text(id, vars_message(true));
+        for (std::uint32_t ident : shown)
+          send_patch(id, *picture,
+                     {ident,
+                      {0, 0, picture->window_image(ident)->width(),
+                       picture->window_image(ident)->height()}});
+        continue;
+      }
+      for (const WindowPatch& p : whole) send_patch(id, *picture, p);
+      for (const WindowPatch& p : patches) send_patch(id, *picture, p);
+    }
+  }
+
+  for (auto& [id, t] : tabs_) {
+    if (!t.needs_everything && !vars.empty()) send_text(id, vars);
+    t.needs_everything = false;
+  }
+}
+
+std::vector<Outgoing> LivePanel::take_outgoing() {
+  std::vector<Outgoing> out;
+  out.swap(outgoing_);
+  return out;
+}
+
+void LivePanel::send_text(TabId tab, std::string text) {
+  outgoing_.push_back(Outgoing{tab, false, std::move(text)});
+}
+
+void LivePanel::send_patch(TabId tab, const ZoomedPicture& picture, const WindowPatch& patch) {
+  const render::PixelRect& r = patch.rect;
+  if (r.empty()) return;
+  Outgoing o{tab, true, {}};
+  o.bytes.reserve(kPatchHeaderBytes + static_cast<std::size_t>(r.x1 - r.x0) * (r.y1 - r.y0) * 4);
+  o.bytes += static_cast<char>(kPatchKind);
+  o.bytes += '\0';
+  put16(o.bytes, static_cast<std::uint32_t>(picture.zoom_percent()));
+  put32(o.bytes, patch.ident);
+  put16(o.bytes, static_cast<std::uint32_t>(r.x0));
+  put16(o.bytes, static_cast<std::uint32_t>(r.y0));
+  put16(o.bytes, static_cast<std::uint32_t>(r.x1 - r.x0));
+  put16(o.bytes, static_cast<std::uint32_t>(r.y1 - r.y0));
+  pixels_.clear();
+  picture.copy_patch(patch, pixels_);
+  o.bytes.append(reinterpret_cast<const char*>(pixels_.data()), pixels_.size());
+  outgoing_.push_back(std::move(o));
+}
+
+std::string LivePanel::panel_message() {
+  std::string s =
+      "{\"type\":\"panel\",\"tick_rate\":" + json_number(kTicksPerSecond) + ",\"windows\":[";
+  int cascade = 0;
+  bool first = true;
+  for (const host::WindowConfig& w : panel_->config().windows) {
+    const int place = kCascadeStartPx + kCascadeStepPx * (cascade++ % kCascadeSteps);
+    s += std::string(first ? "" : ",") + "{\"ident\":" + std::to_string(w.ident) +
+         ",\"title\":" + json_string(w.name) + ",\"main\":" + (w.main ? "true" : "false") +
+         ",\"width\":" + std::to_string(w.width) + ",\"height\":" + std::to_string(w.height) +
+         ",\"x\":" + std::to_string(place) + ",\"y\":" + std::to_string(place) + ",\"areas\":[";
+    first = false;
+    bool first_area = true;
+    for (const MapArea& a : window_mouse_map(*panel_, w.ident)) {
+      const char* help = a.help_id ? help_text(a.help_id) : nullptr;
+      s += std::string(first_area ? "" : ",") + "[" + std::to_string(a.x) + "," +
+           std::to_string(a.y) + "," + std::to_string(a.width) + "," + std::to_string(a.height) +
+           "," + json_string(cursor_name(a.cursor)) + "," + json_string(help ? help : "") + "]";
+      first_area = false;
+    }
+    s += "]}";
+  }
+  s += "],\"controls\":[";
+  first = true;
+  for (const FlightControl& c : flight_controls()) {
+    s += std::string(first ? "" : ",") + "{\"token\":" + std::to_string(c.token) +
+         ",\"group\":" + json_string(c.group) + ",\"label\":" + json_string(c.label) +
+         ",\"unit\":" + json_string(c.unit) + ",\"kind\":" + json_string(kind_name(c.kind)) +
+         ",\"min\":" + json_number(c.min) + ",\"max\":" + json_number(c.max) +
+         ",\"step\":" + json_number(c.step) + ",\"scale\":" + json_number(c.scale) +
+         ",\"offset\":" + json_number(c.offset) + "}";
+    first = false;
+  }
+  s += "],\"presets\":[";
+  first = true;
+  for (const Preset& p : presets_) {
+    s += std::string(first ? "" : ",") + json_string(p.name);
+    first = false;
+  }
+  return s + "]}";
+}
+
+std::string LivePanel::windows_message() const {
+  std::string s = "{\"type\":\"windows\",\"shown\":[";
+  bool first = true;
+  for (std::uint32_t ident : shown_) {
+    s += std::string(first ? "" : ",") + std::to_string(ident);
+    first = false;
+  }
+  return s + "]}";
+}
+
+std::string LivePanel::demo_message() const {
+  return std::string("{\"type\":\"demo\",\"running\":") + (demo_.running() ? "true" : "false") +
+         "}";
+}
+
+// The variables that changed since the last frame (or all of them); the
+// tick count, which changes every frame, is left out.
+std::string LivePanel::vars_message(bool everything) {
+  std::string body;
+  for (const auto& [token, value] : panel_->host().sim().variables()) {
+    if (token == var::kTickCount) continue;
+    auto sent = sent_vars_.find(token);
+    const bool same = sent != sent_vars_.end() && std::bit_cast<std::uint64_t>(sent->second) ==
+                                                      std::bit_cast<std::uint64_t>(value);
+    if (everything) {
+      // A new tab hears everything; what the others have heard stays.
+    } else if (same) {
+      continue;
+    } else {
+      sent_vars_[token] = value;
+    }
+    body += (body.empty() ? "\"" : ",\"") + std::to_string(token) + "\":" + json_number(value);
+  }
+  if (body.empty() && !everything) return "";
+  return "{\"type\":\"vars\",\"values\":{" + body + "}}";
+}
+
+}  // namespace live

@@ -1,0 +1,116 @@
+// The live panel without its network: browser tabs come and go, their
+// messages act on the panel, and each frame yields the messages that every
+// tab is sent. The server (server.h) carries these over WebSockets; tests
+// drive it directly.
+//
+// Each frame, in this order: the tick count follows real time at
+// kTicksPerSecond, the clock runs, a held repeat area repeats, the demo
+// flight moves its values, every gauge of a shown window is updated; then
+// the tabs are sent the windows shown (when that changed), the rectangles of
+// the gauges whose drawn values changed, and the variables that changed. A
+// tab that connects, or changes its zoom, is sent the whole picture.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/live/demo_flight.h"
+#include "host/live/picture.h"
+#include "host/live/protocol.h"
+#include "host/panel.h"
+
+namespace live {
+
+// The tick count (token 1) advances about as fast as the simulator's: 18
+// counts a second.
+inline constexpr double kTicksPerSecond = 18;
+// A held repeat area acts again after kRepeatDelaySeconds, then every
+// kRepeatIntervalSeconds until the button is let go.
+inline constexpr double kRepeatDelaySeconds = 0.35;
+inline constexpr double kRepeatIntervalSeconds = 0.1;
+
+using TabId = std::uint64_t;
+
+struct Outgoing {
+  TabId tab = 0;
+  bool binary = false;  // a picture patch; otherwise a JSON text
+  std::string bytes;
+};
+
+// A named preset: scenario lines whose `set` commands it applies.
+struct Preset {
+  std::string name;
+  std::string scenario;
+};
+
+class LivePanel {
+ public:
+  LivePanel(host::Panel& panel, std::vector<Preset> presets);
+
+  const MessageRules& rules() const { return rules_; }
+  host::Panel& panel() { return *panel_; }
+  DemoFlight& demo() { return demo_; }
+
+  TabId connect();
+  void disconnect(TabId tab);
+  std::size_t tabs() const { return tabs_.size(); }
+
+  // Checks a message from a tab and acts on it; a bad one gets an error
+  // reply (and is returned, for the log), and changes nothing.
+  std::optional<std::string> receive(TabId tab, std::string_view bytes);
+  // Refuses a message that is not even text; returns the reason.
+  std::optional<std::string> reject(TabId tab, const std::string& reason);
+
+  // One frame at `now_seconds` (a steady clock).
+  void frame(double now_seconds);
+  // The messages of the frames and replies so far, in order.
+  std::vector<Outgoing> take_outgoing();
+
+ private:
+  struct Tab {
+    int zoom_percent = 100;
+    bool needs_everything = true;
+  };
+  void act(TabId tab, const ClientMessage& message);
+  void advance_time(double now);
+  void send_text(TabId tab, std::string text);
+  void send_patch(TabId tab, const ZoomedPicture& picture, const WindowPatch& patch);
+  std::string panel_message();
+  std::string windows_message() const;
+  std::string vars_message(bool everything);
+  std::string demo_message() const;
+  std::set<std::uint32_t> shown_windows() const;
+  void apply_preset(std::size_t index);
+
+  host::Panel* panel_;
+  std::vector<Preset> presets_;
+  MessageRules rules_;
+  std::map<TabId, Tab> tabs_;
+  TabId next_tab_ = 1;
+  std::map<int, std::unique_ptr<ZoomedPicture>> pictures_;
+  render::FontLibrary fonts_;
+  GaugeChanges changes_;
+  std::set<std::uint32_t> shown_;
+  bool first_frame_ = true;
+  std::map<std::uint32_t, double> sent_vars_;
+  std::vector<Outgoing> outgoing_;
+  std::vector<std::uint8_t> pixels_;
+
+  DemoFlight demo_;
+  double demo_started_ = 0;
+  double now_ = 0;
+  double start_ = 0;
+  double ticks_base_ = 0;
+  long long ticks_sent_ = 0;
+  long long clock_seconds_done_ = 0;
+  bool held_ = false;
+  double next_repeat_ = 0;
+};
+
+}  // namespace live

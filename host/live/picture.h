@@ -1,0 +1,85 @@
+// The panel's picture as the browser sees it: every shown window drawn at a
+// zoom, kept between frames, and redrawn only where a gauge's drawn values
+// changed. One picture per zoom that some browser tab uses.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "host/panel.h"
+#include "host/render/canvas.h"
+#include "host/render/draw_list.h"
+#include "host/render/fonts.h"
+
+namespace live {
+
+// A rectangle of a window at some zoom, with its pixels (RGBA, rows packed).
+struct WindowPatch {
+  std::uint32_t ident = 0;
+  render::PixelRect rect;
+};
+
+// Which placed gauges drew something different since the last look: a
+// gauge's element values, texts and needle angles after its update.
+class GaugeChanges {
+ public:
+  // Gauges (indices into panel.gauges()) of shown windows whose drawn state
+  // differs from the last call; a gauge seen for the first time counts as
+  // changed.
+  std::vector<std::size_t> collect(host::Panel& panel, const std::set<std::uint32_t>& shown);
+
+ private:
+  struct Drawn {
+    std::vector<std::uint64_t> numbers;
+    std::string texts;
+    bool known = false;
+  };
+  std::vector<Drawn> last_;
+  Drawn scratch_;
+};
+
+class ZoomedPicture {
+ public:
+  ZoomedPicture(host::Panel& panel, render::FontLibrary& fonts, int zoom_percent);
+  int zoom_percent() const { return zoom_percent_; }
+  double scale() const { return scale_; }
+
+  // Draws a whole window anew (shown now, or first seen at this zoom).
+  WindowPatch draw_window(std::uint32_t ident);
+  // Forgets a hidden window's pixels.
+  void drop_window(std::uint32_t ident) { canvases_.erase(ident); }
+  bool has_window(std::uint32_t ident) const { return canvases_.count(ident) != 0; }
+  // Redraws the rectangles of the changed gauges (indices into
+  // panel.gauges()) in windows that this picture holds; overlapping
+  // rectangles of one window are drawn once, as their bounding box.
+  std::vector<WindowPatch> redraw_gauges(const std::vector<std::size_t>& changed);
+
+  // A window's pixels and size at this zoom.
+  const render::Image* window_image(std::uint32_t ident) const;
+  // The pixels of a patch as packed RGBA rows, straight (not premultiplied)
+  // alpha, as the page's ImageData wants them.
+  void copy_patch(const WindowPatch& patch, std::vector<std::uint8_t>& out) const;
+
+  // Size of a window at this zoom.
+  int width_of(const host::WindowConfig& w) const;
+  int height_of(const host::WindowConfig& w) const;
+
+ private:
+  render::Placement placement(const host::PlacedGauge& g) const;
+  render::PixelRect gauge_rect(const host::PlacedGauge& g) const;
+  void draw(std::uint32_t ident, const render::PixelRect& area);
+  const render::Image* scaled_background(const host::WindowConfig& w);
+
+  host::Panel* panel_;
+  render::FontLibrary* fonts_;
+  int zoom_percent_;
+  double scale_;
+  std::map<std::uint32_t, render::Image> canvases_;
+  // Window backgrounds at this zoom, scaled once.
+  std::map<std::uint32_t, render::Image> backgrounds_;
+  render::DrawList list_;
+};
+
+}  // namespace live

@@ -1,0 +1,152 @@
+#include "host/live/protocol.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace live {
+namespace {
+
+std::vector<std::string_view> split_words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    const std::size_t start = i;
+    while (i < text.size() && text[i] != ' ') ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+std::optional<long long> integer(std::string_view word) {
+  long long v = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+  return v;
+}
+
+// Plain decimal numbers only: no "nan", "inf" or hexadecimal.
+std::optional<double> number(std::string_view word) {
+  for (char c : word)
+    if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
+      return std::nullopt;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(v))
+    return std::nullopt;
+  return v;
+}
+
+std::string quoted(std::string_view word) {
+  constexpr std::size_t kShown = 24;
+  return "'" + std::string(word.substr(0, kShown)) + (word.size() > kShown ? "...'" : "'");
+}
+
+ParsedMessage fail(std::string text) {
+  ParsedMessage p;
+  p.error = std::move(text);
+  return p;
+}
+
+ParsedMessage accept(ClientMessage m) {
+  ParsedMessage p;
+  p.ok = true;
+  p.message = m;
+  return p;
+}
+
+const WindowBounds* find_window(const MessageRules& rules, long long ident) {
+  for (const WindowBounds& w : rules.windows)
+    if (ident == w.ident) return &w;
+  return nullptr;
+}
+
+}  // namespace
+
+ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
+  if (bytes.size() > kMaxMessageBytes)
+    return fail("message too long (" + std::to_string(bytes.size()) + " bytes, at most " +
+                std::to_string(kMaxMessageBytes) + ")");
+  for (unsigned char c : bytes)
+    if (c < 0x20 || c > 0x7E) return fail("message holds a byte that is not printable ASCII");
+  const std::vector<std::string_view> w = split_words(bytes);
+  if (w.empty()) return fail("empty message");
+  const std::string_view kind = w[0];
+  auto arity = [&](std::size_t n) { return w.size() == n + 1; };
+  auto wrong_arity = [&](const char* form) { return fail("expected '" + std::string(form) + "'"); };
+
+  auto window_ident = [&](std::string_view word) -> std::optional<const WindowBounds*> {
+    const auto v = integer(word);
+    if (!v) return std::nullopt;
+    const WindowBounds* found = find_window(rules, *v);
+    if (!found) return std::nullopt;
+    return found;
+  };
+
+  if (kind == "press") {
+    if (!arity(3)) return wrong_arity("press IDENT X Y");
+    const auto win = window_ident(w[1]);
+    if (!win) return fail("unknown window " + quoted(w[1]));
+    const auto x = integer(w[2]), y = integer(w[3]);
+    if (!x || !y) return fail("press needs whole window pixels");
+    if (*x < 0 || *y < 0 || *x >= (*win)->width || *y >= (*win)->height)
+      return fail("press outside window " + std::to_string((*win)->ident));
+    return accept(PressMessage{(*win)->ident, static_cast<int>(*x), static_cast<int>(*y)});
+  }
+  if (kind == "drag") {
+    if (!arity(2)) return wrong_arity("drag X Y");
+    const auto x = integer(w[1]), y = integer(w[2]);
+    if (!x || !y) return fail("drag needs whole window pixels");
+    if (std::abs(*x) > kDragMarginPx || std::abs(*y) > kDragMarginPx)
+      return fail("drag point out of range");
+    return accept(DragMessage{static_cast<int>(*x), static_cast<int>(*y)});
+  }
+  if (kind == "release") {
+    if (!arity(0)) return wrong_arity("release");
+    return accept(ReleaseMessage{});
+  }
+  if (kind == "open" || kind == "close") {
+    if (!arity(1)) return wrong_arity(kind == "open" ? "open IDENT" : "close IDENT");
+    const auto win = window_ident(w[1]);
+    if (!win) return fail("unknown window " + quoted(w[1]));
+    if (kind == "open") return accept(OpenWindowMessage{(*win)->ident});
+    return accept(CloseWindowMessage{(*win)->ident});
+  }
+  if (kind == "set") {
+    if (!arity(2)) return wrong_arity("set TOKEN VALUE");
+    const auto token = integer(w[1]);
+    const VariableRange* range = nullptr;
+    for (const VariableRange& r : rules.variables)
+      if (token && *token == r.token) range = &r;
+    if (!range) return fail("no flight control for token " + quoted(w[1]));
+    const auto value = number(w[2]);
+    if (!value) return fail("bad value " + quoted(w[2]));
+    if (*value < range->min || *value > range->max)
+      return fail("value " + quoted(w[2]) + " out of range for token " +
+                  std::to_string(range->token));
+    return accept(SetVariableMessage{range->token, *value});
+  }
+  if (kind == "preset") {
+    if (!arity(1)) return wrong_arity("preset NAME");
+    for (std::size_t i = 0; i < rules.presets.size(); ++i)
+      if (w[1] == rules.presets[i]) return accept(PresetMessage{i});
+    return fail("unknown preset " + quoted(w[1]));
+  }
+  if (kind == "demo") {
+    if (!arity(1) || (w[1] != "on" && w[1] != "off")) return wrong_arity("demo on|off");
+    return accept(DemoMessage{w[1] == "on"});
+  }
+  if (kind == "zoom") {
+    if (!arity(1)) return wrong_arity("zoom PERCENT");
+    const auto p = integer(w[1]);
+    if (!p || *p < kMinZoomPercent || *p > kMaxZoomPercent || *p % kZoomStepPercent != 0)
+      return fail("zoom must be " + std::to_string(kMinZoomPercent) + " to " +
+                  std::to_string(kMaxZoomPercent) + " in steps of " +
+                  std::to_string(kZoomStepPercent) + ", got " + quoted(w[1]));
+    return accept(ZoomMessage{static_cast<int>(*p)});
+  }
+  return fail("unknown message kind " + quoted(kind));
+}
+
+}  // namespace live

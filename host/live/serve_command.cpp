@@ -1,0 +1,84 @@
+#include "host/live/serve_command.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "host/panel.h"
+#include "host/scenario.h"
+#include "host/parse.h"
+
+#if PANEL_LIVE_SERVER
+#include "host/live/live_panel.h"
+#include "host/live/server.h"
+#endif
+
+namespace live {
+
+#if PANEL_LIVE_SERVER
+
+namespace {
+
+constexpr int kHighestPort = 65535;
+
+}  // namespace
+
+int serve_command(host::Host& host, const std::vector<std::string>& args, std::ostream& out,
+                  std::ostream& err) {
+  std::string panel_name = "default";
+  std::vector<std::string> scenarios;
+  ServerOptions options;
+  auto value = [&](std::size_t& i) -> const std::string& {
+    if (i + 1 >= args.size()) throw host::HostError("option " + args[i] + " needs a value");
+    return args[++i];
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--panel") {
+      panel_name = value(i);
+    } else if (a == "--scenario") {
+      scenarios.push_back(value(i));
+    } else if (a == "--port") {
+      const std::string& text = value(i);
+      const auto port = host::parse_integer(text);
+      if (!port || *port < 0 || *port > kHighestPort)
+        throw host::HostError("bad port '" + text + "' (expected 0 to 65535)");
+      options.port = static_cast<int>(*port);
+    } else if (a == "--listen") {
+      options.listen = value(i);
+      const bool plain =
+          options.listen.find_first_not_of("0123456789abcdefABCDEF.:") == std::string::npos;
+      if (options.listen.empty() || options.listen.size() > 45 || !plain)
+        throw host::HostError("bad listen address '" + options.listen +
+                              "' (expected an IPv4 or IPv6 address)");
+    } else {
+      throw host::HostError("unknown argument '" + a + "'");
+    }
+  }
+  if (options.listen != "127.0.0.1" && options.listen != "::1")
+    err << "panel_bench serve: warning: listening on " << options.listen
+        << ": anyone who can reach this address can press the panel's switches\n";
+
+  host::Panel panel(host, host::panel_config_named(panel_name, host.gauges_dir));
+  {
+    std::ostream quiet(nullptr);
+    host::Scenario scenario(panel.host(), quiet, &panel);
+    for (const std::string& file : scenarios) scenario.run_file(file);
+  }
+  std::vector<Preset> presets;
+  for (const PresetText& p : builtin_presets()) presets.push_back({p.name, p.scenario});
+  LivePanel live(panel, std::move(presets));
+  serve(live, options, out, err);
+  return 0;
+}
+
+#else
+
+int serve_command(host::Host&, const std::vector<std::string>&, std::ostream&, std::ostream& err) {
+  err << "panel_bench: serve is not available in this build (it needs the web server of the "
+         "Linux build)\n";
+  return 1;
+}
+
+#endif
+
+}  // namespace live

@@ -1,0 +1,29 @@
+// The live panel's web server: serves the page and carries the panel's
+// messages over WebSockets (civetweb), while this thread runs the frames.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "host/live/live_panel.h"
+
+namespace live {
+
+struct ServerOptions {
+  std::string listen = "127.0.0.1";
+  int port = 8080;  // 0: any free port
+};
+
+// The page, its script and its style sheet, built into the bench.
+struct PageFile {
+  const char* path;
+  const char* content_type;
+  const char* body;
+};
+const PageFile* page_file(const std::string& path);
+
+// Serves until SIGINT or SIGTERM; prints the address to `out` once
+// listening. Throws host::HostError when it cannot listen.
+void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std::ostream& log);
+
+}  // namespace live

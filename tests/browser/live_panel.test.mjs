@@ -1,0 +1,284 @@
+// The live panel in Debian's chromium, headless: the bench serves the default
+// panel in cruise, and these tests click it as a pilot would.
+//
+//   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
+//
+// Paths are relative to the project folder. The screenshot goes to
+// dist/live-panel.png; the click-to-pixel latency is printed.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const bench = path.resolve(root, process.env.BENCH || 'build/native/host/panel_bench');
+const gauges = path.resolve(root, process.env.GAUGES || 'build/native/gauges');
+const flightState = path.join(root, 'resources/panels/flight_state.txt');
+const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+const screenshot = path.join(root, 'dist/live-panel.png');
+
+let server, url, browser, page;
+// A time limit that stops these tests stops the bench too.
+process.on('SIGTERM', () => { if (server) server.kill('SIGTERM'); process.exit(1); });
+const consoleErrors = [];
+const serverLog = [];
+
+function startBench() {
+  return new Promise((resolve, reject) => {
+    server = spawn(bench, ['serve', '--gauges', gauges, '--scenario', flightState, '--port', '0'],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
+    let out = '';
+    server.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/http:\/\/[^\s]+\//);
+      if (m) resolve(m[0]);
+    });
+    server.stderr.on('data', (d) => serverLog.push(String(d)));
+    server.on('exit', (code) => reject(new Error('bench exited with ' + code + ': ' + serverLog.join(''))));
+  });
+}
+
+async function openPage() {
+  const p = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
+  p.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
+  p.on('pageerror', (e) => consoleErrors.push(e.message));
+  await p.goto(url);
+  await p.waitForFunction(() => window.livePanel?.state.windows.has(0));
+  await waitForPicture(p, 0);
+  return p;
+}
+
+// Resolves once a window's canvas holds a picture (the first patch drawn).
+function waitForPicture(p, ident) {
+  return p.waitForFunction((id) => {
+    const c = document.getElementById('window-' + id);
+    if (!c) return false;
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    for (let i = 3; i < d.length; i += 4 * 97) if (d[i] !== 0) return true;
+    return false;
+  }, ident);
+}
+
+const variable = (p, token) => p.evaluate((t) => window.livePanel.state.vars[t], token);
+
+// The bench's map of a window's mouse areas: [x, y, width, height, cursor, help].
+async function areas(p, ident) {
+  return p.evaluate((id) => window.livePanel.state.panel.windows.find((w) => w.ident === id).areas, ident);
+}
+const helpArea = (list, help) => list.find((a) => a[5] === help);
+const inside = (a, outer) =>
+  a[0] >= outer[0] && a[1] >= outer[1] && a[0] + a[2] <= outer[0] + outer[2] && a[1] + a[3] <= outer[1] + outer[3];
+// Child areas (those with a cursor) within a help area, left to right.
+const childrenOf = (list, outer) =>
+  list.filter((a) => a[4] && inside(a, outer)).sort((a, b) => a[0] - b[0]);
+
+// A point of a window (window pixels at 100%) on the page.
+async function pagePoint(p, ident, x, y) {
+  const box = await p.locator('#window-' + ident).boundingBox();
+  const w = await p.evaluate((id) => window.livePanel.state.panel.windows.find((v) => v.ident === id).width, ident);
+  const z = box.width / w;
+  return { x: box.x + (x + 0.5) * z, y: box.y + (y + 0.5) * z };
+}
+const centre = (a) => [a[0] + Math.floor(a[2] / 2), a[1] + Math.floor(a[3] / 2)];
+
+// A digest of a rectangle of a window's canvas.
+function pixels(p, ident, rect) {
+  return p.evaluate(({ id, r }) => {
+    const c = document.getElementById('window-' + id);
+    const d = c.getContext('2d').getImageData(r[0], r[1], r[2], r[3]).data;
+    let h = 0;
+    for (let i = 0; i < d.length; ++i) h = (h * 31 + d[i]) >>> 0;
+    return h;
+  }, { id: ident, r: rect });
+}
+
+before(async () => {
+  url = await startBench();
+  browser = await chromium.launch({
+    executablePath: chromiumPath,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  page = await openPage();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) { server.removeAllListeners('exit'); server.kill('SIGTERM'); }
+});
+
+test('the page shows the main window at one CSS pixel per window pixel', async () => {
+  const main = await page.evaluate(() => window.livePanel.state.panel.windows.find((w) => w.main));
+  const size = await page.evaluate(() => {
+    const c = document.getElementById('window-0');
+    return [c.width, c.height, c.getBoundingClientRect().width, c.getBoundingClientRect().height];
+  });
+  assert.deepEqual(size, [main.width, main.height, main.width, main.height]);
+});
+
+test('a click on COM 1 whole megahertz up changes the drums and the COM 1 variable', async () => {
+  const list = await areas(page, 0);
+  const com1 = helpArea(list, 'COM 1 frequency');
+  const [, wholeUp] = childrenOf(list, com1);
+  assert.equal(wholeUp[4], 'up');
+  const code = await variable(page, 23);
+  const before = await pixels(page, 0, com1);
+  await page.evaluate((r) => window.livePanel.watchRect(0, ...r), com1.slice(0, 4));
+  const at = await pagePoint(page, 0, ...centre(wholeUp));
+  await page.mouse.click(at.x, at.y);
+  await page.waitForFunction(() => window.livePanel.watch.changedAt > 0);
+  const latency = await page.evaluate(() => window.livePanel.watch.changedAt - window.livePanel.pressedAt);
+  console.log(`click-to-pixel latency: ${latency.toFixed(1)} ms`);
+  assert.notEqual(await pixels(page, 0, com1), before);
+  // 122.50 -> 123.50: the whole megahertz digits of the packed code step.
+  assert.equal(await variable(page, 23), code + 0x100);
+});
+
+test('holding the altimeter knob repeats and turns the baro card', async () => {
+  const list = await areas(page, 0);
+  const knob = helpArea(list, 'Altimeter barometric setting knob');
+  const altimeter = helpArea(list, 'Altimeter');
+  const [, up] = childrenOf(list, knob);
+  const baro = await variable(page, 76);
+  const before = await pixels(page, 0, altimeter);
+  const at = await pagePoint(page, 0, ...centre(up));
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await page.waitForTimeout(1000);
+  await page.mouse.up();
+  await page.waitForTimeout(200);
+  // One step is 0.01 inHg; a second held gives several.
+  const steps = Math.round(Math.abs((await variable(page, 76)) - baro) / 0.01);
+  assert.ok(steps >= 4, `expected repeated steps, got ${steps}`);
+  assert.notEqual(await pixels(page, 0, altimeter), before);
+});
+
+test('dragging the throttle in the throttle window changes the throttle', async () => {
+  await page.click('#window-menu-button');
+  await page.click('#window-menu button[data-ident="10"]');
+  await page.waitForSelector('canvas#window-10');
+  await waitForPicture(page, 10);
+  const [throttle] = (await areas(page, 10)).filter((a) => a[4]).sort((a, b) => a[0] - b[0]);
+  const lever = await variable(page, 128);
+  const from = await pagePoint(page, 10, ...centre(throttle));
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  for (let i = 1; i <= 10; ++i) {
+    await page.mouse.move(from.x, from.y - 8 * i);
+    await page.waitForTimeout(20);
+  }
+  await page.mouse.up();
+  await page.waitForFunction((v) => window.livePanel.state.vars[128] !== v, lever);
+  assert.ok((await variable(page, 128)) > lever);
+  await page.click('#window-10 >> xpath=.. >> button.close');
+  await page.waitForSelector('canvas#window-10', { state: 'detached' });
+});
+
+test('a zoom area opens its window and a second click closes it', async () => {
+  const list = await areas(page, 0);
+  const asi = helpArea(list, 'Airspeed indicator');
+  const [zoom] = childrenOf(list, asi).filter((a) => a[4] === 'hand');
+  // Low in the zoom area, so the zoom window (over it now) takes the second click on its own copy.
+  const at = await pagePoint(page, 0, zoom[0] + Math.floor(zoom[2] / 2), zoom[1] + zoom[3] - 10);
+  await page.mouse.click(at.x, at.y);
+  await page.waitForSelector('canvas#window-1001');
+  await waitForPicture(page, 1001);
+  await page.mouse.click(at.x, at.y);
+  await page.waitForSelector('canvas#window-1001', { state: 'detached' });
+});
+
+test('every tab sees the same panel, and a tab that reloads gets the whole picture', async () => {
+  const second = await openPage();
+  const list = await areas(page, 0);
+  const com1 = helpArea(list, 'COM 1 frequency');
+  const [wholeDown] = childrenOf(list, com1);
+  const code = await variable(second, 23);
+  const at = await pagePoint(page, 0, ...centre(wholeDown));
+  await page.mouse.click(at.x, at.y);
+  await second.waitForFunction((c) => window.livePanel.state.vars[23] !== c, code);
+  await page.waitForTimeout(200);
+  assert.equal(await pixels(second, 0, com1), await pixels(page, 0, com1));
+  await second.reload();
+  await second.waitForFunction(() => window.livePanel?.state.windows.has(0));
+  await waitForPicture(second, 0);
+  await page.waitForTimeout(100);
+  assert.equal(await pixels(second, 0, com1), await pixels(page, 0, com1));
+  await second.close();
+});
+
+test('the demo flight moves the altimeter needle', async () => {
+  const altimeter = helpArea(await areas(page, 0), 'Altimeter');
+  const feet = await variable(page, 74);
+  const before = await pixels(page, 0, altimeter);
+  await page.click('#drawer-button');
+  await page.click('#demo-button');
+  await page.waitForFunction((f) => Math.abs(window.livePanel.state.vars[74] - f) > 100, feet);
+  assert.notEqual(await pixels(page, 0, altimeter), before);
+  await page.click('#demo-button');
+  await page.waitForFunction(() => !window.livePanel.state.demoRunning);
+  await page.click('#drawer-button');
+});
+
+test('the zoom control makes the bench draw the panel larger, not the browser', async () => {
+  await page.selectOption('#zoom', '200');
+  await page.waitForFunction(() => window.livePanel.state.renderPercent === 200);
+  const size = await page.evaluate(() => {
+    const c = document.getElementById('window-0');
+    return [c.width, c.height, c.getBoundingClientRect().width];
+  });
+  // Headless chromium's screen has one device pixel per CSS pixel.
+  assert.deepEqual(size, [2800, 1600, 2800]);
+  await waitForPicture(page, 0);
+  // A click still reaches its area: the baro knob, within the viewport at 200%.
+  const list = await areas(page, 0);
+  const [down] = childrenOf(list, helpArea(list, 'Altimeter barometric setting knob'));
+  const baro = await variable(page, 76);
+  const at = await pagePoint(page, 0, ...centre(down));
+  await page.mouse.click(at.x, at.y);
+  await page.waitForFunction((b) => window.livePanel.state.vars[76] !== b, baro);
+  await page.selectOption('#zoom', '100');
+  await page.waitForFunction(() => window.livePanel.state.renderPercent === 100);
+  await waitForPicture(page, 0);
+});
+
+test('malformed messages get an error reply and the panel keeps working', async () => {
+  const bad = ['press 99999 1 1', 'set 74 nan', 'bogus', 'press 0 1', 'x'.repeat(5000), 'zoom 33'];
+  const errors = await page.evaluate(() => window.livePanel.state.errors.length);
+  await page.evaluate((list) => { for (const m of list) window.livePanel.socket.send(m); }, bad);
+  await page.evaluate(() => window.livePanel.socket.send(new Uint8Array([1, 2, 3])));
+  await page.waitForFunction((n) => window.livePanel.state.errors.length >= n, errors + bad.length + 1);
+  const list = await areas(page, 0);
+  const [, wholeUp] = childrenOf(list, helpArea(list, 'COM 1 frequency'));
+  const code = await variable(page, 23);
+  const at = await pagePoint(page, 0, ...centre(wholeUp));
+  await page.mouse.click(at.x, at.y);
+  await page.waitForFunction((c) => window.livePanel.state.vars[23] !== c, code);
+});
+
+test('a page of another site cannot open the panel\'s socket', async () => {
+  const other = await browser.newPage();
+  await other.goto('about:blank');
+  const opened = await other.evaluate((ws) => new Promise((resolve) => {
+    const socket = new WebSocket(ws);
+    socket.onopen = () => resolve(true);
+    socket.onerror = () => resolve(false);
+  }), url.replace('http:', 'ws:') + 'panel');
+  assert.equal(opened, false);
+  await other.close();
+});
+
+test('screenshot of the live panel, and no console errors', async () => {
+  await page.click('#window-menu-button');
+  await page.click('#window-menu button[data-ident="1012"]');
+  await waitForPicture(page, 1012);
+  await page.click('#drawer-button');
+  await page.waitForSelector('#status:not(.bad)');
+  await page.mouse.move(5, 5);
+  mkdirSync(path.dirname(screenshot), { recursive: true });
+  await page.screenshot({ path: screenshot });
+  console.log(`screenshot: ${screenshot}`);
+  assert.deepEqual(consoleErrors, []);
+});

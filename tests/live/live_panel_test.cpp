@@ -1,0 +1,316 @@
+// The live panel without its network: what each frame sends to the tabs.
+#include "host/live/live_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+#include "frame/sim_vars.h"
+#include "host/live/flight_controls.h"
+#include "host/live/help_texts.h"
+#include "host/live/mouse_map.h"
+#include "host/live/serve_command.h"
+
+namespace {
+
+namespace var = gauge::var;
+
+constexpr double kFrame = 1.0 / 60;
+
+// A tab's copy of the picture, put together from the patches it is sent.
+struct TabPicture {
+  std::map<std::uint32_t, render::Image> windows;  // at 100%
+  std::vector<std::string> texts;
+  int patches = 0;
+
+  void take(const live::Outgoing& o, live::LivePanel& live) {
+    if (!o.binary) {
+      texts.push_back(o.bytes);
+      return;
+    }
+    ASSERT_GE(o.bytes.size(), 16u);
+    auto u16 = [&](std::size_t at) {
+      return unsigned(std::uint8_t(o.bytes[at])) | unsigned(std::uint8_t(o.bytes[at + 1])) << 8;
+    };
+    const std::uint32_t ident = u16(4) | u16(6) << 16;
+    const int zoom = int(u16(2)), x = int(u16(8)), y = int(u16(10)), w = int(u16(12)),
+              h = int(u16(14));
+    ASSERT_EQ(zoom, 100);
+    ASSERT_EQ(o.bytes.size(), 16u + std::size_t(w) * h * 4);
+    const host::WindowConfig* config = live.panel().config().window(ident);
+    ASSERT_TRUE(config);
+    render::Image& image = windows[ident];
+    if (image.empty()) image = render::Image(config->width, config->height);
+    ASSERT_LE(x + w, image.width());
+    ASSERT_LE(y + h, image.height());
+    for (int row = 0; row < h; ++row)
+      std::memcpy(image.row(y + row) + x * 4, o.bytes.data() + 16 + std::size_t(row) * w * 4,
+                  std::size_t(w) * 4);
+    ++patches;
+  }
+};
+
+class LivePanelTest : public ::testing::Test {
+ protected:
+  LivePanelTest() : panel_(host_, host::panel_config_named("default")), live_(panel_, presets()) {}
+
+  static std::vector<live::Preset> presets() {
+    std::vector<live::Preset> out;
+    for (const auto& p : live::builtin_presets()) out.push_back({p.name, p.scenario});
+    return out;
+  }
+
+  // Runs a frame and hands each tab its messages.
+  std::map<live::TabId, TabPicture> frame(double at_s) {
+    live_.frame(at_s);
+    return deliver();
+  }
+  std::map<live::TabId, TabPicture> deliver() {
+    std::map<live::TabId, TabPicture> got;
+    for (const live::Outgoing& o : live_.take_outgoing()) got[o.tab].take(o, live_);
+    return got;
+  }
+
+  // A child area of the main window under a parent area with this help id:
+  // the n-th from the left.
+  live::MapArea area_under(std::uint32_t help_id, std::size_t n) {
+    const auto areas = live::window_mouse_map(panel_, 0);
+    const live::MapArea* parent = nullptr;
+    for (const auto& a : areas)
+      if (a.help_id == help_id) parent = &a;
+    EXPECT_TRUE(parent) << std::hex << help_id;
+    std::vector<live::MapArea> children;
+    for (const auto& a : areas)
+      if (a.cursor != live::Cursor::kNone && parent && a.x >= parent->x && a.y >= parent->y &&
+          a.x + a.width <= parent->x + parent->width &&
+          a.y + a.height <= parent->y + parent->height)
+        children.push_back(a);
+    std::sort(children.begin(), children.end(),
+              [](const auto& a, const auto& b) { return a.x < b.x; });
+    EXPECT_LT(n, children.size());
+    return n < children.size() ? children[n] : live::MapArea{};
+  }
+  std::string press_at(const live::MapArea& a) {
+    return "press 0 " + std::to_string(a.x + a.width / 2) + " " +
+           std::to_string(a.y + a.height / 2);
+  }
+
+  host::Host host_;
+  host::Panel panel_;
+  live::LivePanel live_;
+};
+
+TEST_F(LivePanelTest, AFrameWithNothingChangedSendsNothing) {
+  const live::TabId tab = live_.connect();
+  auto first = frame(0);
+  EXPECT_GT(first[tab].patches, 0);
+  // Less than one tick and no whole second later: nothing the gauges draw moved.
+  EXPECT_TRUE(frame(kFrame).empty());
+  EXPECT_TRUE(frame(2 * kFrame).empty());
+}
+
+TEST_F(LivePanelTest, AClickRedrawsOnlyTheGaugeItChanged) {
+  const live::TabId tab = live_.connect();
+  frame(0);
+  const host::PlacedGauge* radio = panel_.find("RadioStack", "radioMain");
+  const std::uint32_t code = host_.sim().get_code(var::kCom1Active);
+  EXPECT_FALSE(live_.receive(tab, press_at(area_under(0xA701, 1))));
+  EXPECT_FALSE(live_.receive(tab, "release"));
+  live_.frame(kFrame);
+  const auto sent = live_.take_outgoing();
+  std::vector<std::string> patches, texts;
+  for (const auto& o : sent) (o.binary ? patches : texts).push_back(o.bytes);
+  ASSERT_EQ(patches.size(), 1u);
+  auto u16 = [&](std::size_t at) {
+    return int(std::uint8_t(patches[0][at])) | int(std::uint8_t(patches[0][at + 1])) << 8;
+  };
+  EXPECT_EQ(u16(4), 0);  // window 0
+  EXPECT_EQ(u16(8), radio->at.x);
+  EXPECT_EQ(u16(10), radio->at.y);
+  EXPECT_EQ(u16(12), radio->width);
+  EXPECT_EQ(u16(14), radio->height);
+  EXPECT_EQ(host_.sim().get_code(var::kCom1Active), code + 0x100);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find("\"23\":" + std::to_string(code + 0x100)), std::string::npos) << texts[0];
+}
+
+TEST_F(LivePanelTest, PatchesKeepEveryTabsPictureEqualToAFullDrawing) {
+  const live::TabId tab = live_.connect();
+  TabPicture picture;
+  std::set<std::uint32_t> shown;
+  double t = 0;
+  auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      live_.frame(t += kFrame);
+      for (const auto& o : live_.take_outgoing()) picture.take(o, live_);
+    }
+  };
+  auto expect_same = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (const host::WindowConfig& w : panel_.config().windows)
+      if (host_.windows().is_shown(w.ident)) {
+        ASSERT_TRUE(picture.windows.count(w.ident)) << w.ident;
+        EXPECT_TRUE(picture.windows.at(w.ident) == panel_.render_window(w.ident)) << w.ident;
+      }
+  };
+  run(1);
+  expect_same("first frame");
+  live_.receive(tab, press_at(area_under(0xA701, 1)));
+  live_.receive(tab, "release");
+  live_.receive(tab, "set 74 3120");
+  run(1);
+  expect_same("click and altitude");
+  live_.receive(tab, "open 1012");
+  live_.receive(tab, "open 85");  // overlapping gauges drawn into one rectangle
+  run(2);
+  expect_same("windows opened");
+  live_.receive(tab, "close 1012");
+  live_.receive(tab, "demo on");
+  run(40);
+  expect_same("demo flight");
+}
+
+TEST_F(LivePanelTest, ANewTabOrANewZoomGetsTheWholePicture) {
+  const live::TabId first = live_.connect();
+  frame(0);
+  const live::TabId second = live_.connect();
+  auto got = frame(kFrame);
+  EXPECT_EQ(got.count(first), 0u);
+  ASSERT_EQ(got[second].windows.size(), 1u);  // the main window, whole
+  EXPECT_EQ(got[second].patches, 1);
+  EXPECT_NE(got[second].texts.front().find("\"type\":\"panel\""), std::string::npos);
+
+  EXPECT_FALSE(live_.receive(first, "zoom 200"));
+  live_.frame(2 * kFrame);
+  bool whole_at_200 = false;
+  for (const auto& o : live_.take_outgoing()) {
+    EXPECT_EQ(o.tab, first);
+    if (o.binary && o.bytes.size() == 16u + 2800u * 1600u * 4u) whole_at_200 = true;
+  }
+  EXPECT_TRUE(whole_at_200);
+}
+
+TEST_F(LivePanelTest, ABadMessageGetsAnErrorReplyAndChangesNothing) {
+  const live::TabId tab = live_.connect();
+  const live::TabId other = live_.connect();
+  frame(0);
+  for (const char* bad : {"press 0 5000 5", "set 23 99", "zoom 0", "close 7"}) {
+    SCOPED_TRACE(bad);
+    const auto error = live_.receive(tab, bad);
+    ASSERT_TRUE(error);
+    const auto replies = live_.take_outgoing();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].tab, tab);
+    EXPECT_EQ(replies[0].bytes, "{\"type\":\"error\",\"message\":\"" + *error + "\"}");
+  }
+  EXPECT_TRUE(frame(kFrame).empty());
+  // A press on a window that is not shown reaches no gauge.
+  const auto calls = host_.calls().size();
+  EXPECT_FALSE(live_.receive(tab, "press 1012 110 345"));  // its radio toggle area
+  EXPECT_EQ(host_.calls().size(), calls);
+  EXPECT_NE(deliver()[tab].texts.at(0).find("window 1012 is not shown"), std::string::npos);
+  EXPECT_TRUE(live_.reject(other, "only whole text messages are understood"));
+  EXPECT_EQ(deliver().count(other), 1u);
+}
+
+TEST_F(LivePanelTest, TimeDrivesTheTickCountClockAndHeldRepeats) {
+  const live::TabId tab = live_.connect();
+  host_.sim().set(var::kBaroSetting, 29.92);
+  frame(0);
+  const double ticks = host_.sim().ticks();
+  const double second = host_.sim().get(var::kClockSecond);
+  frame(10);
+  EXPECT_EQ(host_.sim().ticks() - ticks, 10 * live::kTicksPerSecond);
+  EXPECT_EQ(host_.sim().get(var::kClockSecond), second + 10);
+
+  // The baro knob repeats while held: the press, then every interval after
+  // the first delay.
+  live_.receive(tab, press_at(area_under(0xAB08, 1)));
+  const double pressed_at = 10;
+  for (double t = pressed_at; t <= pressed_at + 1.0 + 1e-9; t += 0.05) frame(t);
+  live_.receive(tab, "release");
+  const int repeats =
+      1 + static_cast<int>((1.0 - live::kRepeatDelaySeconds) / live::kRepeatIntervalSeconds + 1e-9);
+  const double steps = std::abs(host_.sim().get(var::kBaroSetting) - 29.92) / 0.01;
+  EXPECT_NEAR(steps, 1 + repeats, 1e-6);
+  frame(pressed_at + 3);
+  EXPECT_NEAR(std::abs(host_.sim().get(var::kBaroSetting) - 29.92) / 0.01, 1 + repeats, 1e-6);
+}
+
+TEST_F(LivePanelTest, PresetsSetVariablesAndStopTheDemo) {
+  const live::TabId tab = live_.connect();
+  live_.receive(tab, "demo on");
+  frame(0);
+  frame(1);
+  EXPECT_TRUE(live_.demo().running());
+  live_.receive(tab, "preset cold-and-dark");
+  EXPECT_FALSE(live_.demo().running());
+  EXPECT_EQ(host_.sim().get(var::kEngineRpm), 0);
+  live_.receive(tab, "preset night");
+  EXPECT_EQ(host_.sim().get(var::kEngineRpm), 2300);
+  EXPECT_EQ(host_.sim().get(var::kPanelLights), 1);
+}
+
+TEST_F(LivePanelTest, EveryChildAreaOfTheMouseMapIsWhereTheHostRoutesAPress) {
+  for (const host::WindowConfig& w : panel_.config().windows)
+    for (const live::MapArea& a : live::window_mouse_map(panel_, w.ident)) {
+      if (a.cursor == live::Cursor::kNone) continue;
+      for (const auto& [x, y] :
+           {std::pair{a.x, a.y}, std::pair{a.x + a.width - 1, a.y + a.height - 1}}) {
+        EXPECT_TRUE(panel_.press(w.ident, x, y).hit) << w.name << " " << x << "," << y;
+        panel_.release();
+      }
+    }
+}
+
+TEST_F(LivePanelTest, EveryHelpIdOfThePanelsGaugesHasATooltip) {
+  for (auto& module : host_.modules())
+    for (const gauge::GaugeHeader* g : module->gauges())
+      for (const gauge::MouseRect* r = g->mouse_areas; r && r->type != gauge::kMouseEnd; ++r)
+        if (r->help_id != 0) {
+          EXPECT_TRUE(live::help_text(r->help_id))
+              << g->name << " help id 0x" << std::hex << r->help_id;
+        }
+}
+
+TEST(LiveFlightControls, PilotValuesGoIntoTheStoreInItsUnits) {
+  host::Simulator sim;
+  const struct {
+    std::uint32_t token;
+    double pilot;
+    std::uint32_t token_read;
+    double stored;
+  } cases[] = {
+      {var::kCom1Active, 122.50, var::kCom1Active, 0x2250},
+      {var::kCom1Active, 136.97, var::kCom1Active, 0x3697},
+      {var::kNav1Active, 110.30, var::kNav1Active, 0x1030},
+      {var::kTransponderCode, 7700, var::kTransponderCode, 0x7700},
+      {var::kAdfFrequencyLow, 350, var::kAdfFrequencyLow, 0x0350},
+      {var::kAdfFrequencyLow, 1234.5, var::kAdfFrequencyLow, 0x0234},
+      {var::kAdfFrequencyLow, 1234.5, var::kAdfFrequencyHigh, 0x0105},
+      {var::kOilTemperature, 185, var::kOilTemperature, 644.67},
+      {var::kOilPressure, 60, var::kOilPressure, 8640},
+      {var::kFuelPressure, 5, var::kFuelPressure, 7200},
+      {var::kVerticalSpeed, 769, var::kVerticalSpeed, 1000},
+      {var::kOutsideAirTemp, 32, var::kOutsideAirTemp, 0},
+      {var::kTurnRate, 1, var::kTurnRate, 546},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pilot);
+    const live::FlightControl* control = live::flight_control(c.token);
+    ASSERT_TRUE(control);
+    EXPECT_FALSE(live::apply_control(sim, *control, c.pilot));
+    EXPECT_NEAR(sim.get(c.token_read), c.stored, 1e-9);
+  }
+  // A squawk digit above 7, and values out of range, change nothing.
+  const live::FlightControl& squawk = *live::flight_control(var::kTransponderCode);
+  EXPECT_TRUE(live::apply_control(sim, squawk, 1280));
+  EXPECT_TRUE(live::apply_control(sim, squawk, 7778));
+  EXPECT_EQ(sim.get_code(var::kTransponderCode), 0x7700u);
+  EXPECT_TRUE(live::apply_control(sim, *live::flight_control(var::kAltimeterFeet), 1e9));
+}
+
+}  // namespace

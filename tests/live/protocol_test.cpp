@@ -1,0 +1,98 @@
+// Messages from the browser: every one is checked before it acts.
+#include "host/live/protocol.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using live::parse_message;
+
+const live::MessageRules& rules() {
+  static const live::MessageRules r{
+      .windows = {{0, 1400, 800}, {1012, 620, 910}},
+      .variables = {{74, -1000, 20000}},
+      .presets = {"cold-and-dark", "cruise"},
+  };
+  return r;
+}
+
+TEST(LiveProtocol, AcceptsEachKindWithItsValues) {
+  auto parsed = [](const std::string& text) {
+    const live::ParsedMessage p = parse_message(text, rules());
+    EXPECT_TRUE(p.ok) << text << ": " << p.error;
+    return p.message;
+  };
+  const auto press = std::get<live::PressMessage>(parsed("  press  1012 619 909 "));
+  EXPECT_EQ(press.ident, 1012u);
+  EXPECT_EQ(press.x, 619);
+  EXPECT_EQ(press.y, 909);
+  const auto drag = std::get<live::DragMessage>(parsed("drag -4000 4000"));
+  EXPECT_EQ(drag.x, -4000);
+  EXPECT_EQ(drag.y, 4000);
+  EXPECT_TRUE(std::holds_alternative<live::ReleaseMessage>(parsed("release")));
+  EXPECT_EQ(std::get<live::OpenWindowMessage>(parsed("open 1012")).ident, 1012u);
+  EXPECT_EQ(std::get<live::CloseWindowMessage>(parsed("close 0")).ident, 0u);
+  const auto set = std::get<live::SetVariableMessage>(parsed("set 74 -1000"));
+  EXPECT_EQ(set.token, 74u);
+  EXPECT_EQ(set.value, -1000);
+  EXPECT_EQ(std::get<live::SetVariableMessage>(parsed("set 74 4500.5")).value, 4500.5);
+  EXPECT_EQ(std::get<live::PresetMessage>(parsed("preset cruise")).preset, 1u);
+  EXPECT_TRUE(std::get<live::DemoMessage>(parsed("demo on")).running);
+  EXPECT_FALSE(std::get<live::DemoMessage>(parsed("demo off")).running);
+  EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 50")).percent, 50);
+  EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 400")).percent, 400);
+}
+
+TEST(LiveProtocol, RefusesBadMessagesNamingTheFault) {
+  const struct {
+    std::string text;
+    const char* error;  // part of the reply
+  } cases[] = {
+      {"", "empty message"},
+      {"   ", "empty message"},
+      {std::string(live::kMaxMessageBytes + 1, 'a'), "too long"},
+      {"press 0 1 1\n", "not printable"},
+      {"press 0 1 \xff", "not printable"},
+      {std::string("press 0 1\0 1", 12), "not printable"},
+      {"PRESS 0 1 1", "unknown message kind 'PRESS'"},
+      {"fly", "unknown message kind"},
+      {"press 0 1", "expected 'press IDENT X Y'"},
+      {"press 0 1 1 1", "expected 'press IDENT X Y'"},
+      {"press 5 1 1", "unknown window '5'"},
+      {"press 0x0 1 1", "unknown window"},
+      {"press 0 1400 5", "outside window 0"},
+      {"press 0 5 800", "outside window 0"},
+      {"press 0 -1 5", "outside window 0"},
+      {"press 0 1.5 2", "whole window pixels"},
+      {"press 0 99999999999999999999 1", "whole window pixels"},
+      {"drag 0 4001", "out of range"},
+      {"drag 1", "expected 'drag X Y'"},
+      {"release now", "expected 'release'"},
+      {"open 99", "unknown window '99'"},
+      {"close", "expected 'close IDENT'"},
+      {"set 75 1", "no flight control for token '75'"},
+      {"set 74 nan", "bad value 'nan'"},
+      {"set 74 inf", "bad value"},
+      {"set 74 1e400", "bad value"},
+      {"set 74 0x10", "bad value"},
+      {"set 74 20000.01", "out of range"},
+      {"set 74 -1001", "out of range"},
+      {"set 74", "expected 'set TOKEN VALUE'"},
+      {"preset mars", "unknown preset 'mars'"},
+      {"demo maybe", "expected 'demo on|off'"},
+      {"zoom 33", "zoom must be 50 to 400 in steps of 25"},
+      {"zoom 425", "zoom must be"},
+      {"zoom 25", "zoom must be"},
+      {"zoom 100.0", "zoom must be"},
+  };
+  for (const auto& c : cases) {
+    const live::ParsedMessage p = parse_message(c.text, rules());
+    EXPECT_FALSE(p.ok) << c.text;
+    EXPECT_NE(p.error.find(c.error), std::string::npos) << c.text << " -> " << p.error;
+    EXPECT_LT(p.error.size(), 160u) << "one short line";
+  }
+}
+
+}  // namespace
