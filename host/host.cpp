@@ -122,6 +122,7 @@ void Host::remove_gauge(GaugeInstance& g) {
 }
 
 void Host::call_gauge_callback(GaugeInstance& g, std::int32_t service_code) {
+  if (on_gauge_callback) on_gauge_callback(g, service_code);
   if (g.header()->callback)
     g.header()->callback(const_cast<gauge::GaugeHeader*>(g.header()), service_code, 0);
 }

@@ -146,6 +146,9 @@ class Host {
   // them to see that handlers and routines pass them back unchanged.
   std::int32_t window_service_result = 1;
   std::int32_t element_list_service_result = 0;
+  // Told of each gauge callback just before it runs, for tests that follow
+  // their order.
+  std::function<void(const GaugeInstance&, std::int32_t service_code)> on_gauge_callback;
 
   std::vector<std::unique_ptr<LoadedModule>>& modules() { return modules_; }
   std::vector<std::unique_ptr<GaugeInstance>>& gauges() { return gauges_; }

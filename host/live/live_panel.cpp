@@ -1,5 +1,6 @@
 #include "host/live/live_panel.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "host/live/help_texts.h"
 #include "host/live/json.h"
 #include "host/live/mouse_map.h"
+#include "host/live/window_places.h"
 #include "host/scenario.h"
 
 namespace live {
@@ -16,12 +18,8 @@ namespace {
 
 namespace var = gauge::var;
 
-// Where a floating window first stands until the configuration places it.
-constexpr int kCascadeStartPx = 40;
 // The clock's hour hand reads hours 0 to 11.
 constexpr double kClockHours = 12;
-constexpr int kCascadeStepPx = 28;
-constexpr int kCascadeSteps = 12;
 
 // The header of a picture patch, little-endian: kind, zoom percent, window
 // ident, then x, y, width and height in pixels of the zoomed window.
@@ -206,11 +204,32 @@ std::set<std::uint32_t> LivePanel::shown_windows() const {
 
 void LivePanel::frame(double now_seconds) {
   advance_time(now_seconds);
-  std::set<std::uint32_t> shown = shown_windows();
-  for (auto& g : panel_->gauges())
-    if (shown.count(g->window->ident)) panel_->update(*g);
-  // A gauge callback may have shown or hidden a window.
-  shown = shown_windows();
+  for (auto& [id, t] : tabs_)
+    if (!pictures_.count(t.zoom_percent))
+      pictures_[t.zoom_percent] = std::make_unique<ZoomedPicture>(*panel_, fonts_, t.zoom_percent);
+
+  // One host frame of every gauge of a shown window; its drawing, between its
+  // callbacks 10 and 11, records its commands at each zoom when what it draws
+  // changed. A window that a gauge callback shows gets its gauges' frames in
+  // a further pass.
+  std::vector<std::size_t> changed;
+  std::set<std::uint32_t> framed, shown = shown_windows();
+  auto& gauges = panel_->gauges();
+  for (std::size_t pass = 0; pass <= panel_->config().windows.size(); ++pass) {
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+      const std::uint32_t ident = gauges[i]->window->ident;
+      if (!shown.count(ident) || framed.count(ident)) continue;
+      panel_->host().frame(*gauges[i]->instance, [&](host::GaugeInstance&) {
+        const bool differs = changes_.check(*panel_, i);
+        if (differs) changed.push_back(i);
+        for (auto& [zoom, picture] : pictures_)
+          if (differs || !picture->has_gauge(i)) picture->record_gauge(i);
+      });
+    }
+    framed.insert(shown.begin(), shown.end());
+    shown = shown_windows();
+    if (std::includes(framed.begin(), framed.end(), shown.begin(), shown.end())) break;
+  }
 
   const bool windows_changed = first_frame_ || shown != shown_;
   for (auto& [zoom, picture] : pictures_)
@@ -219,7 +238,6 @@ void LivePanel::frame(double now_seconds) {
   shown_ = shown;
   first_frame_ = false;
 
-  const std::vector<std::size_t> changed = changes_.collect(*panel_, shown);
   const std::string vars = vars_message(false);
 
   // Tabs that are up to date hear of the windows first, so that a window's
@@ -227,10 +245,6 @@ void LivePanel::frame(double now_seconds) {
   if (windows_changed)
     for (auto& [id, t] : tabs_)
       if (!t.needs_everything) send_text(id, windows_message());
-
-  for (auto& [id, t] : tabs_)
-    if (!pictures_.count(t.zoom_percent))
-      pictures_[t.zoom_percent] = std::make_unique<ZoomedPicture>(*panel_, fonts_, t.zoom_percent);
 
   for (auto& [zoom, picture] : pictures_) {
     std::vector<WindowPatch> whole;
@@ -302,14 +316,16 @@ void LivePanel::send_patch(TabId tab, const ZoomedPicture& picture, const Window
 std::string LivePanel::panel_message() {
   std::string s =
       "{\"type\":\"panel\",\"tick_rate\":" + json_number(kTicksPerSecond) + ",\"windows\":[";
-  int cascade = 0;
+  int order = 0;
   bool first = true;
+  const host::WindowConfig& screen = panel_->config().main_window();
   for (const host::WindowConfig& w : panel_->config().windows) {
-    const int place = kCascadeStartPx + kCascadeStepPx * (cascade++ % kCascadeSteps);
+    const WindowPlace place = window_place(w, screen, order++);
     s += std::string(first ? "" : ",") + "{\"ident\":" + std::to_string(w.ident) +
          ",\"title\":" + json_string(w.name) + ",\"main\":" + (w.main ? "true" : "false") +
+         ",\"menu\":" + (w.nomenu ? "false" : "true") + ",\"zorder\":" + std::to_string(w.zorder) +
          ",\"width\":" + std::to_string(w.width) + ",\"height\":" + std::to_string(w.height) +
-         ",\"x\":" + std::to_string(place) + ",\"y\":" + std::to_string(place) + ",\"areas\":[";
+         ",\"x\":" + std::to_string(place.x) + ",\"y\":" + std::to_string(place.y) + ",\"areas\":[";
     first = false;
     bool first_area = true;
     for (const MapArea& a : window_mouse_map(*panel_, w.ident)) {

@@ -24,36 +24,30 @@ render::PixelRect bounding(const render::PixelRect& a, const render::PixelRect& 
 
 }  // namespace
 
-std::vector<std::size_t> GaugeChanges::collect(host::Panel& panel,
-                                               const std::set<std::uint32_t>& shown) {
+bool GaugeChanges::check(host::Panel& panel, std::size_t index) {
   auto& gauges = panel.gauges();
+  if (index >= gauges.size()) return false;
   if (last_.size() != gauges.size()) last_.assign(gauges.size(), Drawn{});
-  std::vector<std::size_t> changed;
-  for (std::size_t i = 0; i < gauges.size(); ++i) {
-    host::PlacedGauge& g = *gauges[i];
-    if (!shown.count(g.window->ident)) continue;
-    scratch_.numbers.clear();
-    scratch_.texts.clear();
-    auto& elements = g.instance->elements();
-    for (std::size_t e = 0; e < elements.size(); ++e) {
-      const host::ElementState& s = elements[e];
-      scratch_.numbers.push_back(s.updated);
-      scratch_.numbers.push_back(bits(s.value));
-      scratch_.numbers.push_back(bits(s.x));
-      scratch_.numbers.push_back(bits(s.y));
-      if (s.record->kind == gauge::kNeedle)
-        scratch_.numbers.push_back(bits(host::needle_angle(s)));
-      scratch_.texts += s.text;
-      scratch_.texts += '\0';
-    }
-    Drawn& last = last_[i];
-    if (last.known && last.numbers == scratch_.numbers && last.texts == scratch_.texts) continue;
-    std::swap(last.numbers, scratch_.numbers);
-    std::swap(last.texts, scratch_.texts);
-    last.known = true;
-    changed.push_back(i);
+  host::PlacedGauge& g = *gauges[index];
+  scratch_.numbers.clear();
+  scratch_.texts.clear();
+  auto& elements = g.instance->elements();
+  for (std::size_t e = 0; e < elements.size(); ++e) {
+    const host::ElementState& s = elements[e];
+    scratch_.numbers.push_back(s.updated);
+    scratch_.numbers.push_back(bits(s.value));
+    scratch_.numbers.push_back(bits(s.x));
+    scratch_.numbers.push_back(bits(s.y));
+    if (s.record->kind == gauge::kNeedle) scratch_.numbers.push_back(bits(host::needle_angle(s)));
+    scratch_.texts += s.text;
+    scratch_.texts += '\0';
   }
-  return changed;
+  Drawn& last = last_[index];
+  if (last.known && last.numbers == scratch_.numbers && last.texts == scratch_.texts) return false;
+  std::swap(last.numbers, scratch_.numbers);
+  std::swap(last.texts, scratch_.texts);
+  last.known = true;
+  return true;
 }
 
 ZoomedPicture::ZoomedPicture(host::Panel& panel, render::FontLibrary& fonts, int zoom_percent)
@@ -77,6 +71,24 @@ render::PixelRect ZoomedPicture::gauge_rect(const host::PlacedGauge& g) const {
           at.y + round_px(g.drawer->native_height() * at.scale_y)};
 }
 
+void ZoomedPicture::record_gauge(std::size_t index) {
+  auto& gauges = panel_->gauges();
+  if (index >= gauges.size()) return;
+  if (gauge_lists_.size() != gauges.size()) gauge_lists_.resize(gauges.size());
+  const host::PlacedGauge& g = *gauges[index];
+  GaugeList& list = gauge_lists_[index];
+  list.commands.clear();
+  g.drawer->record(list.commands, {0, 0, width_of(*g.window), height_of(*g.window)}, placement(g));
+  list.recorded = true;
+}
+
+void ZoomedPicture::drop_window(std::uint32_t ident) {
+  canvases_.erase(ident);
+  auto& gauges = panel_->gauges();
+  for (std::size_t i = 0; i < gauge_lists_.size() && i < gauges.size(); ++i)
+    if (gauges[i]->window->ident == ident) gauge_lists_[i].recorded = false;
+}
+
 // The window's background and every gauge that reaches into the
 // area, in the panel's order, clipped to the area.
 void ZoomedPicture::draw(std::uint32_t ident, const render::PixelRect& area) {
@@ -98,11 +110,16 @@ void ZoomedPicture::draw(std::uint32_t ident, const render::PixelRect& area) {
     c.image = bg;
     list_.push_back(std::move(c));
   }
-  for (auto& g : panel_->gauges())
-    if (g->window == w && overlaps(gauge_rect(*g), clip))
-      g->drawer->record(list_, clip, placement(*g));
   render::Canvas canvas = image.canvas();
   render::execute(list_, canvas);
+  // A gauge's commands, recorded for its whole window, clipped here to the
+  // area draw what recording them for the area would.
+  auto& gauges = panel_->gauges();
+  for (std::size_t i = 0; i < gauges.size(); ++i) {
+    if (gauges[i]->window != w || !overlaps(gauge_rect(*gauges[i]), clip)) continue;
+    if (!has_gauge(i)) record_gauge(i);
+    render::execute(gauge_lists_[i].commands, canvas, clip);
+  }
 }
 
 const render::Image* ZoomedPicture::scaled_background(const host::WindowConfig& w) {

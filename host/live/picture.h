@@ -25,10 +25,10 @@ struct WindowPatch {
 // gauge's element values, texts and needle angles after its update.
 class GaugeChanges {
  public:
-  // Gauges (indices into panel.gauges()) of shown windows whose drawn state
-  // differs from the last call; a gauge seen for the first time counts as
-  // changed.
-  std::vector<std::size_t> collect(host::Panel& panel, const std::set<std::uint32_t>& shown);
+  // Whether the drawn state of a gauge (an index into panel.gauges())
+  // differs from the last look at it; a gauge seen for the first time counts
+  // as changed.
+  bool check(host::Panel& panel, std::size_t gauge);
 
  private:
   struct Drawn {
@@ -46,10 +46,19 @@ class ZoomedPicture {
   int zoom_percent() const { return zoom_percent_; }
   double scale() const { return scale_; }
 
+  // Records a gauge's drawing (an index into panel.gauges()) at this zoom
+  // from the state its last update left: the live frame calls it between the
+  // gauge's callbacks 10 and 11. The window's pixels change only when a
+  // rectangle of it is drawn.
+  void record_gauge(std::size_t gauge);
+  bool has_gauge(std::size_t gauge) const {
+    return gauge < gauge_lists_.size() && gauge_lists_[gauge].recorded;
+  }
+
   // Draws a whole window anew (shown now, or first seen at this zoom).
   WindowPatch draw_window(std::uint32_t ident);
-  // Forgets a hidden window's pixels.
-  void drop_window(std::uint32_t ident) { canvases_.erase(ident); }
+  // Forgets a hidden window's pixels and its gauges' drawings.
+  void drop_window(std::uint32_t ident);
   bool has_window(std::uint32_t ident) const { return canvases_.count(ident) != 0; }
   // Redraws the rectangles of the changed gauges (indices into
   // panel.gauges()) in windows that this picture holds; overlapping
@@ -80,6 +89,12 @@ class ZoomedPicture {
   // Window backgrounds at this zoom, scaled once.
   std::map<std::uint32_t, render::Image> backgrounds_;
   render::DrawList list_;
+  // Each gauge's commands, clipped to its window at this zoom.
+  struct GaugeList {
+    render::DrawList commands;
+    bool recorded = false;
+  };
+  std::vector<GaugeList> gauge_lists_;
 };
 
 }  // namespace live

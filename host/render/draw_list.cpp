@@ -5,8 +5,13 @@
 namespace render {
 
 void execute(const DrawList& list, Canvas& canvas) {
+  execute(list, canvas, PixelRect{0, 0, canvas.width, canvas.height});
+}
+
+void execute(const DrawList& list, Canvas& canvas, const PixelRect& within) {
+  const PixelRect bounds = within.intersect(PixelRect{0, 0, canvas.width, canvas.height});
   for (const DrawCommand& c : list) {
-    const PixelRect area = c.clip.intersect(PixelRect{0, 0, canvas.width, canvas.height});
+    const PixelRect area = c.clip.intersect(bounds);
     if (area.empty()) continue;
     switch (c.kind) {
       case DrawCommand::Kind::kFill:

@@ -29,5 +29,7 @@ using DrawList = std::vector<DrawCommand>;
 
 // Runs the commands in order on the canvas.
 void execute(const DrawList& list, Canvas& canvas);
+// The same, every command further clipped to `within`.
+void execute(const DrawList& list, Canvas& canvas, const PixelRect& within);
 
 }  // namespace render

@@ -190,6 +190,21 @@ test('a zoom area opens its window and a second click closes it', async () => {
   await page.waitForSelector('canvas#window-1001', { state: 'detached' });
 });
 
+test('the window menu opens a window where the configuration places it', async () => {
+  // The radio stack has position=2: the top right corner of the main window.
+  const [main, radio] = await page.evaluate(() =>
+    [0, 1012].map((id) => window.livePanel.state.panel.windows.find((w) => w.ident === id)));
+  await page.click('#window-menu-button');
+  await page.click('#window-menu button:text-is("Radio stack")');
+  await page.waitForSelector('canvas#window-1012');
+  const mainBox = await page.locator('#window-0').boundingBox();
+  const radioBox = await page.locator('.window[data-ident="1012"]').boundingBox();
+  assert.equal(radioBox.x - mainBox.x, main.width - radio.width);
+  assert.equal(radioBox.y - mainBox.y, 0);
+  await page.click('.window[data-ident="1012"] button.close');
+  await page.waitForSelector('canvas#window-1012', { state: 'detached' });
+});
+
 test('every tab sees the same panel, and a tab that reloads gets the whole picture', async () => {
   const second = await openPage();
   const list = await areas(page, 0);

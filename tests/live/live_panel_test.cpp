@@ -112,6 +112,32 @@ TEST_F(LivePanelTest, AFrameWithNothingChangedSendsNothing) {
   EXPECT_TRUE(frame(2 * kFrame).empty());
 }
 
+TEST_F(LivePanelTest, EachShownGaugeIsDrawnBetweenItsCallbacks10And11) {
+  const live::TabId tab = live_.connect();
+  frame(0);
+  std::map<const host::GaugeInstance*, std::vector<std::int32_t>> order;
+  host_.on_gauge_callback = [&](const host::GaugeInstance& g, std::int32_t code) {
+    order[&g].push_back(code);
+  };
+  // A click changes the COM drum; the frame draws the gauge anew.
+  live_.receive(tab, press_at(area_under(0xA701, 1)));
+  live_.receive(tab, "release");
+  EXPECT_TRUE(order.empty());
+  EXPECT_EQ(frame(kFrame)[tab].patches, 1);
+  host_.on_gauge_callback = {};
+  int hidden = 0;
+  for (const auto& g : panel_.gauges()) {
+    SCOPED_TRACE(g->config->gauge);
+    if (host_.windows().is_shown(g->window->ident)) {
+      EXPECT_EQ(order[g->instance], (std::vector<std::int32_t>{6, 7, 10, 11}));
+    } else {
+      EXPECT_EQ(order.count(g->instance), 0u);
+      ++hidden;
+    }
+  }
+  EXPECT_GT(hidden, 0);
+}
+
 TEST_F(LivePanelTest, AClickRedrawsOnlyTheGaugeItChanged) {
   const live::TabId tab = live_.connect();
   frame(0);

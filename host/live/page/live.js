@@ -104,7 +104,17 @@
     return w;
   }
 
-  function raise(w) { w.element.style.zIndex = String(++state.topZ); }
+  // A window of a higher zorder always stands above one of a lower; among
+  // equals, the one last touched is on top.
+  const Z_LAYER = 100000;
+  function zLayer(config) {
+    const orders = [...new Set(state.panel.windows.map((c) => c.zorder))].sort((a, b) => a - b);
+    return orders.indexOf(config.zorder) + 1;
+  }
+  function raise(w) {
+    state.topZ = (state.topZ + 1) % Z_LAYER;
+    w.element.style.zIndex = String(zLayer(w.config) * Z_LAYER + state.topZ);
+  }
 
   function dragByTitle(w, title) {
     let start = null;
@@ -152,6 +162,7 @@
     menu.textContent = '';
     if (!state.panel) return;
     for (const config of state.panel.windows) {
+      if (!config.menu) continue;
       const item = document.createElement('button');
       item.type = 'button';
       item.dataset.ident = config.ident;
