@@ -41,8 +41,7 @@ std::vector<std::size_t> GaugeChanges::collect(host::Panel& panel,
       scratch_.numbers.push_back(bits(s.value));
       scratch_.numbers.push_back(bits(s.x));
       scratch_.numbers.push_back(bits(s.y));
-      if (s.record->kind == gauge::kNeedle)
-        scratch_.numbers.push_back(bits(host::needle_angle(s)));
+      if (s.record->kind == gauge::kNeedle) scratch_.numbers.push_back(bits(host::needle_angle(s)));
       scratch_.texts += s.text;
       scratch_.texts += '\0';
     }
@@ -87,20 +86,24 @@ void ZoomedPicture::draw(std::uint32_t ident, const render::PixelRect& area) {
   const render::PixelRect clip = area.intersect({0, 0, image.width(), image.height()});
   if (clip.empty()) return;
   list_.clear();
+  const render::Conditions seen = panel_->conditions();
+  const render::Shade ground = render::ground_shade(seen.lighting);
   render::DrawCommand background;
   background.clip = clip;
-  background.colour = w->background;
+  background.colour = render::apply(ground, w->background);
   list_.push_back(std::move(background));
   if (const render::Image* bg = scaled_background(*w)) {
     render::DrawCommand c;
     c.kind = render::DrawCommand::Kind::kImage;
     c.clip = clip;
-    c.image = bg;
+    c.image = panel_->images().shaded(bg, ground);
     list_.push_back(std::move(c));
   }
   for (auto& g : panel_->gauges())
-    if (g->window == w && overlaps(gauge_rect(*g), clip))
+    if (g->window == w && overlaps(gauge_rect(*g), clip)) {
+      g->drawer->conditions = seen;
       g->drawer->record(list_, clip, placement(*g));
+    }
   render::Canvas canvas = image.canvas();
   render::execute(list_, canvas);
 }
