@@ -126,7 +126,7 @@ Set radio_main() {
   }
   for (int k = 0; k < 5; ++k)
     set.push_back(selector_frame(bitmap::kTransponderModeKnob.frame(k), Pt{52, 42}, 17,
-                                 {"OFF", "SBY", "ON", "ALT", "TEST"}, 140, k, 7));
+                                 {"OFF", "SBY", "ON", "ALT", "TST"}, 140, k, 5));
   for (int k = 0; k < 3; ++k)
     set.push_back(selector_frame(bitmap::kNav1Knob.frame(k), Pt{57, 44}, 20,
                                  {"OFF", "VOICE", "IDENT"}, 100, k, 6));
