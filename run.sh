@@ -37,9 +37,19 @@ $bench render --gauges build/release/gauges --panel dist/aircraft/panel/panel.cf
   --scenario resources/panels/flight_state.txt --main dist/panel.png --out dist/panel
 $bench render --gauges build/release/gauges --panel no-tach \
   --scenario resources/panels/flight_state.txt --out dist/panel-no-tach
+# The same cruise at night with the panel lights on, and after an electrical
+# failure (main window only).
+$bench render --gauges build/release/gauges --panel dist/aircraft/panel/panel.cfg \
+  --scenario resources/panels/flight_state.txt --scenario resources/panels/night.txt \
+  --main dist/panel-night.png
+$bench render --gauges build/release/gauges --panel dist/aircraft/panel/panel.cfg \
+  --scenario resources/panels/flight_state.txt --scenario resources/panels/electrical_failure.txt \
+  --main dist/panel-electrical-failure.png
 echo
 echo "Aircraft panel: $(pwd)/dist/aircraft/panel/ (copy into the aircraft's folder as panel)"
 echo "                $(pwd)/dist/aircraft/panel-no-tach/ (the same without tachometer)"
 echo "Deliverables:  $(pwd)/dist/gauges/*.gau, $(pwd)/dist/gauges-no-tach/FlightInstruments.gau"
 echo "Main window:   $(pwd)/dist/panel.png"
 echo "Every window:  $(pwd)/dist/panel/ (and dist/panel-no-tach/ for the build without tachometer)"
+echo "At night:      $(pwd)/dist/panel-night.png"
+echo "Failures:      $(pwd)/dist/panel-electrical-failure.png"

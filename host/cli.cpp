@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "host/host.h"
-#include "host/panel_check.h"
 #include "host/live/serve_command.h"
+#include "host/panel_check.h"
 #include "host/panel_cli.h"
 #include "host/scenario.h"
 
@@ -23,9 +23,11 @@ int usage(std::ostream& err) {
          "       panel_bench run [--gauges DIR] (SCENARIO | -e LINE)...\n"
          "       panel_bench render [--gauges DIR] [--panel default|no-tach|FILE] [--out DIR]\n"
          "                          [--main PNG] [--scenario FILE]... [--set TOKEN=VALUE]...\n"
-         "                          [--selection ID]\n"
+         "                          [--selection ID] [--light day|dusk|night] [--fail "
+         "KEY|NAME]...\n"
          "       panel_bench render-gauge MODULE!GAUGE --out PNG [--gauges DIR] [--width PX]\n"
          "                          [--height PX] [--scenario FILE]... [--set TOKEN=VALUE]...\n"
+         "                          [--light day|dusk|night] [--fail KEY|NAME]...\n"
          "       panel_bench check PANEL.cfg|default|no-tach [--gauges DIR]\n"
 
          "       panel_bench serve [--gauges DIR] [--panel default|no-tach|FILE] [--scenario "

@@ -7,6 +7,7 @@
 #include "frame/module_var.h"
 #include "frame/service_codes.h"
 #include "frame/sim_vars.h"
+#include "host/failures.h"
 #include "host/needle_angle.h"
 #include "host/safe_convert.h"
 #include "host/services.h"
@@ -140,6 +141,7 @@ void Host::refresh(gauge::ModuleVar& var) {
 void Host::update_element(ElementState& s) {
   using namespace gauge;
   ElementHeader* el = s.record;
+  if (s.updated && failure_effect(el->failures, failed_keys).held) return;
   s.updated = true;
   switch (el->kind) {
     case kNeedle: {

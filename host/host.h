@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -153,6 +154,9 @@ class Host {
   std::vector<std::unique_ptr<LoadedModule>>& modules() { return modules_; }
   std::vector<std::unique_ptr<GaugeInstance>>& gauges() { return gauges_; }
   std::string gauges_dir;  // where load_module looks for modules by name
+  // Active failure keys (host/failures.h): an element held by one of them
+  // keeps the state of its last update.
+  std::set<std::uint32_t> failed_keys;
 
   // Service entry points, called by the table handed to modules.
   std::int32_t on_element_list(const char* service, gauge::ElementHeader* root,

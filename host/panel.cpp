@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "frame/sim_vars.h"
 #include "host/panel_files.h"
 #include "host/render/resample.h"
 #include "host/safe_convert.h"
@@ -122,14 +123,31 @@ void Panel::frame_window(std::uint32_t ident, render::DrawList& list) {
   const render::PixelRect area = record_window_ground(w, list);
   for (auto& g : gauges_)
     if (g->window == &w)
-      host_->frame(*g->instance, [&](GaugeInstance&) { g->drawer->record(list, area, g->at); });
+      host_->frame(*g->instance, [&](GaugeInstance&) {
+        g->drawer->conditions = conditions();
+        g->drawer->record(list, area, g->at);
+      });
 }
 
 void Panel::record_window(std::uint32_t ident, render::DrawList& list) {
   const WindowConfig& w = window(ident);
   const render::PixelRect area = record_window_ground(w, list);
+  const render::Conditions seen = conditions();
   for (auto& g : gauges_)
-    if (g->window == &w) g->drawer->record(list, area, g->at);
+    if (g->window == &w) {
+      g->drawer->conditions = seen;
+      g->drawer->record(list, area, g->at);
+    }
+}
+
+render::Conditions Panel::conditions() const {
+  return render::Conditions{
+      .lighting = lighting(), .failed_keys = &host_->failed_keys, .ticks = host_->sim().ticks()};
+}
+
+render::Lighting Panel::lighting() const {
+  return render::Lighting{.level = light_,
+                          .panel_lights = host_->sim().get(gauge::var::kPanelLights) != 0};
 }
 
 const render::Image* Panel::background(const WindowConfig& w) const {
@@ -141,13 +159,14 @@ render::PixelRect Panel::record_window_ground(const WindowConfig& w, render::Dra
   const render::PixelRect area{0, 0, w.width, w.height};
   render::DrawCommand background;
   background.clip = area;
-  background.colour = w.background;
+  const render::Shade shade = render::ground_shade(lighting());
+  background.colour = render::apply(shade, w.background);
   list.push_back(std::move(background));
   if (auto it = backgrounds_.find(&w); it != backgrounds_.end()) {
     render::DrawCommand c;
     c.kind = render::DrawCommand::Kind::kImage;
     c.clip = area;
-    c.image = &it->second;
+    c.image = images_.shaded(&it->second, shade);
     list.push_back(std::move(c));
   }
   return area;

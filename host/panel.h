@@ -13,6 +13,7 @@
 #include "host/render/draw_elements.h"
 #include "host/render/fonts.h"
 #include "host/render/image_cache.h"
+#include "host/render/lighting.h"
 
 namespace host {
 
@@ -77,6 +78,16 @@ class Panel {
 
   // The simulator's current selection, for string highlights.
   void set_selection(std::uint32_t id);
+  // The light outside; the panel lights are the simulator's (token 10).
+  void set_light(render::LightLevel level) { light_ = level; }
+  render::LightLevel light() const { return light_; }
+  // The light the panel is seen in now.
+  render::Lighting lighting() const;
+  // What the gauges are seen under now: the light, the host's failed keys
+  // and its tick count.
+  render::Conditions conditions() const;
+  // Bitmaps at the gauges' scales, and their shaded copies.
+  render::ImageCache& images() { return images_; }
 
   // A window's background bitmap (file=) at the window's size; null if none.
   const render::Image* background(const WindowConfig& w) const;
@@ -97,6 +108,7 @@ class Panel {
   PlacedGauge* pressed_ = nullptr;
   // Window backgrounds (file=) at their window's size, by window.
   std::map<const WindowConfig*, render::Image> backgrounds_;
+  render::LightLevel light_ = render::LightLevel::kDay;
   render::DrawList list_;  // kept between frames, so that drawing reuses its storage
 };
 

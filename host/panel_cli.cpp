@@ -22,6 +22,8 @@ struct RenderOptions {
   std::vector<std::string> scenarios;
   std::vector<std::string> sets;  // scenario lines "set TOKEN VALUE"
   std::vector<std::string> selection;
+  std::vector<std::string> light;     // scenario line "light LEVEL"
+  std::vector<std::string> failures;  // scenario lines "fail KEY"
 };
 
 RenderOptions parse_options(const std::vector<std::string>& args, bool single_gauge) {
@@ -49,6 +51,10 @@ RenderOptions parse_options(const std::vector<std::string>& args, bool single_ga
       o.height = pixels(value(i));
     else if (a == "--scenario")
       o.scenarios.push_back(value(i));
+    else if (a == "--light")
+      o.light = {"light " + value(i)};
+    else if (a == "--fail")
+      o.failures.push_back("fail " + value(i));
     else if (a == "--selection")
       o.selection.push_back("select " + value(i));
     else if (a == "--set") {
@@ -74,6 +80,9 @@ void prepare(Panel& panel, const RenderOptions& o) {
   for (const std::string& line : o.sets) scenario.run_line(line, "--set", ++n);
   n = 0;
   for (const std::string& line : o.selection) scenario.run_line(line, "--selection", ++n);
+  for (const std::string& line : o.light) scenario.run_line(line, "--light", 1);
+  n = 0;
+  for (const std::string& line : o.failures) scenario.run_line(line, "--fail", ++n);
   panel.update_all();
 }
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "host/failures.h"
 #include "host/panel.h"
 #include "host/parse.h"
 #include "host/record_text.h"
@@ -54,6 +55,9 @@ const Scenario::Command Scenario::kCommands[] = {
     {"click-window", 4, 4, true, &Scenario::press_window},
     {"press-window", 4, 4, true, &Scenario::press_window},
     {"select", 2, 2, true, &Scenario::select},
+    {"light", 2, 2, true, &Scenario::light},
+    {"fail", 2, 2, false, &Scenario::fail},
+    {"repair", 2, 2, false, &Scenario::fail},
 };
 
 void Scenario::run_file(const std::string& path) {
@@ -190,6 +194,21 @@ void Scenario::release(const Words&) { host_.release(); }
 
 void Scenario::select(const Words& w) {
   panel_->set_selection(static_cast<std::uint32_t>(integer(w[1], 0, kMaxId, "selection")));
+}
+
+void Scenario::light(const Words& w) {
+  const auto level = render::light_level_named(w[1]);
+  if (!level) throw HostError("unknown light '" + w[1] + "' (expected day, dusk or night)");
+  panel_->set_light(*level);
+}
+
+void Scenario::fail(const Words& w) {
+  const auto key = failure_key(w[1]);
+  if (!key) throw HostError("unknown failure '" + w[1] + "' (expected a key from 1 or a name)");
+  if (w[0] == "fail")
+    host_.failed_keys.insert(*key);
+  else
+    host_.failed_keys.erase(*key);
 }
 
 void Scenario::print(const Words& w) {

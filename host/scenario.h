@@ -12,12 +12,15 @@
 //   repeat [N]                     N repeats of the held area
 //   drag X Y                       drag the held area to a point of the gauge or window pressed
 //   release                        let go
+//   fail KEY|NAME                  make a failure key active (host/failures.h)
+//   repair KEY|NAME                end it
 //   print events|windows|calls|vars | print var TOKEN | print elements GAUGE
 // With a panel, also:
 //   click-window IDENT X Y         click at a window point: the topmost gauge with an area there
 //                                  takes it
 //   press-window IDENT X Y         press and hold at a window point
 //   select ID                      the simulator's current selection (string highlights)
+//   light day|dusk|night           the light outside (host/render/lighting.h)
 // Points are pixels, at most kMaxPointerCoordinate either way from 0. '#' starts
 // a comment. Errors name the file and line.
 #pragma once
@@ -62,6 +65,8 @@ class Scenario {
   void drag(const Words& w);
   void release(const Words& w);
   void select(const Words& w);
+  void light(const Words& w);
+  void fail(const Words& w);
   void print(const Words& w);
 
   GaugeInstance& gauge_named(const std::string& name);

@@ -150,12 +150,15 @@ void LivePanel::apply_preset(std::size_t index) {
   host::Scenario scenario(panel_->host(), quiet, panel_);
   std::istringstream in(presets_[index].scenario);
   std::string line;
-  // A preset sets the variables of a flight state; the pilot's knobs and
-  // switches that live in the modules stay as they are.
+  // A preset sets the variables of a flight state and the light outside
+  // (day unless it says otherwise); the pilot's knobs and switches that live
+  // in the modules stay as they are.
+  panel_->set_light(render::LightLevel::kDay);
   for (int n = 1; std::getline(in, line); ++n) {
     std::istringstream words(line);
     std::string first;
-    if (words >> first && first == "set") scenario.run_line(line, presets_[index].name, n);
+    if (words >> first && (first == "set" || first == "light"))
+      scenario.run_line(line, presets_[index].name, n);
   }
 }
 
@@ -232,6 +235,12 @@ void LivePanel::frame(double now_seconds) {
   }
 
   const bool windows_changed = first_frame_ || shown != shown_;
+  // Another light changes every pixel: the windows are drawn whole.
+  const render::Lighting light = panel_->lighting();
+  if (light != lighting_)
+    for (auto& [zoom, picture] : pictures_)
+      for (std::uint32_t ident : shown_) picture->drop_window(ident);
+  lighting_ = light;
   for (auto& [zoom, picture] : pictures_)
     for (std::uint32_t ident : shown_)
       if (!shown.count(ident)) picture->drop_window(ident);

@@ -98,6 +98,7 @@ class LivePanel {
   GaugeChanges changes_;
   std::set<std::uint32_t> shown_;
   bool first_frame_ = true;
+  render::Lighting lighting_;  // the light of the last frame
   std::map<std::uint32_t, double> sent_vars_;
   std::vector<Outgoing> outgoing_;
   std::vector<std::uint8_t> pixels_;

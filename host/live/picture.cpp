@@ -78,6 +78,7 @@ void ZoomedPicture::record_gauge(std::size_t index) {
   const host::PlacedGauge& g = *gauges[index];
   GaugeList& list = gauge_lists_[index];
   list.commands.clear();
+  g.drawer->conditions = panel_->conditions();
   g.drawer->record(list.commands, {0, 0, width_of(*g.window), height_of(*g.window)}, placement(g));
   list.recorded = true;
 }
@@ -99,15 +100,17 @@ void ZoomedPicture::draw(std::uint32_t ident, const render::PixelRect& area) {
   const render::PixelRect clip = area.intersect({0, 0, image.width(), image.height()});
   if (clip.empty()) return;
   list_.clear();
+  const render::Conditions seen = panel_->conditions();
+  const render::Shade ground = render::ground_shade(seen.lighting);
   render::DrawCommand background;
   background.clip = clip;
-  background.colour = w->background;
+  background.colour = render::apply(ground, w->background);
   list_.push_back(std::move(background));
   if (const render::Image* bg = scaled_background(*w)) {
     render::DrawCommand c;
     c.kind = render::DrawCommand::Kind::kImage;
     c.clip = clip;
-    c.image = bg;
+    c.image = panel_->images().shaded(bg, ground);
     list_.push_back(std::move(c));
   }
   render::Canvas canvas = image.canvas();

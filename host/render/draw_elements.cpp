@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "host/failures.h"
 #include "host/needle_angle.h"
 #include "host/render/det_math.h"
 #include "host/render/draw_image.h"
@@ -29,6 +30,34 @@ double range_fraction(double v, double lo, double hi) {
 
 int round_to_int(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
+// An unsteady element's shake, one step a tick: a needle turns this many
+// degrees, anything else moves this many gauge pixels, either way.
+constexpr int kShake[] = {0, 1, 0, -1};
+constexpr double kShakeDeg = 4;
+
+int shake_at(double ticks) {
+  if (!std::isfinite(ticks)) return 0;
+  double phase = std::fmod(std::floor(ticks), 4.0);
+  if (phase < 0) phase += 4;
+  return kShake[static_cast<int>(phase) & 3];
+}
+
+// An unpowered element: a quarter of its brightness in the light it is in.
+Shade unpowered(const Shade& s) {
+  return Shade{static_cast<std::uint16_t>(s.r / 4), static_cast<std::uint16_t>(s.g / 4),
+               static_cast<std::uint16_t>(s.b / 4)};
+}
+
+// Moves the commands from `first` on by dx, dy canvas pixels; their clips
+// and masks stay.
+void shift_commands(DrawList& list, std::size_t first, double dx, double dy) {
+  for (std::size_t i = first; i < list.size(); ++i) {
+    DrawCommand& c = list[i];
+    if (c.kind == DrawCommand::Kind::kImage) c.placement.tx += dx, c.placement.ty += dy;
+    if (c.kind == DrawCommand::Kind::kText) c.x += dx, c.baseline += dy;
+  }
+}
+
 // What drawing one element of a gauge needs: where the commands go, the
 // gauge's placement and clip, and its module's bitmaps at that scale.
 struct ElementScene {
@@ -37,6 +66,7 @@ struct ElementScene {
   const Placement& at;
   ImageCache& images;
   const host::LoadedModule& module;
+  Shade shade = {};  // of the element being drawn
 
   // Gauge point to canvas point.
   double cx(double gx) const { return at.x + gx * at.scale_x; }
@@ -55,7 +85,7 @@ struct ElementScene {
     DrawCommand c;
     c.kind = DrawCommand::Kind::kImage;
     c.clip = where;
-    c.image = img;
+    c.image = images.shaded(img, shade);
     c.placement = placement;
     c.mask = mask;
     list.push_back(std::move(c));
@@ -174,7 +204,7 @@ void draw_string(const ElementScene& scene, FontLibrary& fonts, std::uint32_t se
     DrawCommand fill;
     fill.kind = DrawCommand::Kind::kFill;
     fill.clip = box;
-    fill.colour = from_colorref(s.background_color);
+    fill.colour = apply(scene.shade, from_colorref(s.background_color));
     scene.list.push_back(std::move(fill));
   }
   const std::string text =
@@ -187,13 +217,13 @@ void draw_string(const ElementScene& scene, FontLibrary& fonts, std::uint32_t se
   const double px = font.fit_height(w, h, max_chars);
   if (!(px >= 1)) return;
 
-  std::vector<Rgba> colours(text.size(), from_colorref(s.text_color));
+  std::vector<Rgba> colours(text.size(), apply(scene.shade, from_colorref(s.text_color)));
   // Selection records, read up to the first id 0 (and no further than a sane length).
   for (const SelectionRecord* r = s.selections; r && r->selection_id != 0 && r - s.selections < 64;
        ++r) {
     if (r->selection_id != selection) continue;
     for (std::uint32_t i = r->first_char; i <= r->last_char && i < colours.size(); ++i)
-      colours[i] = from_colorref(s.highlight_color);
+      colours[i] = apply(scene.shade, from_colorref(s.highlight_color));
   }
   const double text_w = font.text_width(text, px);
   const double asc = font.ascent(px), desc = font.descent(px);
@@ -246,9 +276,25 @@ void GaugeDrawer::record(DrawList& list, const PixelRect& clip, const Placement&
                       at.y + round_to_int(native_h_ * at.scale_y)};
   const PixelRect area = own.intersect(clip);
   if (area.empty()) return;
-  const ElementScene scene{list, area, at, *images_, gauge_->module()};
+  ElementScene scene{list, area, at, *images_, gauge_->module(), Shade{}};
+  static const std::set<std::uint32_t> kNoFailures;
+  const std::set<std::uint32_t>& failed =
+      conditions.failed_keys ? *conditions.failed_keys : kNoFailures;
+  const int shake = shake_at(conditions.ticks);
+  int dead_depth = -1;  // while >= 0, a dead element's children are skipped
   for (const host::ElementState& state : gauge_->elements()) {
     const ElementHeader& e = *state.record;
+    if (dead_depth >= 0 && state.depth > dead_depth) continue;
+    dead_depth = -1;
+    const host::FailureEffect failure = host::failure_effect(e.failures, failed);
+    if (failure.dead) {
+      dead_depth = state.depth;
+      continue;
+    }
+    scene.shade = shade_for(conditions.lighting, e.image_flags);
+    if (failure.unpowered) scene.shade = unpowered(scene.shade);
+    const std::size_t first_command = list.size();
+    const double needle_shake = failure.unsteady ? shake * kShakeDeg : 0;
     switch (e.kind) {
       case kStaticImage:
         draw_static_image(scene, e);
@@ -263,7 +309,7 @@ void GaugeDrawer::record(DrawList& list, const PixelRect& clip, const Placement&
         draw_moving_image(scene, as<MovingImageElement>(e), state);
         break;
       case kNeedle:
-        draw_needle(scene, as<NeedleElement>(e), host::needle_angle(state));
+        draw_needle(scene, as<NeedleElement>(e), host::needle_angle(state) + needle_shake);
         break;
       case kSprite:
         draw_sprite(scene, as<SpriteElement>(e), state);
@@ -274,6 +320,8 @@ void GaugeDrawer::record(DrawList& list, const PixelRect& clip, const Placement&
       default:
         break;
     }
+    if (failure.unsteady && e.kind != kNeedle)
+      shift_commands(list, first_command, shake * at.scale_x, shake * at.scale_y);
   }
 }
 

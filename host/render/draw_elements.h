@@ -25,12 +25,14 @@
 //    seen only through its window (resource id + 1, corner at the position).
 //  A window bitmap lets its element show where the window is not black.
 //
-// Pure black in any bitmap is transparent. Failure lists and image flags do
-// not change the picture: the bench simulates no failures and draws every
-// element, lit or not, as its bitmap shows it.
+// Pure black in any bitmap is transparent. Each element is drawn in the
+// cockpit's light by its image flags (host/render/lighting.h): bitmaps,
+// string backgrounds and text alike; window bitmaps only mask. An element
+// with an active failure key is drawn as its action says (host/failures.h).
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "host/host.h"
@@ -38,8 +40,17 @@
 #include "host/render/draw_list.h"
 #include "host/render/fonts.h"
 #include "host/render/image_cache.h"
+#include "host/render/lighting.h"
 
 namespace render {
+
+// What a gauge is seen under: the light, the active failure keys, and the
+// tick count that unsteady elements shake with.
+struct Conditions {
+  Lighting lighting;
+  const std::set<std::uint32_t>* failed_keys = nullptr;
+  double ticks = 0;
+};
 
 // Where a gauge lands on a canvas: its corner and its scale on each axis.
 struct Placement {
@@ -65,6 +76,7 @@ class GaugeDrawer {
   double needle_angle(std::size_t tree_index) const;
   // The simulator's current selection, for string highlights (0: none).
   std::uint32_t selection = 0;
+  Conditions conditions;
 
  private:
   host::GaugeInstance* gauge_;

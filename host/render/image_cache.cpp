@@ -17,7 +17,18 @@ const Image* ImageCache::get(const host::LoadedModule& module, std::int32_t numb
   return it->second.get();
 }
 
+const Image* ImageCache::shaded(const Image* image, const Shade& shade) {
+  if (!image || shade.unchanged()) return image;
+  auto key = std::make_tuple(image, shade.r, shade.g, shade.b);
+  auto it = shaded_.find(key);
+  if (it == shaded_.end())
+    it = shaded_.emplace(key, std::make_unique<Image>(apply(shade, *image))).first;
+  return it->second.get();
+}
+
 void ImageCache::forget(const host::LoadedModule& module) {
+  // Shaded copies are keyed by address, which a later image may take.
+  shaded_.clear();
   modules_.erase(&module);
   for (auto it = scaled_.begin(); it != scaled_.end();)
     it = std::get<0>(it->first) == &module ? scaled_.erase(it) : std::next(it);

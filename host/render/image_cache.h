@@ -9,6 +9,7 @@
 
 #include "host/render/bitmaps.h"
 #include "host/render/canvas.h"
+#include "host/render/lighting.h"
 
 namespace render {
 
@@ -17,6 +18,9 @@ class ImageCache {
   // The module's bitmap scaled by sx, sy; null when the module has none.
   const Image* get(const host::LoadedModule& module, std::int32_t number, double sx = 1,
                    double sy = 1);
+  // A copy of an image (one of this cache's, or another that outlives it)
+  // under a shade; the image itself when the shade changes nothing.
+  const Image* shaded(const Image* image, const Shade& shade);
   // Forgets a module's bitmaps (before it is unloaded).
   void forget(const host::LoadedModule& module);
 
@@ -25,6 +29,9 @@ class ImageCache {
   std::map<std::tuple<const host::LoadedModule*, std::int32_t, double, double>,
            std::unique_ptr<Image>>
       scaled_;
+  std::map<std::tuple<const Image*, std::uint16_t, std::uint16_t, std::uint16_t>,
+           std::unique_ptr<Image>>
+      shaded_;
 };
 
 }  // namespace render

@@ -69,6 +69,10 @@ TEST(BenchCli, BadInputGivesOneLineNamingItAndFails) {
       {{"run", "-e", "place RadioStack!radioMain as radio", "-e", "click radio 4294967295 0"},
        "'4294967295'"},
       {{"run", "-e", "select 3"}, "needs a panel"},
+      {{"render-gauge", "EngineSwitches!Toggle10", "--out", "unwritten.png", "--light", "noon"},
+       "'noon'"},
+      {{"run", "-e", "fail warp-drive"}, "'warp-drive'"},
+      {{"run", "-e", "repair 0"}, "'0'"},
   };
   for (const Case& c : cases) {
     const CliRun r = cli(c.args);

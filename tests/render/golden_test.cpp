@@ -33,10 +33,11 @@ bool recording() {
   return v && std::string(v) == "1";
 }
 
-// Draws a gauge of the test module through the bench's command line.
+// Draws a gauge of the test module through the bench's command line, by way
+// of a file named after the picture (tests may run side by side).
 render::Image render_gauge(const std::string& gauge, const std::vector<std::string>& options,
-                           int width) {
-  const fs::path file = fs::path("golden-renders") / (gauge + ".png");
+                           int width, const std::string& name) {
+  const fs::path file = fs::path("golden-renders") / (name + ".png");
   std::vector<std::string> args = {
       "render-gauge", "RenderFixture!" + gauge, "--gauges", "test-gauges", "--out", file.string()};
   args.insert(args.end(), options.begin(), options.end());
@@ -46,6 +47,24 @@ render::Image render_gauge(const std::string& gauge, const std::vector<std::stri
   render::Image image = render_test::read_png(file.string());
   fs::remove(file);
   return image;
+}
+
+// Compares a picture with its golden image, or records it anew.
+void check_golden(const std::string& name, const render::Image& image) {
+  const fs::path golden = fs::path(kGoldenFolder) / (name + ".png");
+  if (recording()) {
+    render::write_png(image, (fs::path(PANEL_GOLDEN_SOURCE_DIR) / (name + ".png")).string());
+    fs::create_directories(kGoldenFolder);
+    render::write_png(image, golden.string());
+    return;
+  }
+  const render::Image expected = render_test::read_png(golden.string());
+  if (expected.empty()) {
+    ADD_FAILURE() << "no golden image " << golden.string()
+                  << "; draw it with PANEL_GOLDEN_RECORD=1";
+    return;
+  }
+  EXPECT_TRUE(render_test::same_image(expected, image, name, kGoldenFolder, true));
 }
 
 TEST(GoldenImages, EachElementKindAtItsOwnSizeAndScaled) {
@@ -63,28 +82,46 @@ TEST(GoldenImages, EachElementKindAtItsOwnSizeAndScaled) {
       {"Black", {}},  // black is transparent
   };
   for (const Case& c : cases) {
-    const render::Image own = render_gauge(c.gauge, c.options, 0);
+    const render::Image own =
+        render_gauge(c.gauge, c.options, 0, std::string(c.gauge) + "-own-size");
     ASSERT_FALSE(own.empty()) << c.gauge;
     const int scaled_width = static_cast<int>(std::lround(own.width() * kScaled));
     const std::pair<std::string, render::Image> renders[] = {
         {std::string(c.gauge) + "-own-size", own},
-        {std::string(c.gauge) + "-scaled", render_gauge(c.gauge, c.options, scaled_width)}};
-    for (const auto& [name, image] : renders) {
-      const fs::path golden = fs::path(kGoldenFolder) / (name + ".png");
-      if (recording()) {
-        render::write_png(image, (fs::path(PANEL_GOLDEN_SOURCE_DIR) / (name + ".png")).string());
-        fs::create_directories(kGoldenFolder);
-        render::write_png(image, golden.string());
-        continue;
-      }
-      const render::Image expected = render_test::read_png(golden.string());
-      if (expected.empty()) {
-        ADD_FAILURE() << "no golden image " << golden.string()
-                      << "; draw it with PANEL_GOLDEN_RECORD=1";
-        continue;
-      }
-      EXPECT_TRUE(render_test::same_image(expected, image, name, kGoldenFolder, true));
-    }
+        {std::string(c.gauge) + "-scaled",
+         render_gauge(c.gauge, c.options, scaled_width, std::string(c.gauge) + "-scaled")}};
+    for (const auto& [name, image] : renders) check_golden(name, image);
+  }
+}
+
+// The panel at night and under failures (host/render/lighting.h,
+// host/failures.h): the Text gauge's luminous strings on its face, and the
+// Failing gauge's elements, each with a failure key of its own.
+TEST(GoldenImages, NightAndEachFailureAction) {
+  const std::vector<std::string> failing = {"--set", "901=50", "--set", "902=50", "--set", "904=1"};
+  auto with = [](std::vector<std::string> options, const std::vector<std::string>& more) {
+    options.insert(options.end(), more.begin(), more.end());
+    return options;
+  };
+  struct Case {
+    const char* name;
+    const char* gauge;
+    std::vector<std::string> options;
+  } const cases[] = {
+      {"Text-night", "Text", {"--set", "906=1234", "--light", "night"}},
+      {"Text-night-panel-lights",
+       "Text",
+       {"--set", "906=1234", "--set", "10=1", "--light", "night"}},
+      {"Text-dusk", "Text", {"--set", "906=1234", "--light", "dusk"}},
+      {"Failing-none", "Failing", failing},
+      {"Failing-dead", "Failing", with(failing, {"--fail", "32"})},
+      {"Failing-unsteady", "Failing", with(failing, {"--fail", "31", "--set", "1=1"})},
+      {"Failing-unpowered", "Failing", with(failing, {"--fail", "33"})},
+  };
+  for (const Case& c : cases) {
+    const render::Image image = render_gauge(c.gauge, c.options, 0, c.name);
+    ASSERT_FALSE(image.empty()) << c.name;
+    check_golden(c.name, image);
   }
 }
 

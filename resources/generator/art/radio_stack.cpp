@@ -156,15 +156,18 @@ Set radio_audio() {
   Painter p(bmp);
   p.rect(0, 0, bmp.width, bmp.height, Rgb{30, 30, 33});
   unit(p, 2, 2, 599, 122);
-  // the marker lamp column: blue, amber (M), white (A)
-  const double lamp_y[] = {39, 66, 93};
+  // the marker lamp column: blue (O), amber (M), white (A), each where its
+  // help area is and inside the lamp icon's frame (corner 22, 26)
+  constexpr Pt kLampCorner{22, 26};
+  constexpr double kLampRadius = 5;
+  const Pt lamp[] = {Pt{27.5, 31}, Pt{27.5, 46}, Pt{27.5, 67}};
   const char* const lamp_label[] = {"O", "M", "A"};
   for (int k = 0; k < 3; ++k) {
-    p.disc(Pt{35, lamp_y[k]}, 12, Rgb{18, 18, 20});
-    p.disc(Pt{35, lamp_y[k]}, 9, Rgb{55, 55, 58});
-    p.text(lamp_label[k], Pt{60, lamp_y[k]}, 8, kMarking);
+    p.disc(lamp[k], kLampRadius + 2.5, Rgb{18, 18, 20});
+    p.disc(lamp[k], kLampRadius, Rgb{55, 55, 58});
+    p.text(lamp_label[k], Pt{lamp[k].x + 16, lamp[k].y}, 8, kMarking);
   }
-  p.text("MKR", Pt{35, 116}, 7, kMarking, sans());
+  p.text("MKR", Pt{31, 90}, 7, kMarking, sans());
   struct Button {
     double x;
     const char* label;
@@ -187,7 +190,7 @@ Set radio_audio() {
   for (int k = 0; k < 3; ++k) {
     Bitmap b(bitmap::kMarkerLamps.frame(k));
     Painter n(b);
-    lit_lens(n, Pt{13, lamp_y[k] - 26}, 9, lit[k]);
+    lit_lens(n, Pt{lamp[k].x - kLampCorner.x, lamp[k].y - kLampCorner.y}, kLampRadius, lit[k]);
     set.push_back(std::move(b));
   }
   {

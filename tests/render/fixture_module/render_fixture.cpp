@@ -10,7 +10,7 @@ namespace {
 
 using namespace gauge;
 
-extern GaugeHeader dial, icons, drum, text, sprite, slider, black, clickable;
+extern GaugeHeader dial, icons, drum, text, sprite, slider, black, clickable, failing;
 
 constexpr MouseRect kNoAreas[] = {mouse_whole_gauge(), mouse_end_parent(), mouse_end()};
 
@@ -230,6 +230,82 @@ StaticImageElement click_face{
         .kind = kStaticImage, .resource_id = 170, .gauge = &clickable, .image_flags = kImageFlag1}};
 ElementHeader* click_list[] = {&click_face.common, nullptr};
 
+// Failing: the dial's face and needles, and the icons' frames, each element
+// carrying one failure key of its own (31 to 34, which no real gauge uses):
+//   31:2 the needle on token 901 (the dial's table), unsteady;
+//   32:0 an icon at (10, 10) on token 904, dead, with a green square child at (10, 40);
+//   33:3 an icon at (40, 10) on token 904, unpowered;
+//   34:1 the needle on token 902 (a table from 0 up to 100 down), held.
+constexpr FailureRecord kUnsteady[] = {{31, 2}, {}};
+constexpr FailureRecord kDead[] = {{32, 0}, {}};
+constexpr FailureRecord kUnpowered[] = {{33, 3}, {}};
+constexpr FailureRecord kHeld[] = {{34, 1}, {}};
+NonlinearityEntry unsteady_table[] = {{.x = 100, .y = 20, .value = 0},
+                                      {.x = 180, .y = 100, .value = 50},
+                                      {.x = 100, .y = 180, .value = 100},
+                                      {.x = 20, .y = 100, .value = 150}};
+NonlinearityEntry held_table[] = {{.x = 100, .y = 20, .value = 0},
+                                  {.x = 180, .y = 100, .value = 50},
+                                  {.x = 100, .y = 180, .value = 100}};
+NeedleElement unsteady_needle{.common = {.kind = kNeedle,
+                                         .resource_id = 101,
+                                         .position_x = 100,
+                                         .position_y = 100,
+                                         .offset_x = 2,
+                                         .offset_y = 2,
+                                         .gauge = &failing,
+                                         .failures = kUnsteady,
+                                         .image_flags = kImageFlag3},
+                              .source = bind_var(901),
+                              .table = unsteady_table,
+                              .table_entries = 4};
+NeedleElement held_needle{.common = {.kind = kNeedle,
+                                     .resource_id = 102,
+                                     .position_x = 100,
+                                     .position_y = 100,
+                                     .offset_x = 2,
+                                     .offset_y = 2,
+                                     .gauge = &failing,
+                                     .failures = kHeld,
+                                     .image_flags = kImageFlag3},
+                          .source = bind_var(902),
+                          .table = held_table,
+                          .table_entries = 3};
+StaticImageElement dead_child{.common = {.kind = kStaticImage,
+                                         .resource_id = 112,
+                                         .position_x = 10,
+                                         .position_y = 40,
+                                         .gauge = &failing,
+                                         .image_flags = kImageFlag3}};
+ElementHeader* dead_children[] = {&dead_child.common, nullptr};
+IconElement dead_icon{.common = {.kind = kIcon,
+                                 .resource_id = 111,
+                                 .position_x = 10,
+                                 .position_y = 10,
+                                 .gauge = &failing,
+                                 .children = dead_children,
+                                 .failures = kDead,
+                                 .image_flags = kImageFlag3},
+                      .source = bind_var(904),
+                      .frame_count = 3};
+IconElement unpowered_icon{.common = {.kind = kIcon,
+                                      .resource_id = 111,
+                                      .position_x = 40,
+                                      .position_y = 10,
+                                      .gauge = &failing,
+                                      .failures = kUnpowered,
+                                      .image_flags = kImageFlagLit},
+                           .source = bind_var(904),
+                           .frame_count = 3};
+ElementHeader* failing_children[] = {&unsteady_needle.common, &held_needle.common,
+                                     &dead_icon.common, &unpowered_icon.common, nullptr};
+StaticImageElement failing_face{.common = {.kind = kStaticImage,
+                                           .resource_id = 100,
+                                           .gauge = &failing,
+                                           .children = failing_children,
+                                           .image_flags = kImageFlag1}};
+ElementHeader* failing_list[] = {&failing_face.common, nullptr};
+
 GaugeHeader dial = make_gauge_header("Dial", dial_list, 100, kNoAreas);
 GaugeHeader icons = make_gauge_header("Icons", icons_list, 50, kNoAreas);
 GaugeHeader drum = make_gauge_header("Drum", drum_list, 50, kNoAreas);
@@ -238,8 +314,9 @@ GaugeHeader sprite = make_gauge_header("Sprite", sprite_list, 100, kNoAreas);
 GaugeHeader slider = make_gauge_header("Slider", slider_list, 50, kNoAreas);
 GaugeHeader black = make_gauge_header("Black", black_list, 30, kNoAreas);
 GaugeHeader clickable = make_gauge_header("Clickable", click_list, 50, kClickAreas);
+GaugeHeader failing = make_gauge_header("Failing", failing_list, 100, kNoAreas);
 
 }  // namespace
 
-GAUGE_EXPORT constinit gauge::LinkageTable Linkage =
-    gauge::make_linkage(&dial, &icons, &drum, &text, &sprite, &slider, &black, &clickable);
+GAUGE_EXPORT constinit gauge::LinkageTable Linkage = gauge::make_linkage(
+    &dial, &icons, &drum, &text, &sprite, &slider, &black, &clickable, &failing);
