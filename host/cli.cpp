@@ -32,7 +32,7 @@ int usage(std::ostream& err) {
 
          "       panel_bench serve [--gauges DIR] [--panel default|no-tach|FILE] [--scenario "
          "FILE]...\n"
-         "                          [--port N] [--listen ADDR]\n";
+         "                          [--port N] [--listen ADDR] [--edit PANEL.cfg]\n";
   return 2;
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "frame/sim_vars.h"
+#include "host/live/edit_protocol.h"
 #include "host/live/flight_controls.h"
 #include "host/live/help_texts.h"
 #include "host/live/json.h"
@@ -61,6 +62,22 @@ LivePanel::LivePanel(host::Panel& panel, std::vector<Preset> presets)
   for (const Preset& p : presets_) rules_.presets.push_back(p.name);
 }
 
+void LivePanel::replace_panel(host::Panel& panel) {
+  panel_ = &panel;
+  rules_.windows.clear();
+  for (const host::WindowConfig& w : panel.config().windows)
+    rules_.windows.push_back({w.ident, w.width, w.height});
+  pictures_.clear();
+  changes_ = GaugeChanges{};
+  shown_.clear();
+  held_ = false;
+  for (auto& [id, t] : tabs_) t.needs_everything = true;
+}
+
+void LivePanel::send_to_all(const std::string& text) {
+  for (const auto& [id, t] : tabs_) send_text(id, text);
+}
+
 TabId LivePanel::connect() {
   const TabId id = next_tab_++;
   tabs_[id] = Tab{};
@@ -78,6 +95,7 @@ void LivePanel::disconnect(TabId tab) {
 
 std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes) {
   if (!tabs_.count(tab)) return "message from an unknown tab";
+  if (edit_handler_ && is_edit_message(bytes)) return edit_handler_(tab, bytes);
   const ParsedMessage parsed = parse_message(bytes, rules_);
   if (!parsed.ok) {
     send_text(tab, "{\"type\":\"error\",\"message\":" + json_string(parsed.error) + "}");
@@ -323,8 +341,8 @@ void LivePanel::send_patch(TabId tab, const ZoomedPicture& picture, const Window
 }
 
 std::string LivePanel::panel_message() {
-  std::string s =
-      "{\"type\":\"panel\",\"tick_rate\":" + json_number(kTicksPerSecond) + ",\"windows\":[";
+  std::string s = "{\"type\":\"panel\",\"tick_rate\":" + json_number(kTicksPerSecond) +
+                  ",\"editable\":" + (edit_handler_ ? "true" : "false") + ",\"windows\":[";
   int order = 0;
   bool first = true;
   const host::WindowConfig& screen = panel_->config().main_window();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,6 +68,17 @@ class LivePanel {
   // Refuses a message that is not even text; returns the reason.
   std::optional<std::string> reject(TabId tab, const std::string& reason);
 
+  // Edit messages ("edit ...") go to this handler when one is set (edit
+  // mode); it returns the error of a refused edit.
+  using EditHandler = std::function<std::optional<std::string>(TabId, std::string_view)>;
+  void set_edit_handler(EditHandler handler) { edit_handler_ = std::move(handler); }
+  // Draws from another panel from the next frame on: an arranged one. Every
+  // tab is sent the whole picture again.
+  void replace_panel(host::Panel& panel);
+  // A JSON text for one tab, or for every tab.
+  void send_text(TabId tab, std::string text);
+  void send_to_all(const std::string& text);
+
   // One frame at `now_seconds` (a steady clock).
   void frame(double now_seconds);
   // The messages of the frames and replies so far, in order.
@@ -79,7 +91,6 @@ class LivePanel {
   };
   void act(TabId tab, const ClientMessage& message);
   void advance_time(double now);
-  void send_text(TabId tab, std::string text);
   void send_patch(TabId tab, const ZoomedPicture& picture, const WindowPatch& patch);
   std::string panel_message();
   std::string windows_message() const;
@@ -89,6 +100,7 @@ class LivePanel {
   void apply_preset(std::size_t index);
 
   host::Panel* panel_;
+  EditHandler edit_handler_;
   std::vector<Preset> presets_;
   MessageRules rules_;
   std::map<TabId, Tab> tabs_;

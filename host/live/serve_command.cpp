@@ -1,14 +1,16 @@
 #include "host/live/serve_command.h"
 
 #include <fstream>
+#include <memory>
 #include <ostream>
 
 #include "host/panel.h"
-#include "host/scenario.h"
 #include "host/parse.h"
+#include "host/scenario.h"
 
 #if PANEL_LIVE_SERVER
 #include "host/live/live_panel.h"
+#include "host/live/panel_editor.h"
 #include "host/live/server.h"
 #endif
 
@@ -25,6 +27,7 @@ constexpr int kHighestPort = 65535;
 int serve_command(host::Host& host, const std::vector<std::string>& args, std::ostream& out,
                   std::ostream& err) {
   std::string panel_name = "default";
+  std::string edit_path;  // --edit: the panel.cfg arranged and saved
   std::vector<std::string> scenarios;
   ServerOptions options;
   auto value = [&](std::size_t& i) -> const std::string& {
@@ -35,6 +38,8 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
     const std::string& a = args[i];
     if (a == "--panel") {
       panel_name = value(i);
+    } else if (a == "--edit") {
+      edit_path = value(i);
     } else if (a == "--scenario") {
       scenarios.push_back(value(i));
     } else if (a == "--port") {
@@ -58,15 +63,24 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
     err << "panel_bench serve: warning: listening on " << options.listen
         << ": anyone who can reach this address can press the panel's switches\n";
 
-  host::Panel panel(host, host::panel_config_named(panel_name, host.gauges_dir));
+  auto panel = std::make_unique<host::Panel>(
+      host, edit_path.empty() ? host::panel_config_named(panel_name, host.gauges_dir)
+                              : host::load_panel_config(edit_path));
   {
     std::ostream quiet(nullptr);
-    host::Scenario scenario(panel.host(), quiet, &panel);
+    host::Scenario scenario(panel->host(), quiet, panel.get());
     for (const std::string& file : scenarios) scenario.run_file(file);
   }
   std::vector<Preset> presets;
   for (const PresetText& p : builtin_presets()) presets.push_back({p.name, p.scenario});
-  LivePanel live(panel, std::move(presets));
+  LivePanel live(*panel, std::move(presets));
+  std::unique_ptr<PanelEditor> editor;
+  if (!edit_path.empty()) {
+    Arrangement arrangement(panel->config(), edit_path);
+    editor = std::make_unique<PanelEditor>(host, live, std::move(panel), std::move(arrangement));
+    live.set_edit_handler(
+        [&](TabId tab, std::string_view bytes) { return editor->receive(tab, bytes); });
+  }
   serve(live, options, out, err);
   return 0;
 }

@@ -22,7 +22,9 @@
     errors: [],
     topZ: 10,
   };
-  const live = { state, socket: null, pressedAt: 0, watch: null };
+  // `listeners` hear every text message after the page has; while `editing`,
+  // clicks on the windows are the editor's (editor.js), not the gauges'.
+  const live = { state, socket: null, pressedAt: 0, watch: null, listeners: [], editing: false };
   window.livePanel = live;
 
   const desk = document.getElementById('desk');
@@ -39,6 +41,8 @@
   function send(text) {
     if (live.socket && live.socket.readyState === WebSocket.OPEN) live.socket.send(text);
   }
+  live.send = send;
+  live.cssZoom = () => cssZoom();
 
   // The size the panel is shown at (CSS pixels per window pixel), and the
   // zoom the bench draws at, with the screen's pixel ratio for sharpness.
@@ -229,7 +233,7 @@
     let pressed = false;
     const c = w.canvas;
     c.addEventListener('pointerdown', (e) => {
-      if (e.button !== 0) return;
+      if (e.button !== 0 || live.editing) return;
       const p = windowPoint(w, e);
       if (p.x < 0 || p.y < 0 || p.x >= w.config.width || p.y >= w.config.height) return;
       pressed = true;
@@ -437,6 +441,7 @@
         errorTimer = setTimeout(() => setStatus('connected'), ERROR_SHOWN_MS);
         break;
     }
+    for (const listener of live.listeners) listener(m);
   }
 
   function connect() {

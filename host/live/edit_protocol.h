@@ -1,0 +1,103 @@
+// Edits of the panel's arrangement, from the page's edit mode. Each is one
+// line of ASCII words after "edit", checked against the panel being edited
+// before anything acts on it (as protocol.h):
+//
+//   edit move IDENT INDEX X Y            gauge INDEX of window IDENT to X, Y
+//   edit resize IDENT INDEX W H          its size in design units
+//   edit add IDENT X Y MODULE!GAUGE      a gauge at its default size (the name may hold blanks)
+//   edit remove IDENT INDEX
+//   edit window-add IDENT W H TITLE      a new window, hidden at start
+//   edit window-size IDENT W H
+//   edit window-visible IDENT 0|1        shown at start
+//   edit window-position IDENT P         0 top left to 8 bottom right
+//   edit window-background IDENT R G B
+//   edit undo | edit redo | edit save
+//
+// Positions lie within the window; sizes are positive and at most the window's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace live {
+
+inline constexpr std::size_t kMaxWindowTitleBytes = 64;
+
+struct MoveGaugeEdit {
+  std::uint32_t ident = 0;
+  std::size_t index = 0;
+  int x = 0, y = 0;
+};
+struct ResizeGaugeEdit {
+  std::uint32_t ident = 0;
+  std::size_t index = 0;
+  int width = 0, height = 0;
+};
+struct AddGaugeEdit {
+  std::uint32_t ident = 0;
+  int x = 0, y = 0;
+  std::string module, gauge;
+};
+struct RemoveGaugeEdit {
+  std::uint32_t ident = 0;
+  std::size_t index = 0;
+};
+struct AddWindowEdit {
+  std::uint32_t ident = 0;
+  int width = 0, height = 0;
+  std::string title;
+};
+struct WindowSizeEdit {
+  std::uint32_t ident = 0;
+  int width = 0, height = 0;
+};
+struct WindowVisibleEdit {
+  std::uint32_t ident = 0;
+  bool visible = false;
+};
+struct WindowPositionEdit {
+  std::uint32_t ident = 0;
+  int position = 0;
+};
+struct WindowBackgroundEdit {
+  std::uint32_t ident = 0;
+  int red = 0, green = 0, blue = 0;
+};
+struct UndoEdit {};
+struct RedoEdit {};
+struct SaveEdit {};
+
+using EditMessage =
+    std::variant<MoveGaugeEdit, ResizeGaugeEdit, AddGaugeEdit, RemoveGaugeEdit, AddWindowEdit,
+                 WindowSizeEdit, WindowVisibleEdit, WindowPositionEdit, WindowBackgroundEdit,
+                 UndoEdit, RedoEdit, SaveEdit>;
+
+// What may be edited.
+struct EditableWindow {
+  std::uint32_t ident = 0;
+  int width = 0, height = 0;
+  std::size_t gauges = 0;
+};
+struct GaugeName {
+  std::string module, gauge;
+};
+struct EditRules {
+  std::vector<EditableWindow> windows;
+  std::vector<GaugeName> gauges;  // every gauge of every loaded module
+  int max_window_units = 4096;
+};
+
+struct ParsedEdit {
+  bool ok = false;
+  EditMessage edit;
+  std::string error;  // one line naming the fault, when not ok
+};
+
+bool is_edit_message(std::string_view bytes);
+ParsedEdit parse_edit(std::string_view bytes, const EditRules& rules);
+
+}  // namespace live

@@ -1,0 +1,263 @@
+// Edit mode of the live panel: gauges are selected by a click, moved by
+// dragging or the arrow keys, resized by their corner handle; guides snap
+// to the other gauges' edges and centres. Every change is an edit message to
+// the bench, which places the panel again and answers with the arrangement.
+'use strict';
+
+(() => {
+  const live = window.livePanel;
+  const SNAP_UNITS = 4;        // how near an edge or centre must come to snap
+  const NUDGE_UNITS = 1;
+  const BIG_NUDGE_UNITS = 10;  // with Shift
+
+  const editor = {
+    arrangement: null,
+    selected: null,  // {ident, index}
+    target: null,    // the window gauges are added to
+    overlays: new Map(),
+  };
+  live.editor = editor;
+
+  const toggle = document.getElementById('edit-toggle');
+  const modeBox = document.getElementById('edit-mode');
+  const side = document.getElementById('editor');
+  const palette = document.getElementById('palette');
+  const findings = document.getElementById('findings');
+  const fileLine = document.getElementById('edit-file');
+  const targetName = document.getElementById('edit-target');
+
+  const edit = (text) => live.send('edit ' + text);
+
+  function windowOf(ident) {
+    return editor.arrangement && editor.arrangement.windows.find((w) => w.ident === ident);
+  }
+
+  function setEditing(on) {
+    live.editing = on;
+    side.hidden = !on;
+    for (const o of editor.overlays.values()) o.hidden = !on;
+  }
+
+  // The window's rectangles of the gauges, their edges and centres.
+  function guides(win, skip) {
+    const xs = [0, win.width, win.width / 2], ys = [0, win.height, win.height / 2];
+    win.gauges.forEach((g, i) => {
+      if (i === skip) return;
+      xs.push(g.x, g.x + g.width, g.x + g.width / 2);
+      ys.push(g.y, g.y + g.height, g.y + g.height / 2);
+    });
+    return { xs, ys };
+  }
+
+  // Moves a position so that one of the box's edges or its centre meets a
+  // guide; returns the position and the guide met, if any.
+  function snap(pos, size, lines) {
+    let best = null;
+    for (const line of lines)
+      for (const offset of [0, size, size / 2]) {
+        const d = line - (pos + offset);
+        if (Math.abs(d) <= SNAP_UNITS && (!best || Math.abs(d) < Math.abs(best.d)))
+          best = { d, line };
+      }
+    return best ? { pos: Math.round(pos + best.d), line: best.line } : { pos, line: null };
+  }
+
+  function clampInto(win, x, y) {
+    return {
+      x: Math.min(win.width - 1, Math.max(0, Math.round(x))),
+      y: Math.min(win.height - 1, Math.max(0, Math.round(y))),
+    };
+  }
+
+  function select(ident, index) {
+    editor.selected = index === null ? null : { ident, index };
+    editor.target = ident;
+    const win = windowOf(ident);
+    targetName.textContent = win ? win.title : 'the main window';
+    render();
+  }
+
+  function showGuide(overlay, vertical, at) {
+    const z = live.cssZoom();
+    const g = document.createElement('div');
+    g.className = 'guide ' + (vertical ? 'vertical' : 'horizontal');
+    g.style[vertical ? 'left' : 'top'] = at * z + 'px';
+    overlay.append(g);
+  }
+
+  function startDrag(e, win, index, box, resizing) {
+    e.preventDefault();
+    e.stopPropagation();
+    const overlay = box.parentElement;
+    // The boxes are drawn again when the bench answers, not during the drag.
+    editor.selected = { ident: win.ident, index };
+    editor.target = win.ident;
+    targetName.textContent = win.title;
+    for (const other of overlay.querySelectorAll('.gauge-box.selected'))
+      other.classList.remove('selected');
+    box.classList.add('selected');
+    if (document.activeElement) document.activeElement.blur();
+    const g = win.gauges[index];
+    const z = live.cssZoom();
+    const start = { px: e.clientX, py: e.clientY };
+    const moved = { x: g.x, y: g.y, width: g.width, height: g.height };
+    const target = e.target;
+    target.setPointerCapture(e.pointerId);
+    const lines = guides(win, index);
+    const move = (ev) => {
+      for (const old of overlay.querySelectorAll('.guide')) old.remove();
+      const dx = (ev.clientX - start.px) / z, dy = (ev.clientY - start.py) / z;
+      if (resizing) {
+        let width = Math.max(1, Math.round(g.width + dx));
+        let height = Math.max(1, Math.round(g.height + dy));
+        if (!ev.shiftKey) {  // keeps the aspect unless Shift frees it
+          const scale = Math.max(width / g.width, height / g.height);
+          width = Math.max(1, Math.round(g.width * scale));
+          height = Math.max(1, Math.round(g.height * scale));
+        }
+        moved.width = Math.min(width, win.width);
+        moved.height = Math.min(height, win.height);
+      } else {
+        const sx = snap(g.x + dx, g.width, lines.xs), sy = snap(g.y + dy, g.height, lines.ys);
+        const p = clampInto(win, sx.pos, sy.pos);
+        moved.x = p.x;
+        moved.y = p.y;
+        if (sx.line !== null) showGuide(overlay, true, sx.line);
+        if (sy.line !== null) showGuide(overlay, false, sy.line);
+      }
+      place(box, moved);
+    };
+    const up = () => {
+      target.removeEventListener('pointermove', move);
+      target.removeEventListener('pointerup', up);
+      for (const old of overlay.querySelectorAll('.guide')) old.remove();
+      if (resizing && (moved.width !== g.width || moved.height !== g.height))
+        edit('resize ' + win.ident + ' ' + index + ' ' + moved.width + ' ' + moved.height);
+      else if (!resizing && (moved.x !== g.x || moved.y !== g.y))
+        edit('move ' + win.ident + ' ' + index + ' ' + moved.x + ' ' + moved.y);
+      else
+        render();  // a click: the selection shows its handle
+    };
+    target.addEventListener('pointermove', move);
+    target.addEventListener('pointerup', up);
+  }
+
+  function place(box, g) {
+    const z = live.cssZoom();
+    box.style.left = g.x * z + 'px';
+    box.style.top = g.y * z + 'px';
+    box.style.width = g.width * z + 'px';
+    box.style.height = g.height * z + 'px';
+  }
+
+  // Boxes over every gauge of every window drawn on the page.
+  function render() {
+    for (const o of editor.overlays.values()) o.remove();
+    editor.overlays.clear();
+    if (!editor.arrangement) return;
+    for (const win of editor.arrangement.windows) {
+      const w = live.state.windows.get(win.ident);
+      if (!w) continue;
+      const overlay = document.createElement('div');
+      overlay.className = 'edit-overlay';
+      overlay.dataset.ident = win.ident;
+      overlay.style.left = w.canvas.offsetLeft + 'px';
+      overlay.style.top = w.canvas.offsetTop + 'px';
+      overlay.style.width = w.canvas.style.width;
+      overlay.style.height = w.canvas.style.height;
+      overlay.hidden = !live.editing;
+      overlay.addEventListener('pointerdown', (e) => {
+        if (e.target === overlay) select(win.ident, null);
+      });
+      win.gauges.forEach((g, index) => {
+        const box = document.createElement('div');
+        box.className = 'gauge-box';
+        box.title = g.name;
+        box.dataset.name = g.name;
+        const chosen = editor.selected && editor.selected.ident === win.ident &&
+          editor.selected.index === index;
+        if (chosen) box.classList.add('selected');
+        place(box, g);
+        box.addEventListener('pointerdown', (e) => startDrag(e, win, index, box, false));
+        if (chosen) {
+          const handle = document.createElement('div');
+          handle.className = 'resize-handle';
+          handle.addEventListener('pointerdown', (e) => startDrag(e, win, index, box, true));
+          box.append(handle);
+        }
+        overlay.append(box);
+      });
+      w.element.append(overlay);
+      editor.overlays.set(win.ident, overlay);
+    }
+  }
+
+  function showArrangement(m) {
+    editor.arrangement = m;
+    if (editor.selected) {
+      const win = windowOf(editor.selected.ident);
+      if (!win || editor.selected.index >= win.gauges.length) editor.selected = null;
+    }
+    if (editor.target === null || !windowOf(editor.target)) {
+      const main = live.state.panel && live.state.panel.windows.find((w) => w.main);
+      editor.target = main ? main.ident : m.windows[0].ident;
+    }
+    targetName.textContent = windowOf(editor.target).title;
+    fileLine.textContent = m.path + (m.unsaved ? ' (not saved)' : ' (saved)');
+    palette.replaceChildren(...m.palette.map((p) => {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.className = 'palette-gauge';
+      b.textContent = p.name + ' \u2014 ' + p.width_mm + ' wide';
+      b.addEventListener('click', () => edit('add ' + editor.target + ' 0 0 ' + p.name));
+      return b;
+    }));
+    findings.replaceChildren(...m.findings.map((f) => {
+      const li = document.createElement('li');
+      li.className = f.problem ? 'problem' : 'note';
+      li.textContent = (f.line ? 'line ' + f.line + ': ' : '') + f.text;
+      return li;
+    }));
+    render();
+  }
+
+  live.listeners.push((m) => {
+    if (m.type === 'panel') {
+      toggle.hidden = !m.editable;
+      if (m.editable) edit('state');
+    } else if (m.type === 'arrangement') {
+      showArrangement(m);
+    } else if (m.type === 'windows' || m.type === 'zoom') {
+      render();
+    }
+  });
+
+  modeBox.addEventListener('change', () => setEditing(modeBox.checked));
+  document.getElementById('edit-save').addEventListener('click', () => edit('save'));
+  document.getElementById('edit-undo').addEventListener('click', () => edit('undo'));
+  document.getElementById('edit-redo').addEventListener('click', () => edit('redo'));
+  const removeSelected = () => {
+    if (editor.selected) edit('remove ' + editor.selected.ident + ' ' + editor.selected.index);
+  };
+  document.getElementById('edit-remove').addEventListener('click', removeSelected);
+
+  document.addEventListener('keydown', (e) => {
+    if (!live.editing || e.target.closest('input[type=text], input[type=number], select, textarea'))
+      return;
+    if ((e.ctrlKey || e.metaKey) && e.key === 'z') { edit(e.shiftKey ? 'redo' : 'undo'); }
+    else if ((e.ctrlKey || e.metaKey) && e.key === 'y') { edit('redo'); }
+    else if (e.key === 'Delete' || e.key === 'Backspace') { removeSelected(); }
+    else if (e.key.startsWith('Arrow') && editor.selected) {
+      const win = windowOf(editor.selected.ident);
+      const g = win.gauges[editor.selected.index];
+      const step = e.shiftKey ? BIG_NUDGE_UNITS : NUDGE_UNITS;
+      const dx = e.key === 'ArrowLeft' ? -step : e.key === 'ArrowRight' ? step : 0;
+      const dy = e.key === 'ArrowUp' ? -step : e.key === 'ArrowDown' ? step : 0;
+      const p = clampInto(win, g.x + dx, g.y + dy);
+      edit('move ' + win.ident + ' ' + editor.selected.index + ' ' + p.x + ' ' + p.y);
+    } else {
+      return;
+    }
+    e.preventDefault();
+  });
+})();

@@ -1,0 +1,97 @@
+#include "host/live/panel_editor.h"
+
+#include <variant>
+
+#include "host/live/json.h"
+#include "host/panel_check.h"
+
+namespace live {
+
+PanelEditor::PanelEditor(host::Host& host, LivePanel& live, std::unique_ptr<host::Panel> panel,
+                         Arrangement arrangement)
+    : host_(&host), live_(&live), panel_(std::move(panel)), arrangement_(std::move(arrangement)) {
+  for (const auto& m : host.modules())
+    for (const gauge::GaugeHeader* g : m->gauges()) {
+      if (!g || !g->name) continue;
+      palette_.push_back({m->name(), g->name});
+      palette_widths_mm_.push_back(g->default_width_mm);
+    }
+  place_again();
+}
+
+std::optional<std::string> PanelEditor::receive(TabId tab, std::string_view bytes) {
+  auto refuse = [&](const std::string& error) {
+    live_->send_text(tab, "{\"type\":\"error\",\"message\":" + json_string(error) + "}");
+    return error;
+  };
+  if (bytes == "edit state") {  // a tab that just connected
+    live_->send_text(tab, arrangement_message());
+    return std::nullopt;
+  }
+  const ParsedEdit parsed = parse_edit(bytes, arrangement_.rules(palette_));
+  if (!parsed.ok) return refuse(parsed.error);
+  const Arrangement before = arrangement_;
+  if (auto error = arrangement_.apply(parsed.edit)) return refuse(*error);
+  if (!std::holds_alternative<SaveEdit>(parsed.edit)) {
+    try {
+      place_again();
+    } catch (const std::exception& e) {
+      // A gauge that cannot be placed (no bitmap, say): the edit is undone.
+      arrangement_ = before;
+      place_again();
+      return refuse(e.what());
+    }
+  }
+  // After any other edit every tab is sent the new panel, and asks for the
+  // arrangement once it has drawn its windows again.
+  if (std::holds_alternative<SaveEdit>(parsed.edit)) live_->send_to_all(arrangement_message());
+  return std::nullopt;
+}
+
+void PanelEditor::place_again() {
+  // The new panel is placed before the old one goes, so that a module it
+  // shares is not unloaded in between.
+  auto next = std::make_unique<host::Panel>(*host_, arrangement_.current());
+  live_->replace_panel(*next);
+  panel_ = std::move(next);
+  findings_ = "[";
+  bool first = true;
+  for (const host::CheckFinding& f : host::check_panel(panel_->config(), host_->gauges_dir)) {
+    findings_ += std::string(first ? "" : ",") + "{\"problem\":" + (f.problem ? "true" : "false") +
+                 ",\"line\":" + std::to_string(f.line) + ",\"text\":" + json_string(f.text) + "}";
+    first = false;
+  }
+  findings_ += "]";
+}
+
+std::string PanelEditor::arrangement_message() const {
+  std::string s = "{\"type\":\"arrangement\",\"path\":" + json_string(arrangement_.path()) +
+                  ",\"unsaved\":" + (arrangement_.unsaved() ? "true" : "false") + ",\"windows\":[";
+  bool first_window = true;
+  for (const host::WindowConfig& w : panel_->config().windows) {
+    s += std::string(first_window ? "" : ",") + "{\"ident\":" + std::to_string(w.ident) +
+         ",\"title\":" + json_string(w.name) + ",\"width\":" + std::to_string(w.width) +
+         ",\"height\":" + std::to_string(w.height) + ",\"visible\":" + (w.shown ? "1" : "0") +
+         ",\"gauges\":[";
+    first_window = false;
+    bool first = true;
+    for (const auto& g : panel_->gauges()) {
+      if (g->window != &w) continue;
+      s += std::string(first ? "" : ",") +
+           "{\"name\":" + json_string(g->config->module + "!" + g->config->gauge) +
+           ",\"x\":" + std::to_string(g->config->x) + ",\"y\":" + std::to_string(g->config->y) +
+           ",\"width\":" + std::to_string(g->width) + ",\"height\":" + std::to_string(g->height) +
+           "}";
+      first = false;
+    }
+    s += "]}";
+  }
+  s += "],\"palette\":[";
+  for (std::size_t i = 0; i < palette_.size(); ++i)
+    s += std::string(i ? "," : "") +
+         "{\"name\":" + json_string(palette_[i].module + "!" + palette_[i].gauge) +
+         ",\"width_mm\":" + std::to_string(palette_widths_mm_[i]) + "}";
+  return s + "],\"findings\":" + findings_ + "}";
+}
+
+}  // namespace live

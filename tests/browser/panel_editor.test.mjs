@@ -1,0 +1,161 @@
+// Arranging a panel in Debian's chromium, headless: the bench serves a copy
+// of tests/fixtures/arranged_panel in edit mode, and these tests drag,
+// resize, add from the palette, save, undo, and send a bad edit.
+//
+//   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
+//
+// A screenshot of edit mode goes to build/panel-editor.png.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, spawnSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const bench = path.resolve(root, process.env.BENCH || 'build/native/host/panel_bench');
+const gauges = path.resolve(root, process.env.GAUGES || 'build/native/gauges');
+const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+const folder = mkdtempSync(path.join(os.tmpdir(), 'arranged-panel-'));
+const cfg = path.join(folder, 'panel.cfg');
+cpSync(path.join(root, 'tests/fixtures/arranged_panel'), folder, { recursive: true });
+const original = readFileSync(cfg, 'utf8');
+
+let server, browser, page;
+process.on('SIGTERM', () => { if (server) server.kill('SIGTERM'); process.exit(1); });
+const serverLog = [];
+const pageErrors = [];
+
+function startBench() {
+  return new Promise((resolve, reject) => {
+    server = spawn(bench, ['serve', '--gauges', gauges, '--edit', cfg, '--port', '0'],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
+    let out = '';
+    server.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/http:\/\/[^\s]+\//);
+      if (m) resolve(m[0]);
+    });
+    server.stderr.on('data', (d) => serverLog.push(String(d)));
+    server.on('exit', (code) => reject(new Error('bench exited with ' + code + ': ' + serverLog.join(''))));
+  });
+}
+
+const arrangement = () => page.evaluate(() => window.livePanel.editor.arrangement);
+const mainGauges = async () => (await arrangement()).windows.find((w) => w.ident === 0).gauges;
+// Resolves once the bench has answered with an arrangement whose main window
+// has `want.count` gauges and gauge `want.index` at the values in `want`
+// (x, y, width), or is saved (`want.saved`), and the page has drawn its boxes.
+async function arrangementWhere(want) {
+  await page.waitForFunction((w) => {
+    const a = window.livePanel.editor.arrangement;
+    const overlay = window.livePanel.editor.overlays.get(0);
+    if (!a || !overlay || !overlay.isConnected) return false;
+    const gauges = a.windows.find((v) => v.ident === 0).gauges;
+    if (overlay.querySelectorAll('.gauge-box').length !== gauges.length) return false;
+    if (w.count !== undefined && gauges.length !== w.count) return false;
+    if (w.saved && a.unsaved) return false;
+    const g = gauges[w.index ?? 0];
+    return ['x', 'y', 'width'].every((k) => w[k] === undefined || g[k] === w[k]);
+  }, want);
+}
+const box = (index) => page.locator('.edit-overlay[data-ident="0"] .gauge-box').nth(index);
+
+async function dragBy(locator, dx, dy) {
+  const b = await locator.boundingBox();
+  const x = b.x + Math.min(8, b.width / 2), y = b.y + Math.min(8, b.height / 2);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x + dx / 2, y + dy / 2);
+  await page.mouse.move(x + dx, y + dy);
+  await page.mouse.up();
+}
+
+before(async () => {
+  const url = await startBench();
+  browser = await chromium.launch({
+    executablePath: chromiumPath,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  page = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
+  page.on('pageerror', (e) => pageErrors.push(e.message));
+  await page.goto(url);
+  await page.waitForFunction(() => window.livePanel?.editor?.arrangement && window.livePanel.state.windows.has(0));
+  await page.locator('#edit-mode').check();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) { server.removeAllListeners('exit'); server.kill('SIGTERM'); }
+  rmSync(folder, { recursive: true, force: true });
+  assert.deepEqual(pageErrors, []);
+});
+
+test('drag a gauge, resize it, add one from the palette, save, and undo', async () => {
+  const [, altimeter] = await mainGauges();
+  assert.deepEqual([altimeter.name, altimeter.x, altimeter.y], ['FlightInstruments!Altimetro', 220, 20]);
+
+  await dragBy(box(1), 37, 23);
+  await arrangementWhere({ index: 1, x: 257, y: 43 });
+
+  // The corner handle keeps the aspect.
+  await dragBy(box(1).locator('.resize-handle'), 30, 5);
+  await arrangementWhere({ index: 1, width: 210 });
+  const resized = (await mainGauges())[1];
+  assert.ok(Math.abs(resized.width / resized.height - altimeter.width / altimeter.height) < 0.02,
+    `${resized.width}x${resized.height} keeps the aspect of ${altimeter.width}x${altimeter.height}`);
+
+  await page.locator('.palette-gauge', { hasText: 'RadioStack!RadioAdf \u2014' }).click();
+  await arrangementWhere({ count: 4 });
+
+  await page.locator('#edit-save').click();
+  await arrangementWhere({ saved: true });
+  const saved = readFileSync(cfg, 'utf8');
+  assert.equal(readFileSync(cfg + '.bak', 'utf8'), original);
+  // Only the main window's gauge lines changed, renumbered in drawing order.
+  const mainSection = (text) => text.slice(text.indexOf('[Window00]'), text.indexOf('[Window01]'));
+  assert.equal(saved.replace(mainSection(saved), ''), original.replace(mainSection(original), ''));
+  assert.equal(mainSection(saved), mainSection(original).replace(
+    'gauge01=FlightInstruments!Altimetro, 220, 20, 180   // altimeter\n' +
+    'gauge02=NavInstruments!Clock, 420, 20, 126\n',
+    `gauge01=FlightInstruments!Altimetro, 257, 43, 210, ${resized.height}   // altimeter\n` +
+    'gauge02=NavInstruments!Clock, 420, 20, 126\n' +
+    'gauge03=RadioStack!RadioAdf, 0, 0\n'));
+  // The bench's own reader takes the saved file.
+  const check = spawnSync(bench, ['check', cfg, '--gauges', gauges], { encoding: 'utf8' });
+  assert.ok(check.status === 0 || check.status === 1, check.stderr);
+  assert.doesNotMatch(check.stdout + check.stderr, /cfg:\d+: (expected|bad|line)/);
+
+  for (let i = 0; i < 3; ++i) await page.locator('#edit-undo').click();
+  await arrangementWhere({ count: 3, index: 1, x: 220 });
+  assert.equal((await mainGauges())[1].y, 20, 'the old position is back');
+});
+
+test('a refused edit changes nothing and shows the error', async () => {
+  const before = JSON.stringify(await arrangement());
+  await page.evaluate(() => window.livePanel.send('edit move 0 99 1 1'));
+  await page.waitForFunction(() => window.livePanel.state.errors.some((e) => e.includes('has no gauge')));
+  await page.evaluate(() => window.livePanel.send('edit move 0 0 5000 1'));
+  await page.waitForFunction(() => window.livePanel.state.errors.some((e) => e.includes('outside window 0')));
+  assert.equal(JSON.stringify(await arrangement()), before);
+});
+
+test('arrow keys nudge the selected gauge, by ten with Shift', async () => {
+  await page.screenshot({ path: path.join(root, 'build/panel-editor.png') });
+  await box(0).click();
+  const start = (await mainGauges())[0];
+  await page.keyboard.press('ArrowRight');
+  await arrangementWhere({ index: 0, x: 21 });
+  await page.keyboard.press('Shift+ArrowDown');
+  await arrangementWhere({ index: 0, y: 30 });
+  assert.deepEqual([start.x, start.y], [20, 20]);
+});
+
+test('with edit mode off, clicks reach the gauges again', async () => {
+  await page.locator('#edit-mode').uncheck();
+  assert.equal(await page.evaluate(() => window.livePanel.editing), false);
+  assert.equal(await page.locator('.edit-overlay[data-ident="0"]').isVisible(), false);
+});

@@ -1,0 +1,137 @@
+// Arranging a panel: edits, undo and redo, refused edits, and saving to the
+// file with everything else as it was.
+#include "host/live/editor.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host/live/panel_editor.h"
+#include "host/panel_cfg_writer.h"
+#include "host/panel_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace live;
+
+class ArrangementTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("arrangement_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    path_ = (folder_ / "panel.cfg").string();
+    fs::copy_file(PANEL_FIXTURE_DIR "/arranged_panel/panel.cfg", path_);
+    original_ = read(path_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  static std::string read(const std::string& path) {
+    return host::read_bounded_file(path, 1 << 20, "test");
+  }
+  // Parses and applies a message as the live panel does.
+  std::optional<std::string> edit(Arrangement& a, const std::string& text) {
+    const ParsedEdit p = parse_edit(text, a.rules({{"RadioStack", "RadioAdf"}}));
+    if (!p.ok) return p.error;
+    return a.apply(p.edit);
+  }
+  fs::path folder_;
+  std::string path_, original_;
+};
+
+TEST_F(ArrangementTest, UndoAndRedoEveryEditAndRefuseBadOnes) {
+  Arrangement a(host::load_panel_config(path_), path_);
+  auto gauges = [&]() -> const auto& { return a.current().windows[0].gauges; };
+  EXPECT_EQ(edit(a, "edit undo"), "nothing to undo");
+  ASSERT_EQ(edit(a, "edit move 0 1 300 40"), std::nullopt);
+  ASSERT_EQ(edit(a, "edit resize 0 1 90 80"), std::nullopt);
+  ASSERT_EQ(edit(a, "edit add 0 5 300 RadioStack!RadioAdf"), std::nullopt);
+  ASSERT_EQ(edit(a, "edit remove 0 0"), std::nullopt);
+  ASSERT_EQ(edit(a, "edit window-add 77 300 150 Fuel"), std::nullopt);
+  ASSERT_EQ(a.current().windows.size(), 3u);
+  EXPECT_EQ(a.current().windows[2].number, 2);
+  ASSERT_EQ(gauges().size(), 3u);
+  EXPECT_EQ(gauges()[0].x, 300);
+  EXPECT_EQ(gauges()[0].width, 90);
+  EXPECT_EQ(gauges()[2].gauge, "RadioAdf");
+
+  // A refused edit changes nothing, and leaves the undo history as it was.
+  const host::PanelConfig before = a.current();
+  EXPECT_NE(edit(a, "edit move 0 9 1 1"), std::nullopt);
+  EXPECT_NE(edit(a, "edit window-add 77 10 10 Again"), std::nullopt);
+  EXPECT_EQ(a.current().windows.size(), before.windows.size());
+  EXPECT_EQ(host::panel_config_text(before, a.current()), host::panel_config_text(before, before));
+
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(edit(a, "edit undo"), std::nullopt);
+  EXPECT_EQ(edit(a, "edit undo"), "nothing to undo");
+  EXPECT_EQ(a.current().windows.size(), 2u);
+  EXPECT_EQ(gauges()[1].x, 220) << "the old position is back";
+  ASSERT_EQ(edit(a, "edit redo"), std::nullopt);
+  EXPECT_EQ(gauges()[1].x, 300);
+  ASSERT_EQ(edit(a, "edit move 0 1 10 10"), std::nullopt);
+  EXPECT_EQ(edit(a, "edit redo"), "nothing to redo") << "a new edit ends the redo history";
+}
+
+TEST_F(ArrangementTest, SaveWritesTheEditsAndKeepsTheRestOfTheFile) {
+  Arrangement a(host::load_panel_config(path_), path_);
+  ASSERT_EQ(edit(a, "edit move 1012 0 20 30"), std::nullopt);
+  ASSERT_EQ(edit(a, "edit save"), std::nullopt);
+  EXPECT_FALSE(a.unsaved());
+  std::string expected = original_;
+  const std::string from = "gauge00=RadioStack!radioMain, 10, 10, 360";
+  expected.replace(expected.find(from), from.size(), "gauge00=RadioStack!radioMain, 20, 30, 360");
+  EXPECT_EQ(read(path_), expected);
+  EXPECT_EQ(read(path_ + ".bak"), original_);
+
+  // Undo after a save, and save again: the file is back as it was.
+  ASSERT_EQ(edit(a, "edit undo"), std::nullopt);
+  ASSERT_EQ(edit(a, "edit save"), std::nullopt);
+  EXPECT_EQ(read(path_), original_);
+}
+
+// Edit mode through the live panel, as the server drives it: an edit places
+// the panel again and every tab is sent it; the tab then asks for the
+// arrangement; a refused edit gets an error and changes nothing.
+TEST_F(ArrangementTest, EditsReachTheLivePanelAndItsTabs) {
+  host::Host host;
+  host::PanelConfig config = host::load_panel_config(path_);
+  auto panel = std::make_unique<host::Panel>(host, config);
+  LivePanel live(*panel, {});
+  PanelEditor editor(host, live, std::move(panel), Arrangement(config, path_));
+  live.set_edit_handler([&](TabId tab, std::string_view b) { return editor.receive(tab, b); });
+  const TabId tab = live.connect();
+  double now = 0;
+  auto texts = [&] {
+    live.frame(now += 1.0 / 60);
+    std::vector<std::string> out;
+    for (const Outgoing& o : live.take_outgoing())
+      if (!o.binary) out.push_back(o.bytes);
+    return out;
+  };
+  auto has = [](const std::vector<std::string>& list, const std::string& part) {
+    for (const std::string& t : list)
+      if (t.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(texts(), "\"editable\":true"));
+
+  EXPECT_EQ(live.receive(tab, "edit move 0 1 300 40"), std::nullopt);
+  EXPECT_EQ(live.panel().config().windows[0].gauges[1].x, 300) << "the panel is placed again";
+  EXPECT_TRUE(has(texts(), "\"type\":\"panel\""));
+  EXPECT_EQ(live.receive(tab, "edit state"), std::nullopt);
+  const std::vector<std::string> state = texts();
+  EXPECT_TRUE(has(state, "{\"name\":\"FlightInstruments!Altimetro\",\"x\":300,\"y\":40"));
+  EXPECT_TRUE(has(state, "\"palette\":[{\"name\":"));
+  EXPECT_TRUE(has(state, "\"findings\":["));
+
+  EXPECT_NE(live.receive(tab, "edit move 0 1 300 400"), std::nullopt);
+  EXPECT_TRUE(has(texts(), "outside window 0"));
+  EXPECT_EQ(live.panel().config().windows[0].gauges[1].y, 40);
+  EXPECT_EQ(read(path_), original_) << "nothing is written before Save";
+}
+
+}  // namespace
