@@ -34,8 +34,10 @@ inline constexpr Knob kClockKnob{
 };
 
 // 0 at the top, 30 degrees per hour and 6 per minute or second, clockwise.
-inline constexpr gauge::RecordArray<gauge::NonlinearityEntry, 2> kHourScale = dial::kClockHour.points;
-inline constexpr gauge::RecordArray<gauge::NonlinearityEntry, 2> kSixtyScale = dial::kClockSixty.points;
+inline constexpr gauge::RecordArray<gauge::NonlinearityEntry, 2> kHourScale =
+    dial::kClockHour.points;
+inline constexpr gauge::RecordArray<gauge::NonlinearityEntry, 2> kSixtyScale =
+    dial::kClockSixty.points;
 
 template <ClockBuild Build>
 struct Clock {
