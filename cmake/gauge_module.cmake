@@ -33,7 +33,12 @@ function(add_gauge_module target)
       LIBRARY_OUTPUT_DIRECTORY ${out_dir}
       CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     # A module's references to its own tables must not bind to another module's.
-    target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic)
+    # Clang's sanitizer runtimes live in the program that loads the module, so
+    # a sanitized module leaves their symbols to it.
+    if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (PANEL_SANITIZE OR PANEL_FUZZ)))
+      target_link_options(${target} PRIVATE -Wl,--no-undefined)
+    endif()
   endif()
   add_dependencies(${target} ${target}_bitmaps)
   target_link_libraries(${target} PRIVATE gauge_frame ${M_LIBRARIES})

@@ -25,7 +25,7 @@ constexpr ClickImageGauge make_click_image_gauge(ClickImageGauge& self, const ch
                                                  const gauge::MouseRect& click_area) {
   using namespace gauge;
   return ClickImageGauge{
-      .header = make_gauge_header(name, self.elements, default_width_mm, self.mouse.data()),
+      .header = make_gauge_header(name, self.elements, default_width_mm, self.mouse.items),
       .image = make_image(&self.header, nullptr, {.bitmap = bitmap}),
       .elements = {&self.image.common, nullptr},
       .mouse = gauge_mouse_areas(help_id, click_area),

@@ -25,7 +25,7 @@ double GAUGE_CALL card_level(gauge::MovingImageElement*) { return 1; }
 using namespace gauge;
 
 constinit CompassGauge compass = {
-    .header = make_gauge_header("Wiskey", compass.roots, 50, compass.mouse.data()),
+    .header = make_gauge_header("Wiskey", compass.roots, 50, compass.mouse.items),
     .background = make_image(&compass.header, compass.background_children,
                              {.bitmap = bitmap::engine_switches::kCompassBackground.number}),
     .card = make_moving_image(

@@ -41,7 +41,7 @@ constexpr EngineStrip<Needles> make_engine_strip(
     const gauge::FailureRecord* failures, const std::array<gauge::NeedleSpec, Needles>& needles) {
   using namespace gauge;
   EngineStrip<Needles> g{};
-  g.header = make_gauge_header(name, self.roots, kStripWidthMm, self.mouse.data());
+  g.header = make_gauge_header(name, self.roots, kStripWidthMm, self.mouse.items);
   g.face = make_image(&self.header, self.next_drawn[0],
                       {.bitmap = face_bitmap, .image_flags = kImageFlag2, .failures = failures});
   for (std::size_t i = 0; i < Needles; ++i) {

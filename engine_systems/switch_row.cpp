@@ -28,7 +28,7 @@ constexpr auto one_switch(std::int32_t x, std::int32_t width, std::uint32_t help
 }  // namespace
 
 constinit SwitchRow switch_row = {
-    .header = make_gauge_header("Switch", switch_row.roots, 184, switch_row.mouse.data(),
+    .header = make_gauge_header("Switch", switch_row.roots, 184, switch_row.mouse.items,
                                 avionics_follower),
     .background = make_image(&switch_row.header, switch_row.background_children,
                              {.bitmap = bitmap::systems_panel::kSwitchRow.number}),

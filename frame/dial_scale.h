@@ -12,13 +12,14 @@
 #include <span>
 
 #include "frame/gauge_records.h"
+#include "frame/record_array.h"
 
 namespace gauge {
 
 template <std::size_t N>
 struct DialScale {
   std::int32_t pivot_x = 0, pivot_y = 0;  // on the face
-  std::array<NonlinearityEntry, N> points{};
+  RecordArray<NonlinearityEntry, N> points{};
 };
 
 // Where a needle points for a value, in screen degrees (0 to the right,

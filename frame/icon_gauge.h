@@ -37,7 +37,7 @@ template <std::size_t Icons, std::size_t Areas>
 constexpr IconGauge<Icons, Areas> make_icon_gauge(IconGauge<Icons, Areas>& self,
                                                   const IconGaugeSpec<Icons, Areas>& s) {
   IconGauge<Icons, Areas> g{};
-  g.header = make_gauge_header(s.name, self.roots, s.width_mm, self.mouse.data());
+  g.header = make_gauge_header(s.name, self.roots, s.width_mm, self.mouse.items);
   g.background = make_image(&self.header, self.background_children, {.bitmap = s.background});
   for (std::size_t i = 0; i < Icons; ++i) {
     g.icons[i] = make_icon(&self.header, nullptr, s.icons[i]);

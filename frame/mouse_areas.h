@@ -13,11 +13,12 @@
 #include "frame/gauge_records.h"
 #include "frame/host_services.h"
 #include "frame/module.h"
+#include "frame/record_array.h"
 
 namespace gauge {
 
 template <std::size_t N>
-using MouseRecords = std::array<MouseRect, N>;
+using MouseRecords = RecordArray<MouseRect, N>;
 
 namespace detail {
 
@@ -26,7 +27,7 @@ constexpr std::size_t records_in() {
   if constexpr (std::is_same_v<Part, MouseRect>)
     return 1;
   else
-    return std::tuple_size_v<Part>;
+    return sizeof(Part) / sizeof(MouseRect);
 }
 
 }  // namespace detail

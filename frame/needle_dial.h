@@ -34,7 +34,7 @@ struct NeedleDial {
   NeedleElement needle;
   ElementHeader* root[2];
   ElementHeader* face_children[2];
-  std::array<NonlinearityEntry, ScalePoints> scale;  // the host writes its angles
+  RecordArray<NonlinearityEntry, ScalePoints> scale;  // the host writes its angles
   MouseList mouse;
 };
 
@@ -44,7 +44,7 @@ constexpr NeedleDial<ScalePoints, MouseList> make_needle_dial(
     NeedleDial<ScalePoints, MouseList>& self, const NeedleDialSpec<ScalePoints>& s,
     const MouseList& mouse) {
   return {
-      .header = make_gauge_header(s.name, self.root, s.width_mm, self.mouse.data()),
+      .header = make_gauge_header(s.name, self.root, s.width_mm, self.mouse.items),
       .face = make_image(&self.header, self.face_children, s.face),
       .needle = make_needle(&self.header, nullptr,
                             {.bitmap = s.needle_bitmap,
@@ -54,7 +54,7 @@ constexpr NeedleDial<ScalePoints, MouseList> make_needle_dial(
                              .pivot_y = s.needle_pivot_y,
                              .token = s.token,
                              .callback = s.callback,
-                             .scale = self.scale,
+                             .scale = self.scale.items,
                              .failures = s.needle_failures}),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.needle.common, nullptr},

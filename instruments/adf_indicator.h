@@ -54,7 +54,7 @@ constexpr AdfIndicator<Build> make_adf_indicator(AdfIndicator<Build>& self) {
   using namespace gauge;
   constexpr bitmap::AdfIndicatorBitmaps bitmaps = Build.bitmaps;
   return AdfIndicator<Build>{
-      .header = make_gauge_header("Adf", self.root, 110, self.mouse.data()),
+      .header = make_gauge_header("Adf", self.root, 110, self.mouse.items),
       .dial = make_card_face(self.header, self.dial, bitmaps.face.number,
                              {.bitmap = bitmaps.card.number,
                               .x = 15,

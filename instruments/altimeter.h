@@ -34,7 +34,7 @@ struct AltimeterBuild {
 inline constexpr gauge::FailureRecord kAltimeterFailures[] = {
     gauge::failure(7, 1), gauge::failure(3, 1), {}};
 
-inline constexpr std::array<gauge::NonlinearityEntry, 2> kAltimeterPointerScale =
+inline constexpr gauge::RecordArray<gauge::NonlinearityEntry, 2> kAltimeterPointerScale =
     dial::kAltimeterPointer.points;
 
 inline constexpr Knob kBaroKnob{
@@ -60,9 +60,9 @@ struct Altimeter {
   gauge::ElementHeader* baro_card_children[2];
   gauge::ElementHeader* pointer_10000ft_children[2];
   gauge::ElementHeader* pointer_1000ft_children[2];
-  std::array<gauge::NonlinearityEntry, 2> scale_10000ft;
-  std::array<gauge::NonlinearityEntry, 2> scale_1000ft;
-  std::array<gauge::NonlinearityEntry, 2> scale_100ft;
+  gauge::RecordArray<gauge::NonlinearityEntry, 2> scale_10000ft;
+  gauge::RecordArray<gauge::NonlinearityEntry, 2> scale_1000ft;
+  gauge::RecordArray<gauge::NonlinearityEntry, 2> scale_100ft;
   KnobMouseAreas<Build.zoom> mouse;
 };
 
@@ -90,7 +90,7 @@ template <AltimeterBuild Build>
 constexpr Altimeter<Build> make_altimeter(Altimeter<Build>& self) {
   using namespace gauge;
   return Altimeter<Build>{
-      .header = make_gauge_header("Altimetro", self.root, 115, self.mouse.data()),
+      .header = make_gauge_header("Altimetro", self.root, 115, self.mouse.items),
       .face = make_image(
           &self.header, self.face_children,
           {.bitmap = bitmap::kAltimeterFace.number, .image_flags = Build.face_image_flags}),
@@ -106,13 +106,13 @@ constexpr Altimeter<Build> make_altimeter(Altimeter<Build>& self) {
                               .failures = kAltimeterFailures,
                               .image_flags = kImageFlag81}),
       .pointer_10000ft = altimeter_pointer(self.header, bitmap::kAltimeterPointer10000ft.number, 17,
-                                           16, self.pointer_10000ft_children, self.scale_10000ft,
-                                           altimeter_pointer_10000ft),
+                                           16, self.pointer_10000ft_children,
+                                           self.scale_10000ft.items, altimeter_pointer_10000ft),
       .pointer_1000ft = altimeter_pointer(self.header, bitmap::kAltimeterPointer1000ft.number, 15,
-                                          12, self.pointer_1000ft_children, self.scale_1000ft,
+                                          12, self.pointer_1000ft_children, self.scale_1000ft.items,
                                           altimeter_pointer_1000ft),
       .pointer_100ft = altimeter_pointer(self.header, bitmap::kAltimeterPointer100ft.number, 50, 7,
-                                         nullptr, self.scale_100ft, altimeter_pointer_100ft),
+                                         nullptr, self.scale_100ft.items, altimeter_pointer_100ft),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.baro_card.common, nullptr},
       .baro_card_children = {&self.pointer_10000ft.common, nullptr},

@@ -34,8 +34,10 @@ inline constexpr Knob kClockKnob{
 };
 
 // 0 at the top, 30 degrees per hour and 6 per minute or second, clockwise.
-inline constexpr std::array<gauge::NonlinearityEntry, 2> kHourScale = dial::kClockHour.points;
-inline constexpr std::array<gauge::NonlinearityEntry, 2> kSixtyScale = dial::kClockSixty.points;
+inline constexpr gauge::RecordArray<gauge::NonlinearityEntry, 2> kHourScale =
+    dial::kClockHour.points;
+inline constexpr gauge::RecordArray<gauge::NonlinearityEntry, 2> kSixtyScale =
+    dial::kClockSixty.points;
 
 template <ClockBuild Build>
 struct Clock {
@@ -48,9 +50,9 @@ struct Clock {
   gauge::ElementHeader* face_children[2];
   gauge::ElementHeader* hour_hand_children[2];
   gauge::ElementHeader* minute_hand_children[2];
-  std::array<gauge::NonlinearityEntry, 2> hour_scale;
-  std::array<gauge::NonlinearityEntry, 2> minute_scale;
-  std::array<gauge::NonlinearityEntry, 2> second_scale;
+  gauge::RecordArray<gauge::NonlinearityEntry, 2> hour_scale;
+  gauge::RecordArray<gauge::NonlinearityEntry, 2> minute_scale;
+  gauge::RecordArray<gauge::NonlinearityEntry, 2> second_scale;
   KnobMouseAreas<Build.zoom> mouse;
 };
 
@@ -76,14 +78,14 @@ constexpr Clock<Build> make_clock(Clock<Build>& self) {
   using namespace gauge;
   constexpr bitmap::ClockBitmaps bitmaps = Build.bitmaps;
   return Clock<Build>{
-      .header = make_gauge_header("Clock", self.root, 70, self.mouse.data()),
+      .header = make_gauge_header("Clock", self.root, 70, self.mouse.items),
       .face = make_image(&self.header, self.face_children, {.bitmap = bitmaps.face.number}),
       .hour_hand = clock_hand(self.header, bitmaps.hour_hand.number, 11, 11, var::kClockHour,
-                              self.hour_scale, self.hour_hand_children),
+                              self.hour_scale.items, self.hour_hand_children),
       .minute_hand = clock_hand(self.header, bitmaps.minute_hand.number, 11, 11, var::kClockMinute,
-                                self.minute_scale, self.minute_hand_children),
+                                self.minute_scale.items, self.minute_hand_children),
       .second_hand = clock_hand(self.header, bitmaps.second_hand.number, 52, 7, var::kClockSecond,
-                                self.second_scale, nullptr),
+                                self.second_scale.items, nullptr),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.hour_hand.common, nullptr},
       .hour_hand_children = {&self.minute_hand.common, nullptr},

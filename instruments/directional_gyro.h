@@ -41,7 +41,7 @@ template <ZoomArea Zoom>
 constexpr DirectionalGyro<Zoom> make_directional_gyro(DirectionalGyro<Zoom>& self) {
   using namespace gauge;
   return DirectionalGyro<Zoom>{
-      .header = make_gauge_header("Gyro", self.root, 115, self.mouse.data()),
+      .header = make_gauge_header("Gyro", self.root, 115, self.mouse.items),
       .dial = make_card_face(self.header, self.dial, bitmap::kGyroFace.number,
                              {.bitmap = bitmap::kGyroCard.number,
                               .x = 18,

@@ -30,7 +30,7 @@ struct StallWarning {
 constexpr StallWarning make_stall_warning(StallWarning& self) {
   using namespace gauge;
   return StallWarning{
-      .header = make_gauge_header("Warning_stall", self.root, 60, self.mouse.data()),
+      .header = make_gauge_header("Warning_stall", self.root, 60, self.mouse.items),
       .base = make_image(&self.header, self.base_children,
                          {.bitmap = bitmap::kStallWarningFace.number, .image_flags = kImageFlag3}),
       .lamp = make_icon(&self.header, nullptr,

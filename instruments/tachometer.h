@@ -45,7 +45,7 @@ struct Tachometer {
   gauge::ElementHeader* root[2];
   gauge::ElementHeader* face_children[6];
   gauge::ElementHeader* tenths_drum_children[2];
-  std::array<gauge::NonlinearityEntry, 8> scale;
+  gauge::RecordArray<gauge::NonlinearityEntry, 8> scale;
   PlainMouseAreas<Zoom> mouse;
 };
 
@@ -67,7 +67,7 @@ template <ZoomArea Zoom>
 constexpr Tachometer<Zoom> make_tachometer(Tachometer<Zoom>& self) {
   using namespace gauge;
   return Tachometer<Zoom>{
-      .header = make_gauge_header("Rpm", self.root, 115, self.mouse.data()),
+      .header = make_gauge_header("Rpm", self.root, 115, self.mouse.items),
       .face = make_image(&self.header, self.face_children,
                          {.bitmap = bitmap::kRpmFace.number, .image_flags = kImageFlag81}),
       .thousands_drum =
@@ -87,7 +87,7 @@ constexpr Tachometer<Zoom> make_tachometer(Tachometer<Zoom>& self) {
                              .pivot_y = 19,
                              .token = var::kEngineRpm,
                              .callback = engine_speed_rpm,
-                             .scale = self.scale}),
+                             .scale = self.scale.items}),
       .root = {&self.face.common, nullptr},
       .face_children = {&self.thousands_drum.common, &self.hundreds_drum.common,
                         &self.tens_drum.common, &self.hours_drum.common, &self.tenths_drum.common,

@@ -45,7 +45,7 @@ struct TurnCoordinator {
   gauge::ElementHeader* face_children[2];
   gauge::ElementHeader* flag_cover_children[2];
   gauge::ElementHeader* ball_children[2];
-  std::array<gauge::NonlinearityEntry, 5> scale;
+  gauge::RecordArray<gauge::NonlinearityEntry, 5> scale;
   PlainMouseAreas<Build.zoom> mouse;
 };
 
@@ -54,7 +54,7 @@ constexpr TurnCoordinator<Build> make_turn_coordinator(TurnCoordinator<Build>& s
   using namespace gauge;
   constexpr bitmap::TurnCoordinatorBitmaps bitmaps = Build.bitmaps;
   return TurnCoordinator<Build>{
-      .header = make_gauge_header("Turn", self.root, 115, self.mouse.data()),
+      .header = make_gauge_header("Turn", self.root, 115, self.mouse.items),
       .face = make_image(&self.header, self.face_children,
                          {.bitmap = bitmaps.face.number,
                           .image_flags = kImageFlag81,
@@ -86,7 +86,7 @@ constexpr TurnCoordinator<Build> make_turn_coordinator(TurnCoordinator<Build>& s
                                       .pivot_y = 37,
                                       .token = var::kTurnRate,
                                       .callback = turn_rate,
-                                      .scale = self.scale,
+                                      .scale = self.scale.items,
                                       .failures = kTurnSymbolFailures,
                                       .image_flags = kImageFlag83}),
       .root = {&self.face.common, nullptr},

@@ -50,7 +50,7 @@ struct VorIndicator {
   gauge::ElementHeader* root[2];
   gauge::ElementHeader* to_from_children[2];
   gauge::ElementHeader* needle_children[2];
-  std::array<gauge::NonlinearityEntry, 3> scale;
+  gauge::RecordArray<gauge::NonlinearityEntry, 3> scale;
   KnobMouseAreas<Build.zoom> mouse;
 };
 
@@ -59,7 +59,7 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
   using namespace gauge;
   constexpr bitmap::VorIndicatorBitmaps bitmaps = Build.bitmaps;
   return VorIndicator<Build>{
-      .header = make_gauge_header("Vor12", self.root, 100, self.mouse.data()),
+      .header = make_gauge_header("Vor12", self.root, 100, self.mouse.items),
       .dial = make_card_face(self.header, self.dial, bitmaps.face.number,
                              {.bitmap = bitmaps.card.number,
                               .x = 18,
@@ -84,7 +84,7 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
                              .pivot_x = -25,
                              .pivot_y = 5,
                              .token = var::kVorDeviation,
-                             .scale = self.scale,
+                             .scale = self.scale.items,
                              .failures = kVorFailures}),
       .pivot_cap = make_image(&self.header, nullptr,
                               {.bitmap = bitmaps.pivot_cap.number, .x = 141, .y = 55}),

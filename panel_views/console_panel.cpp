@@ -33,7 +33,7 @@ constexpr double kMarkerPxPerRad = 70.0;  // down towards the UP mark as the tri
 }  // namespace
 
 constinit ConsolePanel console_panel = {
-    .header = make_gauge_header("PanelC", console_panel.roots, 100, console_panel.mouse.data()),
+    .header = make_gauge_header("PanelC", console_panel.roots, 100, console_panel.mouse.items),
     .background = make_image(&console_panel.header, console_panel.background_children,
                              {.bitmap = bitmap::views::kConsole.number}),
     .trim_wheel = make_icon(&console_panel.header, nullptr,

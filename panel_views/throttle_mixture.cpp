@@ -44,7 +44,7 @@ constexpr double kThrottleYPxPerUnit = -0.010986999;
 
 constinit ThrottleMixture throttle_mixture = {
     .header =
-        make_gauge_header("Controls", throttle_mixture.roots, 100, throttle_mixture.mouse.data()),
+        make_gauge_header("Controls", throttle_mixture.roots, 100, throttle_mixture.mouse.items),
     .background = make_image(&throttle_mixture.header, throttle_mixture.background_children,
                              {.bitmap = bitmap::views::kControlsBackground.number}),
     .mixture_knob = make_slider(&throttle_mixture.header, throttle_mixture.mixture_children,

@@ -82,7 +82,7 @@ class ZoomedPicture {
   const render::Image* scaled_background(const host::WindowConfig& w);
 
   host::Panel* panel_;
-  render::FontLibrary* fonts_;
+  [[maybe_unused]] render::FontLibrary* fonts_;
   int zoom_percent_;
   double scale_;
   std::map<std::uint32_t, render::Image> canvases_;

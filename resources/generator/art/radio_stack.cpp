@@ -14,7 +14,6 @@ using namespace colour;
 namespace bitmap = radio::bitmap;
 
 constexpr Rgb kFacePlate{44, 45, 48};
-constexpr Rgb kBezel{26, 26, 28};
 
 // One radio unit: a plate with a darker edge and its name.
 void unit(Painter& p, double x, double y, double w, double h) {
