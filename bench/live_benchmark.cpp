@@ -11,7 +11,7 @@
 #include "host/live/live_panel.h"
 #include "host/live/serve_command.h"
 #include "host/panel.h"
-#include "host/panel_scenario.h"
+#include "host/scenario.h"
 
 #ifndef PANEL_SOURCE_DIR
 #define PANEL_SOURCE_DIR "."
@@ -30,7 +30,8 @@ struct LiveScene {
   LiveScene() {
     panel = std::make_unique<host::Panel>(host, host::panel_config_named("default"));
     std::ostream quiet(nullptr);
-    host::PanelScenario(*panel, quiet).run_file(PANEL_SOURCE_DIR "/resources/panels/flight_state.txt");
+    host::Scenario(host, quiet, panel.get())
+        .run_file(PANEL_SOURCE_DIR "/resources/panels/flight_state.txt");
     std::vector<live::Preset> presets;
     for (const auto& p : live::builtin_presets()) presets.push_back({p.name, p.scenario});
     live = std::make_unique<live::LivePanel>(*panel, std::move(presets));
