@@ -197,15 +197,14 @@ TEST_F(PanelCfgSave, AWriteFailingPartWayLeavesTheOldFileWhole) {
   EXPECT_EQ(files_in_folder(), 2u) << "the file and its .bak, no temporary file";
 }
 
+// Folder permissions are POSIX ones: the Windows build has no such test.
+#ifndef _WIN32
 TEST_F(PanelCfgSave, AReadOnlyFolderLeavesTheOldFileWhole) {
-#ifdef _WIN32
-  GTEST_SKIP() << "folder permissions are POSIX ones";
-#else
   if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
-#endif
   fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_THROW(host::save_panel_config_file(path_, "new\n"), host::HostError);
   EXPECT_EQ(read(path_), "old file\n");
 }
+#endif
 
 }  // namespace
