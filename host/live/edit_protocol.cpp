@@ -8,26 +8,6 @@
 namespace live {
 namespace {
 
-std::vector<std::string_view> split_words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ') ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
-  }
-  return words;
-}
-
-// Plain decimal integers only.
-std::optional<long long> integer(std::string_view word) {
-  long long v = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
-  return v;
-}
-
 std::string quoted(std::string_view word) {
   constexpr std::size_t kShown = 24;
   return "'" + std::string(word.substr(0, kShown)) + (word.size() > kShown ? "...'" : "'");

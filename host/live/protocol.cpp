@@ -5,7 +5,6 @@
 #include <optional>
 
 namespace live {
-namespace {
 
 std::vector<std::string_view> split_words(std::string_view text) {
   std::vector<std::string_view> words;
@@ -25,6 +24,8 @@ std::optional<long long> integer(std::string_view word) {
   if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
   return v;
 }
+
+namespace {
 
 // Plain decimal numbers only: no "nan", "inf" or hexadecimal.
 std::optional<double> number(std::string_view word) {

@@ -17,12 +17,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 namespace live {
+
+// The words of a message, split at blanks; and a word as a plain decimal
+// integer with nothing after it, for every message parser.
+std::vector<std::string_view> split_words(std::string_view text);
+std::optional<long long> integer(std::string_view word);
 
 inline constexpr std::size_t kMaxMessageBytes = 200;
 inline constexpr int kMinZoomPercent = 50;
