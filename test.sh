@@ -42,6 +42,7 @@ browser_summary="${browser_pass:-0} passed, ${browser_fail:-?} failed"
 [ "${browser_fail:-1}" = 0 ] && [ "${browser_pass:-0}" -gt 0 ] || fail=1
 took "browser tests"
 
+begin
 cmake --preset win32 >/dev/null && cmake --build --preset win32 || exit 1
 took "Windows build"
 begin

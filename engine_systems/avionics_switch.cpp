@@ -15,7 +15,7 @@ constinit gauge::IconGauge<1, 1> avionics_switch = gauge::make_icon_gauge<1, 1>(
      .background = bitmap::engine_switches::kAvionicsBackground.number,
      .icons = {{.first_bitmap =
                     bitmap::engine_switches::kAvionicsLeverDown.number,  // lever down, lever up
-                .frames = 2,
+                .frames = 2,  // two table entries: the frames differ in depth
                 .token = gauge::var::kAvionicsMaster}},
      .areas = {gauge::click_event(10, 10, 50, 50, gauge::event::kAvionicsMaster)}});
 

@@ -26,7 +26,7 @@ constexpr CarbHeatGauge make_carb_heat_gauge(CarbHeatGauge& self,
              .help_id = 0xa00f,
              .background = background.number,
              .icons = {{.first_bitmap = lever.number,  // off, on
-                        .frames = 2,
+                        .frames = static_cast<std::uint32_t>(lever.frames),
                         .x = lever_x,
                         .token = gauge::var::kCarbHeat,
                         .failures = kCarbHeatFailures}},

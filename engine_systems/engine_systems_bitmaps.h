@@ -23,7 +23,8 @@ inline constexpr BitmapSize kCompassCardWindow{274, 75, 30};
 
 // Carbheat
 inline constexpr BitmapSize kCarbHeatBackground{304, 49, 212};  // black
-inline constexpr BitmapSize kCarbHeatLever{306, 49, 212};       // off, on
+inline constexpr BitmapSize kCarbHeatLever{
+    .number = 306, .width = 49, .height = 212, .frames = 2};  // off, on
 
 // OAT and Ammeter
 inline constexpr BitmapSize kOutsideAirFace{309, 302, 302};
@@ -33,7 +34,8 @@ inline constexpr BitmapSize kAmmeterNeedle{337, 140, 10};
 
 // Primer
 inline constexpr BitmapSize kPrimerBackground{342, 200, 204};  // black
-inline constexpr BitmapSize kPrimerKnob{343, 200, 204};        // pushed in, pulled out
+inline constexpr BitmapSize kPrimerKnob{
+    .number = 343, .width = 200, .height = 204, .frames = 2};  // pushed in, pulled out
 
 // The window toggles; Toggle65 shows a power button
 inline constexpr BitmapSize kWindowToggle{352, 50, 50};  // black
@@ -46,7 +48,8 @@ inline constexpr BitmapSize kAvionicsLeverUp{359, 75, 73, 24};
 
 // Key switch
 inline constexpr BitmapSize kKeySwitchBackground{384, 200, 199};  // black
-inline constexpr BitmapSize kKeySwitch{386, 200, 199};            // OFF, R, L, BOTH, START
+inline constexpr BitmapSize kKeySwitch{
+    .number = 386, .width = 200, .height = 199, .frames = 5};  // OFF, R, L, BOTH, START
 
 // GpsNav: N and G, stored at different depths; N is also the background
 inline constexpr BitmapSize kGpsNavButtonN{404, 20, 19};
@@ -61,19 +64,26 @@ namespace systems_panel {
 
 // Switch row
 inline constexpr BitmapSize kSwitchRow{276, 600, 117};
-inline constexpr BitmapSize kBeaconSwitch{278, 77, 117};        // off, on
-inline constexpr BitmapSize kLandingLightSwitch{280, 79, 117};  // off, on
-inline constexpr BitmapSize kMasterSwitch{290, 72, 117};        // off, B, A-T, both
-inline constexpr BitmapSize kFuelPumpSwitch{294, 75, 117};      // off, on
-inline constexpr BitmapSize kLightThumbwheel{296, 61, 117};     // two phases
+inline constexpr BitmapSize kBeaconSwitch{
+    .number = 278, .width = 77, .height = 117, .frames = 2};  // off, on
+inline constexpr BitmapSize kLandingLightSwitch{
+    .number = 280, .width = 79, .height = 117, .frames = 2};  // off, on
+inline constexpr BitmapSize kMasterSwitch{
+    .number = 290, .width = 72, .height = 117, .frames = 4};  // off, B, A-T, both
+inline constexpr BitmapSize kFuelPumpSwitch{
+    .number = 294, .width = 75, .height = 117, .frames = 2};  // off, on
+inline constexpr BitmapSize kLightThumbwheel{
+    .number = 296, .width = 61, .height = 117, .frames = 2};  // two phases
 
 // Carbheat with its placard
 inline constexpr BitmapSize kCarbHeatPlacard{304, 200, 382};
-inline constexpr BitmapSize kCarbHeatLever{306, 200, 382};  // off, on
+inline constexpr BitmapSize kCarbHeatLever{
+    .number = 306, .width = 200, .height = 382, .frames = 2};  // off, on
 
 // Fuel selector
 inline constexpr BitmapSize kFuelSelectorPlacard{320, 343, 344};
-inline constexpr BitmapSize kFuelSelectorHandle{322, 343, 344};  // off, left tank, right tank
+inline constexpr BitmapSize kFuelSelectorHandle{
+    .number = 322, .width = 343, .height = 344, .frames = 3};  // off, left tank, right tank
 
 // Suction
 inline constexpr BitmapSize kSuctionFace{339, 302, 290};

@@ -15,7 +15,7 @@ constinit gauge::IconGauge<1, 3> fuel_selector_vc = gauge::make_icon_gauge<1, 3>
      .background = bitmap::systems_panel::kFuelSelectorPlacard.number,
      .icons = {{.first_bitmap = bitmap::systems_panel::kFuelSelectorHandle
                                     .number,  // off, left tank, right tank
-                .frames = 3,
+                .frames = bitmap::systems_panel::kFuelSelectorHandle.frames,
                 .token = gauge::var::kFuelSelector,
                 .callback = fuel_selector_frame}},
      .areas = {gauge::click_event(0, 150, 100, 70, gauge::event::kFuelSelectorOff),

@@ -13,7 +13,7 @@ constinit gauge::IconGauge<1, 1> gps_nav_button = gauge::make_icon_gauge<1, 1>(
      .help_id = 0xab4d,
      .background = bitmap::engine_switches::kGpsNavButtonN.number,
      .icons = {{.first_bitmap = bitmap::engine_switches::kGpsNavButtonN.number,  // N, G
-                .frames = 2,
+                .frames = 2,  // two table entries: the frames differ in depth
                 .token = gauge::var::kGpsNavSource}},
      .areas = {gauge::click_event(0, 0, 20, 20, gauge::event::kGpsNavToggle)}});
 

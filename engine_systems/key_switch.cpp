@@ -34,7 +34,7 @@ constinit gauge::IconGauge<1, 2> key_switch = gauge::make_icon_gauge<1, 2>(
      .background = bitmap::engine_switches::kKeySwitchBackground.number,
      .icons = {{.first_bitmap =
                     bitmap::engine_switches::kKeySwitch.number,  // OFF, R, L, BOTH, START
-                .frames = 5,
+                .frames = bitmap::engine_switches::kKeySwitch.frames,
                 .token = gauge::var::kMagnetoKey,
                 .callback = key_switch_frame,
                 .failures = kKeyFailures,

@@ -42,7 +42,7 @@ constinit gauge::IconGauge<1, 1> engine_primer = gauge::make_icon_gauge<1, 1>(
      .background = bitmap::engine_switches::kPrimerBackground.number,
      .icons = {{.first_bitmap =
                     bitmap::engine_switches::kPrimerKnob.number,  // pushed in, pulled out
-                .frames = 2,
+                .frames = bitmap::engine_switches::kPrimerKnob.frames,
                 .callback = primer_frame}},
      .areas = {gauge::click_handler(105, 0, 94, 200, primer_click)}});
 

@@ -45,7 +45,8 @@ inline constexpr BitmapSize kAutoClose{400, 50, 50};  // black throughout
 
 // warning_stall
 inline constexpr BitmapSize kStallWarningFace{320, 38, 36};  // black throughout
-inline constexpr BitmapSize kStallWarningLamp{322, 38, 36};  // dark, lit
+inline constexpr BitmapSize kStallWarningLamp{
+    .number = 322, .width = 38, .height = 36, .frames = 2};  // dark, lit
 
 // Moves every bitmap of a set by the same amount, so that its face gets the
 // number `face`.
@@ -59,7 +60,8 @@ constexpr Set numbered_from(Set set, std::int32_t face) {
 struct TurnCoordinatorBitmaps {
   BitmapSize face{337, 302, 302};
   BitmapSize ball{338, 27, 37};
-  BitmapSize flag_cover{339, 25, 31};  // the second frame is not carried
+  BitmapSize flag_cover{
+      .number = 339, .width = 25, .height = 31, .frames = 2};  // the second frame is not carried
   BitmapSize aircraft_symbol{341, 196, 50};
   constexpr void for_each(auto f) {
     f(face);
@@ -88,7 +90,7 @@ struct VorIndicatorBitmaps {
   BitmapSize face{352, 302, 302};
   BitmapSize pivot_cap{353, 19, 19};
   BitmapSize needle{354, 154, 7};
-  BitmapSize to_from{356, 31, 28};  // TO, FROM, OFF
+  BitmapSize to_from{.number = 356, .width = 31, .height = 28, .frames = 3};  // TO, FROM, OFF
   BitmapSize card{360, 256, 256};
   BitmapSize card_window{361, 265, 265};
   constexpr void for_each(auto f) {

@@ -35,7 +35,7 @@ constexpr StallWarning make_stall_warning(StallWarning& self) {
                          {.bitmap = bitmap::kStallWarningFace.number, .image_flags = kImageFlag3}),
       .lamp = make_icon(&self.header, nullptr,
                         {.first_bitmap = bitmap::kStallWarningLamp.number,
-                         .frames = 2,
+                         .frames = bitmap::kStallWarningLamp.frames,
                          .image_flags = kImageFlagLit,
                          .token = var::kStallWarning,
                          .callback = stall_lamp_frame,

@@ -61,7 +61,7 @@ constexpr TurnCoordinator<Build> make_turn_coordinator(TurnCoordinator<Build>& s
                           .failures = kTurnFaceFailures}),
       .flag_cover = make_icon(&self.header, self.flag_cover_children,
                               {.first_bitmap = bitmaps.flag_cover.number,
-                               .frames = 2,
+                               .frames = bitmaps.flag_cover.frames,
                                .x = 218,
                                .y = 119,
                                .image_flags = kImageFlag2,

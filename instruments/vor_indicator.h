@@ -69,7 +69,7 @@ constexpr VorIndicator<Build> make_vor_indicator(VorIndicator<Build>& self) {
                              &self.to_from.common),
       .to_from = make_icon(&self.header, self.to_from_children,
                            {.first_bitmap = bitmaps.to_from.number,
-                            .frames = 3,
+                            .frames = bitmaps.to_from.frames,
                             .x = 179,
                             .y = 139,
                             .token = var::kVorToFrom,

@@ -13,8 +13,10 @@ namespace views {
 
 // PanelC, the floor console
 inline constexpr BitmapSize kConsole{256, 500, 659};
-inline constexpr BitmapSize kFlapLever{288, 88, 360};  // lowest to highest
-inline constexpr BitmapSize kTrimWheel{320, 30, 190};  // six phases of its ridges
+inline constexpr BitmapSize kFlapLever{
+    .number = 288, .width = 88, .height = 360, .frames = 4};  // lowest to highest
+inline constexpr BitmapSize kTrimWheel{
+    .number = 320, .width = 30, .height = 190, .frames = 6};  // six phases of its ridges
 inline constexpr BitmapSize kTrimMarker{401, 10, 6};
 
 // Controls, the throttle and mixture
@@ -34,7 +36,8 @@ namespace left {
 
 // PanelL, the side wall with the fuel selector
 inline constexpr BitmapSize kSideWall{256, 500, 500};
-inline constexpr BitmapSize kFuelSelectorHandle{322, 353, 286};  // off, left tank, right tank
+inline constexpr BitmapSize kFuelSelectorHandle{
+    .number = 322, .width = 353, .height = 286, .frames = 3};  // off, left tank, right tank
 
 }  // namespace left
 

@@ -52,7 +52,7 @@ constexpr RadioAdfRecords make_radio_adf(RadioAdfRecords& self) {
       .background = make_image(g, self.background_children, {.bitmap = bitmap::kAdfPanel.number}),
       .power_knob = make_icon(g, nullptr,
                               {.first_bitmap = bitmap::kAdfPowerKnob.number,
-                               .frames = 2,
+                               .frames = bitmap::kAdfPowerKnob.frames,
                                .x = 350,
                                .y = 59,
                                .image_flags = kImageFlag1,

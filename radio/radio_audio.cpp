@@ -39,7 +39,8 @@ constexpr gauge::IconElement make_lamp(const gauge::GaugeHeader* g, std::int32_t
 
 constexpr gauge::IconElement make_button_lamp(const gauge::GaugeHeader* g, std::int32_t x,
                                               std::uint32_t token) {
-  return make_lamp(g, bitmap::kButtonLamp.number, x, kButtonLampY, token, 1);
+  return make_lamp(g, bitmap::kButtonLamp.number, x, kButtonLampY, token,
+                   bitmap::kButtonLamp.frames);
 }
 
 struct RadioAudioRecords {
@@ -55,7 +56,8 @@ constexpr RadioAudioRecords make_radio_audio(RadioAudioRecords& self) {
   const GaugeHeader* g = &radio_audio_header;
   return {
       .background = make_image(g, self.background_children, {.bitmap = bitmap::kAudioPanel.number}),
-      .marker_lamps = make_lamp(g, bitmap::kMarkerLamps.number, 22, 26, var::kMarkerBeacon, 3),
+      .marker_lamps = make_lamp(g, bitmap::kMarkerLamps.number, 22, 26, var::kMarkerBeacon,
+                                bitmap::kMarkerLamps.frames),
       .com1 = make_button_lamp(g, 154, var::kAudioCom1),
       .com2 = make_button_lamp(g, 197, var::kAudioCom2),
       .nav1 = make_button_lamp(g, 241, var::kAudioNav1),

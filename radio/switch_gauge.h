@@ -27,7 +27,7 @@ constexpr SwitchRecords make_switch(SwitchRecords& self, const gauge::GaugeHeade
       .base = gauge::make_image(gauge, self.base_children, {.bitmap = bitmap::kSwitchBase.number}),
       .lever = gauge::make_icon(gauge, nullptr,
                                 {.first_bitmap = bitmap::kSwitchLever.number,
-                                 .frames = 2,
+                                 .frames = bitmap::kSwitchLever.frames,
                                  .token = lever_token,
                                  .callback = lever_callback}),
       .base_children = {&self.lever.common, nullptr},
