@@ -8,21 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
 #include "host/cli.h"
 
 namespace {
 
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-CliRun cli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = host::run_cli(args, out, err);
-  return {code, out.str(), err.str()};
-}
+using test_support::cli;
+using test_support::CliRun;
 
 int lines(const std::string& text) {
   int n = 0;

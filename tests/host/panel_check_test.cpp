@@ -9,20 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "cli_run.h"
 #include "host/cli.h"
 
 namespace {
 
-struct CliRun {
-  int code;
-  std::string out, err;
-};
-
-CliRun cli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = host::run_cli(args, out, err);
-  return {code, out.str(), err.str()};
-}
+using test_support::cli;
+using test_support::CliRun;
 
 TEST(PanelCheck, ShippedConfigurationsHaveNoProblem) {
   for (const char* name : {"default", "no-tach"}) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "cli_run.h"
 #include "frame/call_conv.h"
 #include "host/cli.h"
 #include "host/scenario.h"
@@ -158,16 +159,8 @@ TEST_F(Panels, OneFrameCallsUpdateAndDrawCodesInOrderWhoeverDrivesIt) {
   header.callback = own_callback;
 }
 
-struct CliRun {
-  int code;
-  std::string out, err;
-};
-
-CliRun cli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = host::run_cli(args, out, err);
-  return {code, out.str(), err.str()};
-}
+using test_support::cli;
+using test_support::CliRun;
 
 TEST(RenderCli, RendersEveryWindowAndLeavesNoFileOnAFault) {
   namespace fs = std::filesystem;
