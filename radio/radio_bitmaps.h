@@ -17,7 +17,7 @@ inline constexpr BitmapSize kCom2TransferButton{294, 52, 33};  // up, pressed
 inline constexpr BitmapSize kTransponderDrumStrip{305, 18, 240};
 inline constexpr BitmapSize kTransponderDrumWindow{306, 18, 24};
 inline constexpr BitmapSize kReplyLamp{307, 26, 29};
-inline constexpr BitmapSize kTransponderModeKnob{309, 104, 63};  // OFF, SBY, ON, ALT, TST
+inline constexpr BitmapSize kTransponderModeKnob{309, 104, 63};  // OFF, SBY, ON, ALT, TEST
 inline constexpr BitmapSize kNav1Knob{368, 113, 67};             // OFF, VOICE, IDENT
 
 // RadioAdf
