@@ -118,4 +118,24 @@ TEST(Lettering, CarbHeatPlacardWordsStayClearOfTheLeverInEveryFrame) {
   }
 }
 
+// The altimeter draws the card 1.1 times its size with its middle at face
+// point (154, 156); the window's inner edge (x 229) shows the card's radius 68.
+TEST(Lettering, BaroCardNumbersStartOutsideTheWindowsInnerEdge) {
+  constexpr double kWindowInnerEdge = (229 - 154) / 1.1;
+  host::Host host;
+  render::ModuleBitmaps bitmaps(host.load_module("FlightInstruments"));
+  const render::Image* card = bitmaps.get(309);
+  ASSERT_NE(card, nullptr);
+  int marks = 0, cut = 0;
+  for (int y = 0; y < card->height(); ++y)
+    for (int x = 0; x < card->width(); ++x) {
+      if (brightness(*card, x, y) < 150) continue;
+      ++marks;
+      cut += std::hypot(x + 0.5 - card->width() / 2.0, y + 0.5 - card->height() / 2.0) <
+             kWindowInnerEdge + 1;
+    }
+  EXPECT_GT(marks, 1000);
+  EXPECT_EQ(cut, 0);
+}
+
 }  // namespace
