@@ -21,7 +21,7 @@ inline constexpr BitmapSize kTransponderDrumStrip{305, 18, 240};
 inline constexpr BitmapSize kTransponderDrumWindow{306, 18, 24};
 inline constexpr BitmapSize kReplyLamp{307, 26, 29};
 inline constexpr BitmapSize kTransponderModeKnob{
-    .number = 309, .width = 104, .height = 63, .frames = 5};  // OFF, SBY, ON, ALT, TST
+    .number = 309, .width = 104, .height = 63, .frames = 5};  // OFF, SBY, ON, ALT, TEST
 inline constexpr BitmapSize kNav1Knob{
     .number = 368, .width = 113, .height = 67, .frames = 3};  // OFF, VOICE, IDENT
 

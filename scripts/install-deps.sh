@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config git ca-certificates
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   libgtest-dev libbenchmark-dev libstb-dev libcairo2-dev
-  fonts-dseg fonts-liberation2 fonts-dejavu-core
+  fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   wine wine32:i386 qemu-user-static
   libcivetweb-dev chromium nodejs
   clang-19 libclang-rt-19-dev

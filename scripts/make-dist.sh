@@ -3,7 +3,10 @@
 # gauges-no-tach/ the FlightInstruments build without tachometer; and the
 # aircraft's panel folders ready to install: aircraft/panel/ (panel.cfg, its
 # background bitmaps and the eight modules) and aircraft/panel-no-tach/ (the
-# same with the FlightInstruments build without tachometer).
+# same with the FlightInstruments build without tachometer); and art/, a contact
+# sheet of every module build's bitmaps (MODULE.png: each bitmap at twice its
+# size with its number, size and depth under it), drawn by the bitmap
+# generator that the Windows build ran.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tmp=$(mktemp -d dist.tmp.XXXX)
@@ -18,10 +21,15 @@ for folder in panel panel-no-tach; do
   cp build/win32/gauges/*.gau "$tmp/aircraft/$folder/"
 done
 cp build/win32/gauges-no-tach/FlightInstruments.gau "$tmp/aircraft/panel-no-tach/"
+mkdir -p "$tmp/art"
+for module in RadioStack FlightInstruments FlightInstrumentsNoTach FlightInstrumentsVfr \
+  NavInstruments EngineSwitches SystemsPanel PanelViews PanelLeft; do
+  build/win32/art-tool/gauge_art --contact-sheet $module "$tmp/art/$module.png"
+done
 if [ -d dist ]; then
   # keep what the main job renders beside the modules
-  rm -rf dist/gauges dist/gauges-no-tach dist/aircraft
-  mv "$tmp/gauges" "$tmp/gauges-no-tach" "$tmp/aircraft" dist/
+  rm -rf dist/gauges dist/gauges-no-tach dist/aircraft dist/art
+  mv "$tmp/gauges" "$tmp/gauges-no-tach" "$tmp/aircraft" "$tmp/art" dist/
 else
   mv "$tmp" dist
   trap - EXIT

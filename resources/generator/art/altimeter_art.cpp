@@ -1,5 +1,7 @@
 // The altimeter: dial, three pointers, barometric scale card and its window.
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "art/instrument_pictures.h"
@@ -14,6 +16,19 @@ namespace {
 using namespace colour;
 
 constexpr double kCardLowestSetting = 28.1;  // at three o'clock on the card
+// The card is drawn 1.1 times its size about the face point (154, 156), and
+// the window (x 229 to 265) shows its radii from 68 to 101 at three o'clock.
+// Numbers end short of the tenth marks and start clear of the window's inner
+// edge, in a narrow face to be large enough to read.
+constexpr double kCardTickOuter = 100, kCardTenthTickInner = 95, kCardTickInner = 97.5;
+constexpr double kCardNumberOuter = 93;
+constexpr double kCardNumberCap_px = 7.5;
+
+// The face's recess for the barometric window, around the window bitmap.
+struct Box {
+  double x, y, w, h;
+};
+constexpr Box kBaroRecess{227, 128, 40, 57};
 
 Bitmap baro_card() {
   Bitmap bmp(instruments::bitmap::kBaroCard);
@@ -24,14 +39,35 @@ Bitmap baro_card() {
   // each number upright when the card brings it into the window
   for (int hundredths = 0; hundredths <= 340; hundredths += 2) {
     const bool tenth = hundredths % 10 == 0;
-    p.tick(c, hundredths, tenth ? 91 : 95, 101, tenth ? 1.6 : 1.1, kMarking);
+    p.tick(c, hundredths, tenth ? kCardTenthTickInner : kCardTickInner, kCardTickOuter,
+           tenth ? 1.6 : 1.1, kMarking);
     if (tenth) {
       char label[8];
       std::snprintf(label, sizeof label, "%.1f", kCardLowestSetting + hundredths / 100.0);
-      p.text(label, polar(c, 79, hundredths), 7, kMarking, sans_bold(), hundredths);
+      p.text(label, polar(c, kCardNumberOuter, hundredths), kCardNumberCap_px, kMarking,
+             sans_condensed_bold(), hundredths, Align::right);
     }
   }
   return bmp;
+}
+
+// A numeral of the feet scale, turned along the dial away from the
+// barometric window until no part of it would hide behind the recess.
+Pt clear_of_recess(Pt c, double radius, double deg, double half_w, double half_h) {
+  constexpr double kGap_px = 3;
+  const double window_deg =
+      std::atan2(kBaroRecess.y + kBaroRecess.h / 2 - c.y, kBaroRecess.x + kBaroRecess.w / 2 - c.x) *
+      180 / std::numbers::pi;
+  const double away = deg < window_deg ? -1 : 1;
+  for (int step = 0; step < 90; ++step) {
+    const Pt at = polar(c, radius, deg + away * step);
+    const bool overlaps = at.x + half_w + kGap_px > kBaroRecess.x &&
+                          at.x - half_w - kGap_px < kBaroRecess.x + kBaroRecess.w &&
+                          at.y + half_h + kGap_px > kBaroRecess.y &&
+                          at.y - half_h - kGap_px < kBaroRecess.y + kBaroRecess.h;
+    if (!overlaps) return at;
+  }
+  return polar(c, radius, deg);
 }
 
 }  // namespace
@@ -46,16 +82,23 @@ Set altimeter() {
     const bool hundred = ft % 100 == 0;
     p.tick(c, dial_angle(s, ft), hundred ? 117 : 123, 133, hundred ? 3.4 : 1.8, kMarking);
   }
-  for (int k = 0; k < 10; ++k)
-    p.text(std::to_string(k), polar(c, 106, dial_angle(s, k * 100.0)), 17, kMarking);
+  for (int k = 0; k < 10; ++k) {
+    const std::string numeral = std::to_string(k);
+    constexpr double kNumeralCap_px = 17;
+    p.text(numeral,
+           clear_of_recess(c, 106, dial_angle(s, k * 100.0),
+                           sans_bold().width(numeral, kNumeralCap_px) / 2, kNumeralCap_px / 2),
+           kNumeralCap_px, kMarking);
+  }
   p.text("ALT", Pt{c.x, c.y - 56}, 10, kMarking);
   p.text("100 FEET", Pt{c.x, c.y - 42}, 8, kMarking, sans());
   p.text("ALTIMETER", Pt{c.x, c.y + 46}, 9, kMarking, sans());
-  p.text("inHg", Pt{247, 196}, 7, kMarking, sans());
-  // the barometric window's recess, and an index at its middle row
-  p.rounded_rect(227, 128, 40, 57, 2, Rgb{70, 70, 74});
-  p.rect(229, 130, 36, 53, Rgb{10, 10, 11});
+  // the barometric window's recess, an index at its middle row and the unit below it
+  p.rounded_rect(kBaroRecess.x, kBaroRecess.y, kBaroRecess.w, kBaroRecess.h, 2, Rgb{70, 70, 74});
+  p.rect(kBaroRecess.x + 2, kBaroRecess.y + 2, kBaroRecess.w - 4, kBaroRecess.h - 4,
+         Rgb{10, 10, 11});
   p.polygon({{221, 152}, {228, 156}, {221, 160}}, kMarking);
+  p.text("inHg", Pt{213, 171}, 7, kMarking, sans());
   ridged_knob(p, Pt{38, 273}, 29);
   p.text("BARO", Pt{38, 273}, 7, kMarking, sans());
 

@@ -1,6 +1,7 @@
 // Bitmaps of module EngineSwitches: the engine strips and dials, the magnetic
 // compass, the carburettor heat lever, primer, avionics switch, key switch,
 // GPS/NAV button and the window toggles.
+#include <cmath>
 #include <string>
 
 #include "art/art_sets.h"
@@ -202,25 +203,34 @@ Bitmap toggle(const gauge::BitmapSize& size, bool up) {
   return b;
 }
 
+// The positions lettered upright around the escutcheon, each word kept clear
+// of it by its own extent, so that START and OFF fit the frame.
 Set key_switch() {
   static const char* const kPositions[] = {"OFF", "R", "L", "BOTH", "START"};
-  static const double kBearing[] = {-72, -36, 0, 36, 72};
+  static const double kBearing[] = {-60, -30, 0, 30, 60};
+  constexpr double kEscutcheon = 56, kBarrel = 46, kKey = 40;
+  constexpr double kLetterGap_px = 5, kCap_px = 10;
   Set set;
   const Pt c{100, 110};
   for (int frame = 0; frame < 5; ++frame) {
     Bitmap b(bitmap::kKeySwitch.frame(frame));
     Painter p(b);
-    p.disc(c, 62, Rgb{60, 60, 64});
-    for (int k = 0; k < 5; ++k)
-      p.text(kPositions[k], polar(c, 82, from_bearing(kBearing[k])), 9, kMarking, sans_bold(),
-             kBearing[k]);
-    p.shaded_disc(c, 50, Rgb{140, 140, 146}, Rgb{40, 40, 44});
+    p.disc(c, kEscutcheon, Rgb{60, 60, 64});
+    for (int k = 0; k < 5; ++k) {
+      const double half_width = sans_bold().width(kPositions[k], kCap_px) / 2;
+      const double extent = std::abs(std::sin(radians(kBearing[k]))) * half_width +
+                            std::abs(std::cos(radians(kBearing[k]))) * kCap_px / 2;
+      p.text(kPositions[k],
+             polar(c, kEscutcheon + kLetterGap_px + extent, from_bearing(kBearing[k])), kCap_px,
+             kMarking, sans_bold());
+    }
+    p.shaded_disc(c, kBarrel, Rgb{140, 140, 146}, Rgb{40, 40, 44});
     const double a = from_bearing(kBearing[frame]);
     // the key: a bow across the barrel along the pointing direction
-    p.line(polar(c, 44, a + 180), polar(c, 44, a), 14, Rgb{200, 180, 90});
-    p.polygon(
-        {polar(c, 48, a), polar(polar(c, 36, a), 7, a + 90), polar(polar(c, 36, a), 7, a - 90)},
-        Rgb{240, 220, 120});
+    p.line(polar(c, kKey, a + 180), polar(c, kKey, a), 14, Rgb{200, 180, 90});
+    p.polygon({polar(c, kKey + 4, a), polar(polar(c, kKey - 8, a), 7, a + 90),
+               polar(polar(c, kKey - 8, a), 7, a - 90)},
+              Rgb{240, 220, 120});
     p.disc(c, 10, Rgb{90, 80, 40});
     set.push_back(std::move(b));
   }

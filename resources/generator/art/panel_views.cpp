@@ -1,7 +1,9 @@
 // Bitmaps of module PanelViews: the floor console with flap lever, trim wheel
 // and trim marker; the throttle and mixture knobs; the overhead panel and its
 // lit lenses.
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/art_sets.h"
 #include "draw/controls.h"
@@ -78,41 +80,117 @@ Bitmap trim_marker() {
   return b;
 }
 
+// A push-pull control seen from the pilot's seat: its shaft runs up from the
+// knob into a panel bushing at the top of the bitmap, and the length of
+// shaft between them is the travel left to push.
+void shaft_and_bushing(Painter& p, Pt knob, double shaft_half_width, double bushing_half_width) {
+  p.shaded_rect(knob.x - shaft_half_width, 8, 2 * shaft_half_width, knob.y - 8, Rgb{120, 120, 124},
+                Rgb{200, 200, 204});
+  p.rect(knob.x - shaft_half_width * 0.3, 8, shaft_half_width * 0.5, knob.y - 8,
+         Rgb{236, 236, 238});  // the chrome's highlight
+  p.rounded_rect(knob.x - bushing_half_width, 0, 2 * bushing_half_width, 14, 3, Rgb{26, 26, 28});
+  p.shaded_rect(knob.x - bushing_half_width + 3, 2, 2 * bushing_half_width - 6, 10,
+                Rgb{96, 96, 100}, Rgb{46, 46, 50});
+}
+
+// The throttle: a smooth black cylinder seen end-on, a little of its side
+// showing above its face.
 Bitmap throttle_knob() {
   Bitmap b(bitmap::kThrottleKnob);
   Painter p(b);
-  const Pt c{143.5, 121.5};
-  p.disc(c, 70, Rgb{22, 22, 24});  // a black cylinder end-on, rimmed
-  p.shaded_disc(c, 64, Rgb{70, 70, 74}, Rgb{14, 14, 16});
-  p.disc(c, 40, Rgb{30, 30, 33});
-  p.text("THROTTLE", Pt{c.x, c.y + 90}, 12, kMarking);
+  const Pt c{143.5, 175.5};
+  constexpr double kRadius = 62, kSide = 22;
+  shaft_and_bushing(p, Pt{c.x, c.y - kSide}, 9, 26);
+  // the cylinder's side, then its face
+  p.rounded_rect(c.x - kRadius, c.y - kSide - kRadius, 2 * kRadius, 2 * kRadius + kSide, kRadius,
+                 Rgb{12, 12, 13});
+  p.shaded_rect(c.x - kRadius + 4, c.y - kSide - 20, 2 * kRadius - 8, kSide + 14, Rgb{58, 58, 62},
+                Rgb{20, 20, 22});
+  p.disc(c, kRadius, Rgb{10, 10, 11});
+  p.shaded_disc(c, kRadius - 3, Rgb{64, 64, 68}, Rgb{8, 8, 9});
+  p.shaded_disc(c, kRadius - 14, Rgb{16, 16, 18}, Rgb{44, 44, 48});  // the dished face
+  p.text("THROTTLE", Pt{c.x, c.y}, 9, Rgb{220, 220, 214}, sans_bold());
   return b;
 }
 
+// The mixture: a red knob with a ribbed rim, on a thinner shaft.
 Bitmap mixture_knob() {
   Bitmap b(bitmap::kMixtureKnob);
   Painter p(b);
-  const Pt c{81.5, 80};
-  std::vector<Pt> star;
-  for (int k = 0; k < 16; ++k) star.push_back(polar(c, k % 2 ? 44 : 58, k * 22.5));
-  p.polygon(star, Rgb{190, 30, 25});
-  p.shaded_disc(c, 36, Rgb{230, 70, 60}, Rgb{120, 15, 10});
-  p.text("MIXTURE", Pt{c.x, 160}, 11, kMarking);
+  const Pt c{81.5, 118};
+  constexpr double kRibbed = 56, kRibDepth = 6, kSide = 14;
+  constexpr int kRibs = 28;
+  shaft_and_bushing(p, Pt{c.x, c.y - kSide}, 6, 20);
+  auto ribbed_rim = [&](Pt at, Rgb colour) {
+    std::vector<Pt> rim;
+    for (int k = 0; k < 2 * kRibs; ++k)
+      rim.push_back(polar(at, k % 2 ? kRibbed - kRibDepth : kRibbed, k * 180.0 / kRibs));
+    p.polygon(rim, colour);
+  };
+  ribbed_rim(Pt{c.x, c.y - kSide}, Rgb{110, 14, 10});  // the knob's side
+  p.rect(c.x - kRibbed + kRibDepth, c.y - kSide, 2 * (kRibbed - kRibDepth), kSide,
+         Rgb{110, 14, 10});
+  ribbed_rim(c, Rgb{150, 22, 16});
+  for (int k = 0; k < kRibs; ++k)  // each rib lit on its upper left flank
+    p.tick(c, k * 360.0 / kRibs + 3, kRibbed - kRibDepth - 1, kRibbed - 1, 2.2, Rgb{215, 70, 60});
+  p.shaded_disc(c, kRibbed - kRibDepth - 4, Rgb{225, 60, 50}, Rgb{120, 15, 10});
+  p.shaded_disc(c, kRibbed - kRibDepth - 14, Rgb{150, 20, 14}, Rgb{205, 45, 36});
+  p.text("MIXTURE", Pt{c.x, c.y}, 7, Rgb{245, 235, 230}, sans_bold());
   return b;
 }
 
+// The headliner: padded vinyl, perforated, with stitched seams between its
+// pads; the two lights sit in moulded fittings, each lens inside a bezel
+// larger than its lit picture so that the bezel shows lit or not.
 Bitmap overhead() {
   Bitmap bmp(bitmap::kOverhead);
   Painter p(bmp);
-  p.shaded_rect(0, 0, bmp.width, bmp.height, Rgb{150, 146, 138}, Rgb{100, 96, 90});
-  p.rounded_rect(20, 20, 472, 449, 30, Rgb{124, 120, 114});
-  // the unlit lenses under the lit frames
-  p.rounded_rect(260, 212, 193, 161, 30, Rgb{60, 58, 56});
-  p.rounded_rect(268, 220, 177, 145, 26, Rgb{170, 170, 162});
-  p.rounded_rect(187, 58, 134, 102, 24, Rgb{60, 58, 56});
-  p.rounded_rect(194, 65, 120, 88, 20, Rgb{120, 40, 36});
-  p.text("MAP LIGHT", Pt{356, 392}, 12, Rgb{40, 40, 40});
-  p.text("NIGHT", Pt{254, 178}, 12, Rgb{40, 40, 40});
+  const Rgb vinyl{196, 190, 178};
+  p.fill(
+      0, 0, bmp.width, bmp.height, [](double, double) { return true; },
+      [&](double x, double y) {
+        // darker toward the sides and the far edge, as the roof curves away
+        const double curve = std::pow(std::abs(x - bmp.width / 2.0) / bmp.width, 2) * 1.2 +
+                             (1 - y / bmp.height) * 0.12;
+        return mix(vinyl, Rgb{90, 86, 80}, std::min(0.6, curve));
+      });
+  for (double y = 4; y < bmp.height; y += 7)  // the perforations
+    for (double x = (static_cast<int>(y) / 7 % 2) * 3.5 + 4; x < bmp.width; x += 7)
+      p.disc(Pt{x, y}, 0.9, mix(vinyl, Rgb{0, 0, 0}, 0.35));
+  for (double seam_y : {30.0, 440.0}) {  // stitched seams across the roof
+    p.rect(0, seam_y - 1.5, bmp.width, 3, Rgb{150, 144, 134});
+    for (double x = 3; x < bmp.width; x += 9) p.rect(x, seam_y + 3, 5, 1.4, Rgb{140, 134, 124});
+  }
+  struct Fitting {
+    double x, y, w, h;  // the lit lens's picture
+    Rgb unlit;
+    const char* name;
+  };
+  const Fitting fittings[] = {{260, 212, 193, 161, Rgb{206, 204, 194}, "MAP LIGHT"},
+                              {187, 58, 134, 102, Rgb{112, 34, 30}, "NIGHT"}};
+  for (const Fitting& f : fittings) {
+    constexpr double kBezel = 12;
+    p.rounded_rect(f.x - kBezel - 3, f.y - kBezel - 1, f.w + 2 * kBezel + 6, f.h + 2 * kBezel + 6,
+                   34, Rgb{70, 66, 60});  // its shadow on the vinyl
+    p.rounded_rect(f.x - kBezel, f.y - kBezel, f.w + 2 * kBezel, f.h + 2 * kBezel, 32,
+                   Rgb{44, 44, 46});
+    p.shaded_rect(f.x - kBezel + 30, f.y - kBezel + 3, f.w + 2 * kBezel - 60, 5, Rgb{110, 110, 114},
+                  Rgb{60, 60, 62});  // the moulding's lit upper edge
+    p.rounded_rect(f.x, f.y, f.w, f.h, f.h * 0.18, mix(f.unlit, Rgb{0, 0, 0}, 0.45));
+    p.fill(
+        f.x + 6, f.y + 6, f.x + f.w - 6, f.y + f.h - 6,
+        [&](double x, double y) {
+          return x > f.x + 6 && x < f.x + f.w - 6 && y > f.y + 6 && y < f.y + f.h - 6;
+        },
+        [&](double x, double y) {  // a frosted dome, lighter at its top left
+          const double t = ((x - f.x) / f.w + (y - f.y) / f.h) / 2;
+          return mix(mix(f.unlit, Rgb{255, 255, 255}, 0.25), mix(f.unlit, Rgb{0, 0, 0}, 0.2), t);
+        });
+    for (Pt screw_at :
+         {Pt{f.x - kBezel / 2, f.y + f.h / 2}, Pt{f.x + f.w + kBezel / 2, f.y + f.h / 2}})
+      screw(p, screw_at, 3.5);
+    p.text(f.name, Pt{f.x + f.w / 2, f.y + f.h + kBezel + 14}, 10, Rgb{70, 66, 60});
+  }
   close_button(p, 440, 22, 50);
   return bmp;
 }

@@ -116,7 +116,8 @@ Set tachometer() {
     scale_tick(p, s, rpm, major ? 103 : 116, 130, major ? 3.0 : 2.0);
   }
   scale_tick(p, s, 2700, 101, 132, 3.6, kRed);  // red line
-  for (int k = 5; k <= 35; k += 5) scale_number(p, s, k * 100.0, 86, 16, std::to_string(k));
+  // 5 would stand where the hour meter is: left out, as its mark shows 500
+  for (int k = 10; k <= 35; k += 5) scale_number(p, s, k * 100.0, 86, 16, std::to_string(k));
   p.text("RPM", Pt{c.x, c.y - 44}, 12, kMarking);
   p.text("X 100", Pt{c.x, c.y - 28}, 9, kMarking, sans());
   // hour meter: a recess with five drum windows, the tenths framed in white

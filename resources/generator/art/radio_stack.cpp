@@ -1,6 +1,7 @@
 // Bitmaps of module RadioStack: the stacked panel of radioMain with its digit
 // strips, knobs, transfer button and reply lamp; the ADF receiver, the audio
 // panel and the two small switches.
+#include <cmath>
 #include <string>
 
 #include "art/art_sets.h"
@@ -48,6 +49,32 @@ Bitmap selector_frame(const gauge::BitmapSize& size, Pt knob, double r,
   }
   const double bearing = -spread_deg / 2 + spread_deg * position / (n - 1);
   pointer_knob(p, knob, r, from_bearing(bearing));
+  return b;
+}
+
+// The transponder's mode knob: its five positions lettered around the knob
+// from its left (OFF) over the top to its right (TEST), each word kept clear
+// of the knob's ring by its own extent, so that even TEST fits the frame; the
+// position the knob points at is lettered white, the others grey.
+Bitmap mode_knob_frame(const gauge::BitmapSize& size, int position) {
+  static const char* const kModes[] = {"OFF", "SBY", "ON", "ALT", "TEST"};
+  constexpr Pt kKnob{52, 42};
+  constexpr double kKnobRadius = 17;
+  constexpr double kLetterGap_px = 6;  // between the ring's marks and the nearest letter
+  constexpr double kCap_px = 7;
+  Bitmap b(size);
+  Painter p(b);
+  for (int k = 0; k < 5; ++k) {
+    const double bearing = -90 + 45.0 * k;
+    const double half_width = sans_bold().width(kModes[k], kCap_px) / 2;
+    // the distance from a word's middle to its edge facing the knob
+    const double extent = std::abs(std::sin(radians(bearing))) * half_width +
+                          std::abs(std::cos(radians(bearing))) * kCap_px / 2;
+    p.tick(kKnob, from_bearing(bearing), kKnobRadius + 1, kKnobRadius + 4, 1.6, kMarking);
+    p.text(kModes[k], polar(kKnob, kKnobRadius + kLetterGap_px + extent, from_bearing(bearing)),
+           kCap_px, k == position ? Rgb{255, 255, 255} : Rgb{150, 150, 150}, sans_bold());
+  }
+  pointer_knob(p, kKnob, kKnobRadius, from_bearing(-90 + 45.0 * position));
   return b;
 }
 
@@ -124,8 +151,7 @@ Set radio_main() {
     set.push_back(std::move(b));
   }
   for (int k = 0; k < 5; ++k)
-    set.push_back(selector_frame(bitmap::kTransponderModeKnob.frame(k), Pt{52, 42}, 17,
-                                 {"OFF", "SBY", "ON", "ALT", "TST"}, 140, k, 5));
+    set.push_back(mode_knob_frame(bitmap::kTransponderModeKnob.frame(k), k));
   for (int k = 0; k < 3; ++k)
     set.push_back(selector_frame(bitmap::kNav1Knob.frame(k), Pt{57, 44}, 20,
                                  {"OFF", "VOICE", "IDENT"}, 100, k, 6));

@@ -68,45 +68,55 @@ Set switch_row() {
   return set;
 }
 
+// The placard's OFF and ON stand right of the lever's knob at either end of
+// its travel, with room between them and the knob.
 Set carb_heat() {
+  constexpr double kKnobHalfWidth = 32, kKnobHalfHeight = 22;
+  constexpr double kOffY = 50, kOnY = 330;  // the knob's middle at either end
   Set set;
   Bitmap placard(bitmap::kCarbHeatPlacard);
   Painter p(placard);
   p.rounded_rect(0, 0, placard.width, placard.height, 10, kPanel);
   p.rounded_rect(80, 20, 40, 342, 12, Rgb{16, 16, 18});  // the lever slot
-  p.text("OFF", Pt{160, 40}, 20, kMarking);
+  p.text("OFF", Pt{168, kOffY}, 18, kMarking);
   p.text("CARB.", Pt{160, 176}, 16, kMarking);
   p.text("HEAT", Pt{160, 202}, 16, kMarking);
-  p.text("ON", Pt{160, 340}, 20, kMarking);
+  p.text("ON", Pt{166, kOnY}, 18, kMarking);
   set.push_back(std::move(placard));
   for (int on = 0; on < 2; ++on) {
     Bitmap b(bitmap::kCarbHeatLever.frame(on));
     Painter n(b);
-    const double y = on ? 330 : 50;
+    const double y = on ? kOnY : kOffY;
     n.rect(94, on ? 30 : y, 12, on ? y - 30 : 352 - y, Rgb{170, 170, 176});
-    n.rounded_rect(56, y - 26, 88, 52, 14, Rgb{40, 40, 44});
-    n.rounded_rect(60, y - 22, 80, 44, 12, Rgb{75, 75, 80});
-    n.text("HEAT", Pt{100, y}, 12, kMarking);
+    n.rounded_rect(100 - kKnobHalfWidth, y - kKnobHalfHeight, 2 * kKnobHalfWidth,
+                   2 * kKnobHalfHeight, 12, Rgb{40, 40, 44});
+    n.rounded_rect(100 - kKnobHalfWidth + 3, y - kKnobHalfHeight + 3, 2 * kKnobHalfWidth - 6,
+                   2 * kKnobHalfHeight - 6, 10, Rgb{75, 75, 80});
+    n.text("HEAT", Pt{100, y}, 10, kMarking);
     set.push_back(std::move(b));
   }
   return set;
 }
 
+// The dial's ring leaves the placard's corners free for the lettering of the
+// two side positions, above their marks.
 Set fuel_selector() {
+  constexpr double kRingOuter = 112, kRingInner = 108;
   Set set;
   const Pt c{171, 190};
   Bitmap placard(bitmap::kFuelSelectorPlacard);
   Painter p(placard);
   p.rounded_rect(0, 0, placard.width, placard.height, 14, kPanel);
-  p.disc(c, 120, Rgb{210, 205, 190});
-  p.disc(c, 116, Rgb{40, 40, 44});
+  p.disc(c, kRingOuter, Rgb{210, 205, 190});
+  p.disc(c, kRingInner, Rgb{40, 40, 44});
   p.text("L TANK", Pt{c.x, 28}, 14, kMarking);
   p.text("25 GAL", Pt{c.x, 48}, 11, kMarking);
-  p.text("R TANK", Pt{300, 150}, 13, kMarking);
-  p.text("25 GAL", Pt{300, 168}, 10, kMarking);
-  p.text("FUEL", Pt{38, 165}, 13, kRed);
-  p.text("OFF", Pt{38, 183}, 13, kRed);
-  for (double b : {0.0, 90.0, 270.0}) p.tick(c, from_bearing(b), 100, 116, 5, kMarking);
+  p.text("R TANK", Pt{304, 118}, 11, kMarking);
+  p.text("25 GAL", Pt{304, 134}, 10, kMarking);
+  p.text("FUEL", Pt{38, 118}, 13, kRed);
+  p.text("OFF", Pt{38, 136}, 13, kRed);
+  for (double b : {0.0, 90.0, 270.0})
+    p.tick(c, from_bearing(b), kRingInner - 16, kRingInner, 5, kMarking);
   set.push_back(std::move(placard));
   const double headings[] = {270, 0, 90};  // frames: off (left), left tank (up), right tank (right)
   for (int frame = 0; frame < 3; ++frame) {

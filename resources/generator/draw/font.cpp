@@ -128,4 +128,9 @@ const Font& sans_bold() {
   return font;
 }
 
+const Font& sans_condensed_bold() {
+  static const Font font({"dejavu/DejaVuSansCondensed-Bold.ttf"});
+  return font;
+}
+
 }  // namespace art

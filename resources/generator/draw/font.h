@@ -32,8 +32,10 @@ class Font {
   double scale_for(double cap_px) const;
 };
 
-// The panel's lettering: a plain and a bold sans-serif.
+// The panel's lettering: a plain and a bold sans-serif, and a narrow bold one
+// for numbers in tight windows.
 const Font& sans();
 const Font& sans_bold();
+const Font& sans_condensed_bold();
 
 }  // namespace art
