@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "art/art_sets.h"
-#include "frame/bitmap_size.h"
 #include "draw/kit.h"
+#include "frame/bitmap_size.h"
 
 namespace art {
 namespace {

@@ -160,7 +160,7 @@ Bitmap compass_strip() {
 
 Set carb_heat_lever() {
   Set set;
-  for (int frame = 0; frame < 2; ++frame) {
+  for (int frame = 0; frame < bitmap::kCarbHeatLever.frames; ++frame) {
     Bitmap b(bitmap::kCarbHeatLever.frame(frame));
     Painter p(b);
     p.rounded_rect(16, 4, 9, 204, 4, Rgb{26, 26, 28});  // the slot
@@ -175,7 +175,7 @@ Set carb_heat_lever() {
 
 Set primer() {
   Set set;
-  for (int frame = 0; frame < 2; ++frame) {
+  for (int frame = 0; frame < bitmap::kPrimerKnob.frames; ++frame) {
     Bitmap b(bitmap::kPrimerKnob.frame(frame));
     Painter p(b);
     const Pt c{150, 100};
@@ -212,7 +212,7 @@ Set key_switch() {
   constexpr double kLetterGap_px = 5, kCap_px = 10;
   Set set;
   const Pt c{100, 110};
-  for (int frame = 0; frame < 5; ++frame) {
+  for (int frame = 0; frame < bitmap::kKeySwitch.frames; ++frame) {
     Bitmap b(bitmap::kKeySwitch.frame(frame));
     Painter p(b);
     p.disc(c, kEscutcheon, Rgb{60, 60, 64});

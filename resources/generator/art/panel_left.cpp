@@ -32,7 +32,7 @@ std::vector<Bitmap> panel_left_set() {
   close_button(p, 430, 23, 46);
   set.push_back(std::move(wall));
   const double headings[] = {270, 0, 90};  // off, left tank, right tank
-  for (int frame = 0; frame < 3; ++frame) {
+  for (int frame = 0; frame < bitmap::kFuelSelectorHandle.frames; ++frame) {
     Bitmap b(bitmap::kFuelSelectorHandle.frame(frame));
     Painter n(b);
     selector_handle(n, Pt{kHandleCentre.x - 103, kHandleCentre.y - 45}, 110,

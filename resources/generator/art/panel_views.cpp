@@ -46,7 +46,7 @@ Bitmap console() {
 
 Set flap_lever() {
   Set set;
-  for (int k = 0; k < 4; ++k) {  // lowest to highest
+  for (int k = 0; k < bitmap::kFlapLever.frames; ++k) {  // lowest to highest
     Bitmap b(bitmap::kFlapLever.frame(k));
     Painter p(b);
     const double y = 305 - k * 96.0;
@@ -62,7 +62,7 @@ Set flap_lever() {
 // The trim wheel edge-on: ridges that move on by a sixth of their pitch per frame.
 Set trim_wheel() {
   Set set;
-  for (int k = 0; k < 6; ++k) {
+  for (int k = 0; k < bitmap::kTrimWheel.frames; ++k) {
     Bitmap b(bitmap::kTrimWheel.frame(k));
     Painter p(b);
     p.shaded_rect(3, 0, 24, b.height, Rgb{70, 70, 74}, Rgb{40, 40, 44});

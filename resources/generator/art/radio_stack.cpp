@@ -125,13 +125,13 @@ Set radio_main() {
   set.push_back(radio_panel());
   set.push_back(digit_strip(bitmap::kFrequencyDrumStrip, kMarking, Rgb{22, 22, 24}, 16));
   set.push_back(window_rect(bitmap::kFrequencyDrumWindow));
-  for (int k = 0; k < 3; ++k)
+  for (int k = 0; k < bitmap::kCom1Knob.frames; ++k)
     set.push_back(selector_frame(bitmap::kCom1Knob.frame(k), Pt{57, 44}, 20, {"OFF", "ON", "TEST"},
                                  90, k, 6));
-  for (int k = 0; k < 2; ++k)
+  for (int k = 0; k < bitmap::kCom2PowerKnob.frames; ++k)
     set.push_back(
         selector_frame(bitmap::kCom2PowerKnob.frame(k), Pt{30, 33}, 14, {"OFF", "ON"}, 80, k, 5));
-  for (int pressed = 0; pressed < 2; ++pressed) {
+  for (int pressed = 0; pressed < bitmap::kCom2TransferButton.frames; ++pressed) {
     Bitmap b(bitmap::kCom2TransferButton.frame(pressed));
     Painter p(b);
     p.rounded_rect(0.5, 0.5, 51, 32, 6, Rgb{18, 18, 20});
@@ -150,9 +150,9 @@ Set radio_main() {
     lit_lens(p, Pt{13, 14.5}, 11, Rgb{250, 170, 40});
     set.push_back(std::move(b));
   }
-  for (int k = 0; k < 5; ++k)
+  for (int k = 0; k < bitmap::kTransponderModeKnob.frames; ++k)
     set.push_back(mode_knob_frame(bitmap::kTransponderModeKnob.frame(k), k));
-  for (int k = 0; k < 3; ++k)
+  for (int k = 0; k < bitmap::kNav1Knob.frames; ++k)
     set.push_back(selector_frame(bitmap::kNav1Knob.frame(k), Pt{57, 44}, 20,
                                  {"OFF", "VOICE", "IDENT"}, 100, k, 6));
   return set;
@@ -169,7 +169,7 @@ Set radio_adf() {
   p.rounded_rect(156, 9, 104, 48, 3, Rgb{90, 90, 96});
   p.rect(160, 13, 96, 40, Rgb{12, 10, 8});
   set.push_back(std::move(bmp));
-  for (int k = 0; k < 2; ++k)
+  for (int k = 0; k < bitmap::kAdfPowerKnob.frames; ++k)
     set.push_back(
         selector_frame(bitmap::kAdfPowerKnob.frame(k), Pt{25.5, 33}, 14, {"OFF", "ON"}, 80, k, 5));
   return set;
@@ -212,7 +212,7 @@ Set radio_audio() {
   p.text("AUDIO", Pt{520, 50}, 12, kMarking);
   set.push_back(std::move(bmp));
   const Rgb lit[] = {Rgb{60, 120, 255}, Rgb{250, 180, 40}, Rgb{245, 245, 240}};
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < bitmap::kMarkerLamps.frames; ++k) {
     Bitmap b(bitmap::kMarkerLamps.frame(k));
     Painter n(b);
     lit_lens(n, Pt{lamp[k].x - kLampCorner.x, lamp[k].y - kLampCorner.y}, kLampRadius, lit[k]);
@@ -237,7 +237,7 @@ Set radio_switches() {
     p.disc(Pt{12.5, 20}, 6, Rgb{20, 20, 22});
     set.push_back(std::move(b));
   }
-  for (int up = 0; up < 2; ++up) {
+  for (int up = 0; up < bitmap::kSwitchLever.frames; ++up) {
     Bitmap b(bitmap::kSwitchLever.frame(up));
     Painter p(b);
     p.shaded_disc(Pt{12.5, 20}, 6, Rgb{180, 180, 186}, Rgb{70, 70, 76});

@@ -27,7 +27,7 @@ void thumbwheel(Painter& p, double x, double w, double h, int phase, Rgb body) {
 
 // A rocker switch filling its bitmap, off and on.
 void add_rocker_frames(Set& set, const gauge::BitmapSize& off, const char* label) {
-  for (int on = 0; on < 2; ++on) {
+  for (int on = 0; on < off.frames; ++on) {
     Bitmap b(off.frame(on), kPanelDark);
     Painter n(b);
     rocker(n, 0, b.width, b.height, on, label, Rgb{60, 60, 64});
@@ -51,7 +51,7 @@ Set switch_row() {
   add_rocker_frames(set, bitmap::kBeaconSwitch, "BCN");
   add_rocker_frames(set, bitmap::kLandingLightSwitch, "LAND");
   // master: B the left half, ALT the right half; frames 0 to 3
-  for (int frame = 0; frame < 4; ++frame) {
+  for (int frame = 0; frame < bitmap::kMasterSwitch.frames; ++frame) {
     Bitmap b(bitmap::kMasterSwitch.frame(frame), kPanelDark);
     Painter n(b);
     rocker(n, 0, 36, 117, frame & 1, "B", Rgb{170, 40, 32});
@@ -59,7 +59,7 @@ Set switch_row() {
     set.push_back(std::move(b));
   }
   add_rocker_frames(set, bitmap::kFuelPumpSwitch, "FUEL PUMP");
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < bitmap::kLightThumbwheel.frames; ++k) {
     Bitmap b(bitmap::kLightThumbwheel.frame(k));
     Painter n(b);
     thumbwheel(n, 0, 61, 117, k, Rgb{130, 130, 136});
@@ -83,7 +83,7 @@ Set carb_heat() {
   p.text("HEAT", Pt{160, 202}, 16, kMarking);
   p.text("ON", Pt{166, kOnY}, 18, kMarking);
   set.push_back(std::move(placard));
-  for (int on = 0; on < 2; ++on) {
+  for (int on = 0; on < bitmap::kCarbHeatLever.frames; ++on) {
     Bitmap b(bitmap::kCarbHeatLever.frame(on));
     Painter n(b);
     const double y = on ? kOnY : kOffY;
@@ -119,7 +119,7 @@ Set fuel_selector() {
     p.tick(c, from_bearing(b), kRingInner - 16, kRingInner, 5, kMarking);
   set.push_back(std::move(placard));
   const double headings[] = {270, 0, 90};  // frames: off (left), left tank (up), right tank (right)
-  for (int frame = 0; frame < 3; ++frame) {
+  for (int frame = 0; frame < bitmap::kFuelSelectorHandle.frames; ++frame) {
     Bitmap b(bitmap::kFuelSelectorHandle.frame(frame));
     Painter n(b);
     selector_handle(n, c, 100, from_bearing(headings[frame]));
