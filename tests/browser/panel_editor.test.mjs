@@ -198,6 +198,7 @@ test('add a window through the page, set its keys, and save: the file reads back
   await page.locator('#window-bitmap').press('Tab');
   await page.waitForFunction(() => window.livePanel.state.errors.some((e) => e.includes('nowhere.bmp')));
   assert.equal((await windowOf(77)).bitmap, 'wall.bmp');
+  assert.equal(await page.locator('#window-bitmap').inputValue(), 'wall.bmp');
 
   await page.locator('#edit-save').click();
   await arrangementWhere({ saved: true });

@@ -98,8 +98,8 @@
     showWindowKeys();
   }
 
-  // The side bar shows the chosen window as the bench last answered; a field
-  // being typed into is left alone.
+  // The side bar shows the chosen window as the bench last answered (also
+  // after a refused edit); a field being typed into is left alone.
   function showWindowKeys() {
     const win = windowOf(editor.target);
     targetName.textContent = win ? win.title : 'the main window';
@@ -112,7 +112,8 @@
     }));
     windowSelect.value = String(win.ident);
     const show = (input, value) => {
-      if (document.activeElement === input) return;
+      const typing = input.type === 'text' || input.type === 'number';
+      if (typing && document.activeElement === input) return;
       if (input.type === 'checkbox') input.checked = value; else input.value = value;
     };
     show(keyInputs.width, win.width);
@@ -124,7 +125,7 @@
   }
 
   windowSelect.addEventListener('change', () => setTarget(Number(windowSelect.value)));
-  const windowEdit = (text) => edit(text.replace('IDENT', editor.target));
+  const windowEdit = (kind, values) => edit(kind + ' ' + editor.target + ' ' + values);
   const whole = (input) => {
     const v = Number(input.value);
     return Number.isInteger(v) && v >= 1 ? v : null;
@@ -132,17 +133,17 @@
   for (const input of [keyInputs.width, keyInputs.height])
     input.addEventListener('change', () => {
       const width = whole(keyInputs.width), height = whole(keyInputs.height);
-      if (width !== null && height !== null) windowEdit('window-size IDENT ' + width + ' ' + height);
+      if (width !== null && height !== null) windowEdit('window-size', width + ' ' + height);
       else showWindowKeys();
     });
   keyInputs.visible.addEventListener('change', () =>
-    windowEdit('window-visible IDENT ' + (keyInputs.visible.checked ? 1 : 0)));
+    windowEdit('window-visible', keyInputs.visible.checked ? 1 : 0));
   keyInputs.position.addEventListener('change', () =>
-    windowEdit('window-position IDENT ' + keyInputs.position.value));
+    windowEdit('window-position', keyInputs.position.value));
   keyInputs.colour.addEventListener('change', () =>
-    windowEdit('window-background IDENT ' + rgbOf(keyInputs.colour.value).join(' ')));
+    windowEdit('window-background', rgbOf(keyInputs.colour.value).join(' ')));
   keyInputs.bitmap.addEventListener('change', () =>
-    windowEdit('window-background IDENT ' + (keyInputs.bitmap.value.trim() || 'none')));
+    windowEdit('window-background', keyInputs.bitmap.value.trim() || 'none'));
 
   document.getElementById('window-add-form').addEventListener('submit', (e) => {
     e.preventDefault();
@@ -342,6 +343,7 @@
       showArrangement(m);
     } else if (m.type === 'error') {
       editor.newWindow = null;
+      if (editor.arrangement) showWindowKeys();
     } else if (m.type === 'windows' || m.type === 'zoom') {
       render();
     }
