@@ -204,6 +204,11 @@ class Writer {
     for (std::size_t i = 0; i < old_values.size(); ++i)
       if (old_values[i].second != new_values[i].second)
         changed[new_values[i].first] = new_values[i].second;
+    // A window's height may come from its bitmap (size_mm=W alone): with
+    // another bitmap, or none, the size is written whole.
+    if (changed.count("file"))
+      for (const auto& [key, value] : new_values)
+        if (key == "size_mm") changed[key] = value;
     const bool gauges_changed = !same_gauges(before.gauges, now.gauges);
     if (changed.empty() && !gauges_changed) return keep(s);
 

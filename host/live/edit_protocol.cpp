@@ -1,5 +1,6 @@
 #include "host/live/edit_protocol.h"
 
+#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -24,6 +25,19 @@ std::string_view rest_after(std::string_view text, std::size_t skip) {
   std::size_t end = text.size();
   while (end > i && text[end - 1] == ' ') --end;
   return text.substr(i, end - i);
+}
+
+// A file name of the panel folder itself: no folder, no way out of it.
+bool plain_bitmap_name(std::string_view name) {
+  constexpr std::string_view kSuffix = ".bmp";
+  if (name.size() <= kSuffix.size() || name.size() > kMaxBitmapNameBytes || name[0] == '.')
+    return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
+      return false;
+  std::string suffix(name.substr(name.size() - kSuffix.size()));
+  for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return suffix == kSuffix;
 }
 
 class EditParser {
@@ -99,7 +113,8 @@ class EditParser {
     if (kind == "window-size" || kind == "window-visible" || kind == "window-position" ||
         kind == "window-background") {
       const std::size_t arity = kind == "window-size" ? 5 : kind == "window-background" ? 6 : 4;
-      if (w_.size() != arity) return fail("wrong number of words for " + quoted(kind));
+      const bool bitmap = kind == "window-background" && w_.size() == 4;
+      if (w_.size() != arity && !bitmap) return fail("wrong number of words for " + quoted(kind));
       const EditableWindow* win = window(w_[2]);
       if (!win) return unknown_window(w_[2]);
       if (kind == "window-size") {
@@ -115,6 +130,15 @@ class EditParser {
         const auto p = integer(w_[3]);
         if (!p || *p < 0 || *p > 8) return fail("position must be 0 to 8, got " + quoted(w_[3]));
         return accept(WindowPositionEdit{win->ident, static_cast<int>(*p)});
+      }
+      if (bitmap) {
+        if (w_[3] == "none") return accept(WindowBitmapEdit{win->ident, ""});
+        if (!plain_bitmap_name(w_[3]))
+          return fail(
+              "a window bitmap is a FILE.bmp of the panel folder (letters, digits, '_', "
+              "'-', '.'), or none; got " +
+              quoted(w_[3]));
+        return accept(WindowBitmapEdit{win->ident, std::string(w_[3])});
       }
       int rgb[3] = {};
       for (int c = 0; c < 3; ++c) {

@@ -10,7 +10,8 @@
 //   edit window-size IDENT W H
 //   edit window-visible IDENT 0|1        shown at start
 //   edit window-position IDENT P         0 top left to 8 bottom right
-//   edit window-background IDENT R G B
+//   edit window-background IDENT R G B   the colour behind the gauges
+//   edit window-background IDENT FILE    a bitmap of the panel folder (FILE.bmp), or none
 //   edit undo | edit redo | edit save
 //
 // Positions lie within the window; sizes are positive and at most the window's.
@@ -26,6 +27,7 @@
 namespace live {
 
 inline constexpr std::size_t kMaxWindowTitleBytes = 64;
+inline constexpr std::size_t kMaxBitmapNameBytes = 64;
 
 struct MoveGaugeEdit {
   std::uint32_t ident = 0;
@@ -67,6 +69,11 @@ struct WindowBackgroundEdit {
   std::uint32_t ident = 0;
   int red = 0, green = 0, blue = 0;
 };
+// An empty file: the window has no bitmap.
+struct WindowBitmapEdit {
+  std::uint32_t ident = 0;
+  std::string file;
+};
 struct UndoEdit {};
 struct RedoEdit {};
 struct SaveEdit {};
@@ -74,7 +81,7 @@ struct SaveEdit {};
 using EditMessage =
     std::variant<MoveGaugeEdit, ResizeGaugeEdit, AddGaugeEdit, RemoveGaugeEdit, AddWindowEdit,
                  WindowSizeEdit, WindowVisibleEdit, WindowPositionEdit, WindowBackgroundEdit,
-                 UndoEdit, RedoEdit, SaveEdit>;
+                 WindowBitmapEdit, UndoEdit, RedoEdit, SaveEdit>;
 
 // What may be edited.
 struct EditableWindow {

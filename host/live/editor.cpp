@@ -124,6 +124,8 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit,
   } else if (auto* b = std::get_if<WindowBackgroundEdit>(&edit)) {
     w->background = {static_cast<std::uint8_t>(b->red), static_cast<std::uint8_t>(b->green),
                      static_cast<std::uint8_t>(b->blue), 255};
+  } else if (auto* f = std::get_if<WindowBitmapEdit>(&edit)) {
+    w->background_file = f->file;
   }
   return std::nullopt;
 }
@@ -131,8 +133,10 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit,
 std::optional<std::string> Arrangement::save() {
   try {
     const std::string text = host::panel_config_text(saved_, current_);
-    host::save_panel_config_file(path_, text);
+    // Read back before it is written: a text the reader refuses never
+    // replaces a file it took.
     host::PanelConfig reread = host::parse_panel_config_text(text, saved_.source);
+    host::save_panel_config_file(path_, text);
     reread.folder = saved_.folder;
     reread.module_folders = saved_.module_folders;
     // Heights the file leaves to the bitmaps stay as they were resolved.

@@ -1,5 +1,6 @@
 #include "host/live/panel_editor.h"
 
+#include <map>
 #include <variant>
 
 #include "host/live/json.h"
@@ -51,7 +52,30 @@ std::optional<std::string> PanelEditor::receive(TabId tab, std::string_view byte
 void PanelEditor::place_again() {
   // The new panel is placed before the old one goes, so that a module it
   // shares is not unloaded in between.
-  auto next = std::make_unique<host::Panel>(*host_, arrangement_.current());
+  // Windows open on the page stay open, and closed ones closed, whatever
+  // their start state; a new window starts as its section says. Placing
+  // declares every window afresh, also when it fails part-way.
+  std::map<std::uint32_t, bool> shown;
+  if (panel_)
+    for (const host::WindowConfig& w : panel_->config().windows)
+      shown[w.ident] = host_->windows().is_shown(w.ident);
+  auto keep_shown = [&](const host::PanelConfig& config) {
+    for (const auto& [ident, is_shown] : shown) {
+      if (!config.window(ident)) continue;
+      if (is_shown)
+        host_->windows().open(ident);
+      else
+        host_->windows().close(ident);
+    }
+  };
+  std::unique_ptr<host::Panel> next;
+  try {
+    next = std::make_unique<host::Panel>(*host_, arrangement_.current());
+  } catch (...) {
+    if (panel_) keep_shown(panel_->config());
+    throw;
+  }
+  keep_shown(next->config());
   live_->replace_panel(*next);
   panel_ = std::move(next);
   findings_ = "[";
@@ -72,6 +96,9 @@ std::string PanelEditor::arrangement_message() const {
     s += std::string(first_window ? "" : ",") + "{\"ident\":" + std::to_string(w.ident) +
          ",\"title\":" + json_string(w.name) + ",\"width\":" + std::to_string(w.width) +
          ",\"height\":" + std::to_string(w.height) + ",\"visible\":" + (w.shown ? "1" : "0") +
+         ",\"position\":" + std::to_string(w.position) + ",\"background\":[" +
+         std::to_string(w.background.r) + "," + std::to_string(w.background.g) + "," +
+         std::to_string(w.background.b) + "],\"bitmap\":" + json_string(w.background_file) +
          ",\"gauges\":[";
     first_window = false;
     bool first = true;

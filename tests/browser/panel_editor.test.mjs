@@ -1,6 +1,7 @@
 // Arranging a panel in Debian's chromium, headless: the bench serves a copy
 // of tests/fixtures/arranged_panel in edit mode, and these tests drag,
-// resize, add from the palette, save, undo, and send a bad edit.
+// resize, add from the palette (by a click and by dragging), save, undo, send
+// a bad edit, add a window and set its keys, and keep a pop-up open.
 //
 //   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
 //
@@ -60,6 +61,17 @@ async function arrangementWhere(want) {
     const g = gauges[w.index ?? 0];
     return ['x', 'y', 'width'].every((k) => w[k] === undefined || g[k] === w[k]);
   }, want);
+}
+const windowOf = async (ident) => (await arrangement()).windows.find((w) => w.ident === ident);
+// Resolves once the arrangement's window `ident` has the values in `want`,
+// and the window is open on the page.
+async function windowWhere(ident, want) {
+  await page.waitForFunction(([ident, w]) => {
+    const a = window.livePanel.editor.arrangement;
+    const win = a && a.windows.find((v) => v.ident === ident);
+    return win && window.livePanel.state.windows.has(ident) &&
+      Object.keys(w).every((k) => JSON.stringify(win[k]) === JSON.stringify(w[k]));
+  }, [ident, want]);
 }
 const box = (index) => page.locator('.edit-overlay[data-ident="0"] .gauge-box').nth(index);
 
@@ -158,4 +170,72 @@ test('with edit mode off, clicks reach the gauges again', async () => {
   await page.locator('#edit-mode').uncheck();
   assert.equal(await page.evaluate(() => window.livePanel.editing), false);
   assert.equal(await page.locator('.edit-overlay[data-ident="0"]').isVisible(), false);
+});
+
+test('add a window through the page, set its keys, and save: the file reads back with it', async () => {
+  await page.locator('#edit-mode').check();
+  await page.locator('#window-add summary').click();
+  await page.locator('#new-window-ident').fill('77');
+  await page.locator('#new-window-title').fill('Fuel gauges');
+  await page.locator('#new-window-width').fill('300');
+  await page.locator('#new-window-height').fill('200');
+  await page.locator('#new-window-button').click();
+  // A new window opens at once, chosen in the side bar.
+  await windowWhere(77, { title: 'Fuel gauges', width: 300, height: 200, visible: 0 });
+  assert.equal(await page.locator('#edit-window').inputValue(), '77');
+
+  await page.locator('#window-width').fill('320');
+  await page.locator('#window-width').press('Tab');
+  await windowWhere(77, { width: 320 });
+  await page.locator('#window-visible').check();
+  await page.locator('#window-position').selectOption('8');
+  await page.locator('#window-colour').fill('#102030');
+  await page.locator('#window-bitmap').fill('wall.bmp');
+  await page.locator('#window-bitmap').press('Tab');
+  await windowWhere(77, { visible: 1, position: 8, background: [16, 32, 48], bitmap: 'wall.bmp' });
+  // A bitmap that is not in the panel folder is refused.
+  await page.locator('#window-bitmap').fill('nowhere.bmp');
+  await page.locator('#window-bitmap').press('Tab');
+  await page.waitForFunction(() => window.livePanel.state.errors.some((e) => e.includes('nowhere.bmp')));
+  assert.equal((await windowOf(77)).bitmap, 'wall.bmp');
+  assert.equal(await page.locator('#window-bitmap').inputValue(), 'wall.bmp');
+
+  await page.locator('#edit-save').click();
+  await arrangementWhere({ saved: true });
+  const saved = readFileSync(cfg, 'utf8');
+  assert.match(saved, /\nWindow01=Radio stack\nWindow02=Fuel gauges\n/);
+  assert.ok(saved.endsWith('\n[Window02]\nsize_mm=320,200\nfile=wall.bmp\nbackground_color=16,32,48\n' +
+    'position=8\nvisible=1\nident=77\n'), saved);
+  const check = spawnSync(bench, ['check', cfg, '--gauges', gauges], { encoding: 'utf8' });
+  assert.ok(check.status === 0 || check.status === 1, check.stderr);
+  assert.doesNotMatch(check.stdout + check.stderr, /cfg:\d+: (expected|bad|line)/);
+});
+
+test('a gauge dragged from the palette lands where it is dropped', async () => {
+  const count = (await mainGauges()).length;
+  const overlay = page.locator('.edit-overlay[data-ident="0"]');
+  await page.locator('.palette-gauge', { hasText: 'NavInstruments!Warning_stall \u2014' })
+    .dragTo(overlay, { targetPosition: { x: 300, y: 260 } });
+  await arrangementWhere({ count: count + 1, index: count, x: 300, y: 260 });
+  const dropped = await box(count).boundingBox();
+  const window0 = await overlay.boundingBox();
+  assert.deepEqual([Math.round(dropped.x - window0.x), Math.round(dropped.y - window0.y)], [300, 260]);
+});
+
+test('a pop-up stays open, where it was moved, across an edit', async () => {
+  await page.evaluate(() => window.livePanel.send('open 1012'));
+  await windowWhere(1012, {});
+  const title = page.locator('.window[data-ident="1012"] .title span');
+  const at = await title.boundingBox();
+  await page.mouse.move(at.x + 20, at.y + 5);
+  await page.mouse.down();
+  await page.mouse.move(at.x + 50, at.y + 25);
+  await page.mouse.up();
+  const moved = await page.locator('.window[data-ident="1012"]').boundingBox();
+
+  const [first] = await mainGauges();
+  await page.evaluate((x) => window.livePanel.send('edit move 0 0 ' + x + ' 20'), first.x + 3);
+  await arrangementWhere({ index: 0, x: first.x + 3 });
+  await windowWhere(1012, {});
+  assert.deepEqual(await page.locator('.window[data-ident="1012"]').boundingBox(), moved);
 });

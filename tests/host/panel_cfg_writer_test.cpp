@@ -92,6 +92,8 @@ TEST(PanelCfgWriter, EditsChangeOnlyTheirLines) {
                         "background_color=58,62,66", "background_color=10,20,30"),
            "size_mm=380,360\nposition=7\nvisible=0\nident=1012\n",
            "size_mm=400,360\nvisible=1\nident=1012\nwindow_pos=0.25,0.5\n")},
+      {"a window bitmap given", [](PanelConfig& c) { c.windows[1].background_file = "wall.bmp"; },
+       replace_once(text, "ident=1012\n", "ident=1012\nfile=wall.bmp\n")},
       {"a window added",
        [](PanelConfig& c) {
          host::WindowConfig w;
@@ -129,6 +131,24 @@ TEST(PanelCfgWriter, EditsChangeOnlyTheirLines) {
         }
       }
     }
+  }
+}
+
+// size_mm=W alone takes the height from the bitmap: a window that loses its
+// bitmap, or gets another, has the height it is shown at written beside it.
+TEST(PanelCfgWriter, AWindowWhoseBitmapChangesHasItsSizeWrittenWhole) {
+  const std::string text =
+      "[Window Titles]\nWindow00=Main\n\n"
+      "[Window00]\nsize_mm=400   ; as the bitmap\nfile=wall.bmp\nvisible=1\n";
+  PanelConfig original = parsed(text);
+  original.windows[0].height = 200;  // as resolve_window_heights finds it
+  for (const char* bitmap : {"", "other.bmp"}) {
+    PanelConfig edited = original;
+    edited.windows[0].background_file = bitmap;
+    const std::string out = host::panel_config_text(original, edited);
+    EXPECT_EQ(out, replace_once(replace_once(text, "size_mm=400 ", "size_mm=400,200 "),
+                                "file=wall.bmp\n", *bitmap ? "file=other.bmp\n" : ""));
+    EXPECT_EQ(parsed(out).windows[0].height, 200);
   }
 }
 

@@ -40,6 +40,9 @@ TEST(EditProtocol, ParsesEveryKindOfEdit) {
   EXPECT_TRUE(std::get<WindowVisibleEdit>(edit("edit window-visible 1012 1")).visible);
   EXPECT_EQ(std::get<WindowPositionEdit>(edit("edit window-position 0 8")).position, 8);
   EXPECT_EQ(std::get<WindowBackgroundEdit>(edit("edit window-background 0 1 2 255")).blue, 255);
+  EXPECT_EQ(std::get<WindowBitmapEdit>(edit("edit window-background 0 Wall_2-b.BMP")).file,
+            "Wall_2-b.BMP");
+  EXPECT_EQ(std::get<WindowBitmapEdit>(edit("edit window-background 0 none")).file, "");
   EXPECT_TRUE(std::holds_alternative<UndoEdit>(edit("edit undo")));
   EXPECT_TRUE(std::holds_alternative<RedoEdit>(edit("edit redo")));
   EXPECT_TRUE(std::holds_alternative<SaveEdit>(edit("edit save")));
@@ -77,6 +80,11 @@ TEST(EditProtocol, RefusesBadEditsNamingTheFault) {
       {"edit window-position 0 9", "position must be 0 to 8"},
       {"edit window-background 0 1 2 256", "0 to 255"},
       {"edit window-background 0 1 2", "wrong number of words"},
+      {"edit window-background 0 ../wall.bmp", "FILE.bmp of the panel folder"},
+      {"edit window-background 0 sub/wall.bmp", "FILE.bmp of the panel folder"},
+      {"edit window-background 0 .bmp", "FILE.bmp of the panel folder"},
+      {"edit window-background 0 wall.png", "FILE.bmp of the panel folder"},
+      {"edit window-background 0 " + std::string(61, 'w') + ".bmp", "FILE.bmp of the panel folder"},
       {"edit undo now", "expected 'edit undo'"},
       {"edit fly", "unknown edit 'fly'"},
       {"edit", "expected 'edit WHAT"},

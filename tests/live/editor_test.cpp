@@ -134,4 +134,47 @@ TEST_F(ArrangementTest, EditsReachTheLivePanelAndItsTabs) {
   EXPECT_EQ(read(path_), original_) << "nothing is written before Save";
 }
 
+// A window's background: its colour and its bitmap from the panel folder,
+// written to the file and undone like any other edit; a bitmap that cannot
+// be read is refused. Windows open on the page stay open across edits.
+TEST_F(ArrangementTest, WindowBackgroundsAreEditsAndOpenWindowsStayOpen) {
+  fs::copy_file(PANEL_FIXTURE_DIR "/arranged_panel/wall.bmp", folder_ / "wall.bmp");
+  host::Host host;
+  host::PanelConfig config = host::load_panel_config(path_);
+  auto panel = std::make_unique<host::Panel>(host, config);
+  LivePanel live(*panel, {});
+  PanelEditor editor(host, live, std::move(panel), Arrangement(config, path_));
+  live.set_edit_handler([&](TabId tab, std::string_view b) { return editor.receive(tab, b); });
+  const TabId tab = live.connect();
+  auto radio_window = [&] { return live.panel().config().window(1012); };
+
+  ASSERT_EQ(live.receive(tab, "open 1012"), std::nullopt);
+  ASSERT_EQ(live.receive(tab, "edit window-background 1012 wall.bmp"), std::nullopt);
+  EXPECT_NE(live.panel().background(*radio_window()), nullptr);
+  EXPECT_TRUE(host.windows().is_shown(1012)) << "the pop-up is still open";
+  const auto refused = live.receive(tab, "edit window-background 1012 missing.bmp");
+  ASSERT_NE(refused, std::nullopt);
+  EXPECT_NE(refused->find("missing.bmp"), std::string::npos) << *refused;
+  EXPECT_EQ(radio_window()->background_file, "wall.bmp");
+  EXPECT_TRUE(host.windows().is_shown(1012)) << "still open after a refused edit";
+  ASSERT_EQ(live.receive(tab, "edit window-background 0 12 34 56"), std::nullopt);
+  ASSERT_EQ(live.receive(tab, "close 1012"), std::nullopt);
+  ASSERT_EQ(live.receive(tab, "edit window-visible 1012 1"), std::nullopt);
+  EXPECT_FALSE(host.windows().is_shown(1012)) << "a window closed on the page stays closed";
+
+  ASSERT_EQ(live.receive(tab, "edit save"), std::nullopt);
+  std::string expected = original_;
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"background_color=58,62,66",
+                                            "background_color=12,34,56"},
+        {"visible=0\nident=1012\n", "visible=1\nident=1012\nfile=wall.bmp\n"}})
+    expected.replace(expected.find(from), from.size(), to);
+  EXPECT_EQ(read(path_), expected);
+
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(live.receive(tab, "edit undo"), std::nullopt);
+  EXPECT_EQ(live.panel().background(*radio_window()), nullptr);
+  ASSERT_EQ(live.receive(tab, "edit save"), std::nullopt);
+  EXPECT_EQ(read(path_), original_);
+}
+
 }  // namespace

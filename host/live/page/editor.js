@@ -1,7 +1,9 @@
 // Edit mode of the live panel: gauges are selected by a click, moved by
 // dragging or the arrow keys, resized by their corner handle; guides snap
-// to the other gauges' edges and centres. Every change is an edit message to
-// the bench, which places the panel again and answers with the arrangement.
+// to the other gauges' edges and centres; gauges come from the palette by a
+// click or by dragging them onto a window; the side bar adds windows and sets
+// the chosen window's keys. Every change is an edit message to the bench,
+// which places the panel again and answers with the arrangement.
 'use strict';
 
 (() => {
@@ -9,11 +11,13 @@
   const SNAP_UNITS = 4;        // how near an edge or centre must come to snap
   const NUDGE_UNITS = 1;
   const BIG_NUDGE_UNITS = 10;  // with Shift
+  const GAUGE_DRAG_TYPE = 'application/x-panel-gauge';
 
   const editor = {
     arrangement: null,
     selected: null,  // {ident, index}
-    target: null,    // the window gauges are added to
+    target: null,    // the window gauges are added to, whose keys the side bar sets
+    newWindow: null, // the ident of a window just added, opened once it is there
     overlays: new Map(),
   };
   live.editor = editor;
@@ -25,6 +29,15 @@
   const findings = document.getElementById('findings');
   const fileLine = document.getElementById('edit-file');
   const targetName = document.getElementById('edit-target');
+  const windowSelect = document.getElementById('edit-window');
+  const keyInputs = {
+    width: document.getElementById('window-width'),
+    height: document.getElementById('window-height'),
+    visible: document.getElementById('window-visible'),
+    position: document.getElementById('window-position'),
+    colour: document.getElementById('window-colour'),
+    bitmap: document.getElementById('window-bitmap'),
+  };
 
   const edit = (text) => live.send('edit ' + text);
 
@@ -71,11 +84,76 @@
 
   function select(ident, index) {
     editor.selected = index === null ? null : { ident, index };
-    editor.target = ident;
-    const win = windowOf(ident);
-    targetName.textContent = win ? win.title : 'the main window';
+    setTarget(ident);
     render();
   }
+
+  // ----- the chosen window's keys -----
+
+  const hex = (rgb) => '#' + rgb.map((c) => c.toString(16).padStart(2, '0')).join('');
+  const rgbOf = (text) => [1, 3, 5].map((i) => parseInt(text.slice(i, i + 2), 16));
+
+  function setTarget(ident) {
+    editor.target = ident;
+    showWindowKeys();
+  }
+
+  // The side bar shows the chosen window as the bench last answered (also
+  // after a refused edit); a field being typed into is left alone.
+  function showWindowKeys() {
+    const win = windowOf(editor.target);
+    targetName.textContent = win ? win.title : 'the main window';
+    if (!win) return;
+    windowSelect.replaceChildren(...editor.arrangement.windows.map((w) => {
+      const o = document.createElement('option');
+      o.value = w.ident;
+      o.textContent = w.title + ' (' + w.ident + ')';
+      return o;
+    }));
+    windowSelect.value = String(win.ident);
+    const show = (input, value) => {
+      const typing = input.type === 'text' || input.type === 'number';
+      if (typing && document.activeElement === input) return;
+      if (input.type === 'checkbox') input.checked = value; else input.value = value;
+    };
+    show(keyInputs.width, win.width);
+    show(keyInputs.height, win.height);
+    show(keyInputs.visible, win.visible === 1);
+    show(keyInputs.position, String(win.position));
+    show(keyInputs.colour, hex(win.background));
+    show(keyInputs.bitmap, win.bitmap);
+  }
+
+  windowSelect.addEventListener('change', () => setTarget(Number(windowSelect.value)));
+  const windowEdit = (kind, values) => edit(kind + ' ' + editor.target + ' ' + values);
+  const whole = (input) => {
+    const v = Number(input.value);
+    return Number.isInteger(v) && v >= 1 ? v : null;
+  };
+  for (const input of [keyInputs.width, keyInputs.height])
+    input.addEventListener('change', () => {
+      const width = whole(keyInputs.width), height = whole(keyInputs.height);
+      if (width !== null && height !== null) windowEdit('window-size', width + ' ' + height);
+      else showWindowKeys();
+    });
+  keyInputs.visible.addEventListener('change', () =>
+    windowEdit('window-visible', keyInputs.visible.checked ? 1 : 0));
+  keyInputs.position.addEventListener('change', () =>
+    windowEdit('window-position', keyInputs.position.value));
+  keyInputs.colour.addEventListener('change', () =>
+    windowEdit('window-background', rgbOf(keyInputs.colour.value).join(' ')));
+  keyInputs.bitmap.addEventListener('change', () =>
+    windowEdit('window-background', keyInputs.bitmap.value.trim() || 'none'));
+
+  document.getElementById('window-add-form').addEventListener('submit', (e) => {
+    e.preventDefault();
+    const ident = document.getElementById('new-window-ident').value.trim();
+    const title = document.getElementById('new-window-title').value.trim();
+    const width = document.getElementById('new-window-width').value.trim();
+    const height = document.getElementById('new-window-height').value.trim();
+    editor.newWindow = Number(ident);
+    edit('window-add ' + ident + ' ' + width + ' ' + height + ' ' + title);
+  });
 
   function showGuide(overlay, vertical, at) {
     const z = live.cssZoom();
@@ -91,8 +169,7 @@
     const overlay = box.parentElement;
     // The boxes are drawn again when the bench answers, not during the drag.
     editor.selected = { ident: win.ident, index };
-    editor.target = win.ident;
-    targetName.textContent = win.title;
+    if (editor.target !== win.ident) setTarget(win.ident);
     for (const other of overlay.querySelectorAll('.gauge-box.selected'))
       other.classList.remove('selected');
     box.classList.add('selected');
@@ -142,6 +219,32 @@
     target.addEventListener('pointerup', up);
   }
 
+  // A gauge dragged from the palette is added with its top left where it
+  // is dropped.
+  function acceptGauges(overlay, win) {
+    const carriesGauge = (e) => e.dataTransfer && e.dataTransfer.types.includes(GAUGE_DRAG_TYPE);
+    overlay.addEventListener('dragover', (e) => {
+      if (!carriesGauge(e)) return;
+      e.preventDefault();
+      e.dataTransfer.dropEffect = 'copy';
+      overlay.classList.add('drop-target');
+    });
+    overlay.addEventListener('dragleave', (e) => {
+      if (e.target === overlay) overlay.classList.remove('drop-target');
+    });
+    overlay.addEventListener('drop', (e) => {
+      overlay.classList.remove('drop-target');
+      if (!carriesGauge(e)) return;
+      e.preventDefault();
+      const r = overlay.getBoundingClientRect();
+      const z = live.cssZoom();
+      const p = clampInto(win, Math.floor((e.clientX - r.left) / z),
+        Math.floor((e.clientY - r.top) / z));
+      setTarget(win.ident);
+      edit('add ' + win.ident + ' ' + p.x + ' ' + p.y + ' ' + e.dataTransfer.getData(GAUGE_DRAG_TYPE));
+    });
+  }
+
   function place(box, g) {
     const z = live.cssZoom();
     box.style.left = g.x * z + 'px';
@@ -169,6 +272,7 @@
       overlay.addEventListener('pointerdown', (e) => {
         if (e.target === overlay) select(win.ident, null);
       });
+      acceptGauges(overlay, win);
       win.gauges.forEach((g, index) => {
         const box = document.createElement('div');
         box.className = 'gauge-box';
@@ -198,18 +302,28 @@
       const win = windowOf(editor.selected.ident);
       if (!win || editor.selected.index >= win.gauges.length) editor.selected = null;
     }
+    if (editor.newWindow !== null && windowOf(editor.newWindow)) {
+      editor.target = editor.newWindow;  // open, to be arranged
+      if (!live.state.shown.has(editor.newWindow)) live.send('open ' + editor.newWindow);
+      editor.newWindow = null;
+    }
     if (editor.target === null || !windowOf(editor.target)) {
       const main = live.state.panel && live.state.panel.windows.find((w) => w.main);
       editor.target = main ? main.ident : m.windows[0].ident;
     }
-    targetName.textContent = windowOf(editor.target).title;
+    showWindowKeys();
     fileLine.textContent = m.path + (m.unsaved ? ' (not saved)' : ' (saved)');
     palette.replaceChildren(...m.palette.map((p) => {
       const b = document.createElement('button');
       b.type = 'button';
       b.className = 'palette-gauge';
       b.textContent = p.name + ' \u2014 ' + p.width_mm + ' wide';
+      b.draggable = true;
       b.addEventListener('click', () => edit('add ' + editor.target + ' 0 0 ' + p.name));
+      b.addEventListener('dragstart', (e) => {
+        e.dataTransfer.setData(GAUGE_DRAG_TYPE, p.name);
+        e.dataTransfer.effectAllowed = 'copy';
+      });
       return b;
     }));
     findings.replaceChildren(...m.findings.map((f) => {
@@ -227,6 +341,9 @@
       if (m.editable) edit('state');
     } else if (m.type === 'arrangement') {
       showArrangement(m);
+    } else if (m.type === 'error') {
+      editor.newWindow = null;
+      if (editor.arrangement) showWindowKeys();
     } else if (m.type === 'windows' || m.type === 'zoom') {
       render();
     }

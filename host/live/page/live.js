@@ -21,6 +21,9 @@
     demoRunning: false,
     errors: [],
     topZ: 10,
+    // Where the open windows stood when the bench sent a new panel (an edit):
+    // ident -> {x, y, from}, `from` the place the window's section gave.
+    kept: new Map(),
   };
   // `listeners` hear every text message after the page has; while `editing`,
   // clicks on the windows are the editor's (editor.js), not the gauges'.
@@ -82,7 +85,12 @@
     element.dataset.ident = config.ident;
     const canvas = document.createElement('canvas');
     canvas.id = 'window-' + config.ident;
-    const w = { config, element, canvas, x: config.x, y: config.y };
+    // A window open before an edit stays where it was, unless the edit
+    // gave it another place.
+    const kept = state.kept.get(config.ident);
+    state.kept.delete(config.ident);
+    const stays = kept && kept.from.x === config.x && kept.from.y === config.y;
+    const w = { config, element, canvas, x: stays ? kept.x : config.x, y: stays ? kept.y : config.y };
     if (!config.main) {
       const title = document.createElement('div');
       title.className = 'title';
@@ -413,6 +421,9 @@
     switch (m.type) {
       case 'panel':
         state.panel = m;
+        state.kept.clear();
+        for (const [ident, w] of state.windows)
+          state.kept.set(ident, { x: w.x, y: w.y, from: { x: w.config.x, y: w.config.y } });
         for (const w of state.windows.values()) w.element.remove();
         state.windows.clear();
         buildControls();
