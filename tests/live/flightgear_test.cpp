@@ -16,6 +16,9 @@
 #include "frame/sim_vars.h"
 #include "host/live/flightgear_link.h"
 #include "host/live/flightgear_table.h"
+#include "host/live/live_panel.h"
+#include "host/panel.h"
+#include "host/panel_files.h"
 #include "host/simulator.h"
 
 namespace {
@@ -125,8 +128,8 @@ TEST(FlightGearLink, PacketBecomesTheGaugesVariables) {
       {var::kVerticalSpeed, -100, 1e-6},  // units of 0.769 ft/min
       {var::kGyroHeading, 91.5, 1e-6},
       {var::kCompassHeading, 92, 1e-6},
-      {var::kTurnRate, 273, 1e-6},  // 546 at standard rate
-      {var::kTurnBall, -63.5, 1e-6},
+      {var::kTurnRate, 273, 1e-6},                // 546 at standard rate
+      {var::kTurnBall, -0.5 / 1.62 * 127, 1e-6},  // the tube's end at 1.62
       {var::kEngineRpm, 2310, 1e-6},
       {var::kOilTemperature, 185 + 459.67, 1e-6},  // Rankine
       {var::kOilPressure, 60 * 144, 1e-6},         // pounds per square foot
@@ -360,6 +363,73 @@ TEST(FlightGearLink, EventsWithoutPropertyStayLocalAndAreLoggedOnce) {
   fg::Link waiting(fresh, log);
   fresh.apply_event(ev::kCom1WholeUp, 0);
   EXPECT_FALSE(waiting.events(std::vector<host::SentEvent>{{ev::kCom1WholeUp, 0, false}}, 1.0));
+}
+
+// A minute of FlightGear's C172 (in the air, autopilot on, a turn from 090
+// to 200), recorded on this machine: replayed into the live panel frame by
+// frame, the gauges' variables read what FlightGear said within each
+// instrument's resolution.
+TEST(FlightGearReplay, RecordedFlightReachesTheGauges) {
+  std::ifstream in(std::string(PANEL_FIXTURE_DIR) + "/flightgear/turn.csv");
+  ASSERT_TRUE(in) << "fixture missing";
+  host::Host host;
+  host::Panel panel(host, host::panel_config_named("default"));
+  live::LivePanel live(panel, {});
+  std::ostringstream log;
+  fg::Link link(host.sim(), log);
+
+  // FlightGear's units to the variables', written out once more here.
+  const struct {
+    fg::Property property;
+    std::uint32_t token;
+    double scale, offset, resolution;
+  } instruments[] = {
+      {fg::kAltitudeFt, var::kAltimeterFeet, 1, 0, 1},
+      {fg::kBaroSettingInHg, var::kBaroSetting, 1, 0, 0.005},
+      {fg::kAirspeedKt, var::kIndicatedAirspeed, 1, 0, 0.5},
+      {fg::kVerticalSpeedFpm, var::kVerticalSpeed, 1 / 0.769, 0, 10},
+      {fg::kGyroHeadingDeg, var::kGyroHeading, 1, 0, 0.5},
+      {fg::kCompassHeadingDeg, var::kCompassHeading, 1, 0, 0.5},
+      {fg::kEngineRpm, var::kEngineRpm, 1, 0, 10},
+      {fg::kOilTemperatureDegF, var::kOilTemperature, 1, 459.67, 1},
+      {fg::kOilPressurePsi, var::kOilPressure, 144, 0, 144},
+      {fg::kFuelLeftGal, var::kFuelLeftMain, 1, 0, 0.1},
+      {fg::kFuelRightGal, var::kFuelRightMain, 1, 0, 0.1},
+      {fg::kSuctionInHg, var::kSuction, 1, 0, 0.1},
+  };
+  constexpr double kSettledAfterSeconds = 10;
+  std::string line;
+  double first_heading = -1, last_heading = -1, lowest_ft = 1e9, highest_ft = -1e9;
+  long long lines = 0;
+  while (std::getline(in, line)) {
+    ++lines;
+    const auto packet = fg::decode_packet(line);
+    ASSERT_TRUE(packet) << "line " << lines;
+    const double now_s = static_cast<double>(lines) / 10;
+    link.receive(line, now_s);
+    live.frame(now_s);
+    if (packet->sim_time_s == 0) continue;
+    const fg::Values& v = packet->values;
+    for (const auto& i : instruments)
+      ASSERT_NEAR(host.sim().get(i.token), v[i.property] * i.scale + i.offset, i.resolution)
+          << "line " << lines << ", token " << i.token;
+    EXPECT_EQ(host.sim().get_code(var::kCom1Active), fg::com_code(v[fg::kCom1Mhz]));
+    EXPECT_NEAR(fg::com_mhz(host.sim().get_code(var::kCom1Active)), v[fg::kCom1Mhz], 0.001);
+    EXPECT_NEAR(fg::com_mhz(host.sim().get_code(var::kNav1Active)), v[fg::kNav1Mhz], 0.001);
+    EXPECT_EQ(fg::transponder_number(host.sim().get_code(var::kTransponderCode)),
+              v[fg::kTransponderCode]);
+    if (packet->sim_time_s < kSettledAfterSeconds) continue;  // FlightGear still placing it
+    if (first_heading < 0) first_heading = v[fg::kGyroHeadingDeg];
+    last_heading = v[fg::kGyroHeadingDeg];
+    lowest_ft = std::min(lowest_ft, v[fg::kAltitudeFt]);
+    highest_ft = std::max(highest_ft, v[fg::kAltitudeFt]);
+  }
+  EXPECT_EQ(link.counts().malformed, 0);
+  EXPECT_GT(link.counts().accepted, 500);
+  // The recording is of a flight: it turned and kept its height.
+  EXPECT_GT(std::abs(last_heading - first_heading), 60);
+  EXPECT_GT(lowest_ft, 4000);
+  EXPECT_LT(highest_ft, 5000);
 }
 
 }  // namespace
