@@ -187,7 +187,7 @@ if [ -n "$screenshot" ] || [ "$mode" = check ]; then
   [ -z "$screenshot" ] || check_args+=(--screenshot "$screenshot")
   [ "$mode" = check ] || check_args+=(--no-compare)
   status=0
-  (cd "$root/tests/browser" && timeout -k 5 150 node \
+  (cd "$root/tests/browser" && timeout -k 5 300 node \
     flightgear_check.mjs "${check_args[@]}") || status=$?
   grep "FlightGear" "$work/bench.log" | tail -5
   finish

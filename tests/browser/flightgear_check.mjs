@@ -21,6 +21,7 @@ const { values: opts } = parseArgs({
 const panelUrl = new URL(opts.panel);
 
 const SETTLE_S = 20;
+const HISTORY_MS = 3000;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ----- FlightGear's telnet, in data mode: one line per `get` -----
@@ -103,14 +104,31 @@ console.log(`Page: ${state.link}`);
 
 if (!opts['no-compare']) {
   console.log('Panel value against FlightGear\'s:');
-  for (const [name, path, token, convert, tolerance, diff = (a, b) => Math.abs(a - b)] of checks) {
-    const theirs = await fg.get(path);
+  // The panel shows FlightGear's value some frames later (on a loaded
+  // machine, and through a browser, up to seconds): it matches when it is a
+  // value FlightGear held within the last HISTORY_MS, within the instrument's
+  // resolution. How long ago FlightGear held it is the panel's lag.
+  for (const [name, path, token, convert, resolution, diff = (a, b) => Math.abs(a - b)] of checks) {
+    const history = [];
+    for (const until = Date.now() + HISTORY_MS; Date.now() < until;) {
+      history.push([Date.now(), await fg.get(path)]);
+      await sleep(50);
+    }
+    const now = Date.now();
     const ours = convert((await panelState()).vars[token] ?? NaN);
-    const d = diff(ours, theirs);
-    const ok = d <= tolerance;
+    let lag = -1;
+    for (let i = history.length - 1; i >= 0 && lag < 0; --i) {
+      const [t, v] = history[i];
+      const previous = i > 0 ? history[i - 1][1] : v;
+      const between = diff(ours, v) + diff(ours, previous) <= diff(v, previous) + 2 * resolution;
+      if (diff(ours, v) <= resolution || between) lag = now - t;
+    }
+    const theirs = history[history.length - 1][1];
+    const ok = lag >= 0;
     failed ||= !ok;
     console.log(`  ${ok ? 'ok  ' : 'FAIL'} ${name.padEnd(24)} panel ${ours.toFixed(3).padStart(10)}` +
-      `  FlightGear ${theirs.toFixed(3).padStart(10)}  (within ${tolerance})`);
+      `  FlightGear ${theirs.toFixed(3).padStart(10)}` +
+      (ok ? `  (FlightGear's, within ${resolution}, ${lag} ms before)` : '  (not in the last 3 s)'));
   }
 
   // The COM 1 knob's upper half.
@@ -130,22 +148,35 @@ if (!opts['no-compare']) {
     after = await fg.get('/instrumentation/comm[0]/frequencies/selected-mhz');
   }
   const seen = Date.now() - pressed;
-  await sleep(300);
-  const shown = codeMhz((await panelState()).vars[23]);
+  // The panel's own display shows the frequency that FlightGear now holds.
+  let shown = NaN;
+  while (!(Math.abs(shown - after) < 0.001) && Date.now() - pressed < 10000) {
+    shown = codeMhz((await panelState()).vars[23]);
+    await sleep(50);
+  }
   const ok = after !== before && Math.abs(shown - after) < 0.001;
   failed ||= !ok;
   console.log(`  ${ok ? 'ok  ' : 'FAIL'} COM 1 knob: FlightGear's COM 1 ${before.toFixed(3)} -> ` +
-    `${after.toFixed(3)} MHz after ${seen} ms; the panel shows ${shown.toFixed(3)}`);
+    `${after.toFixed(3)} MHz ${seen} ms after the click; the page shows ${shown.toFixed(3)} ` +
+    `${Date.now() - pressed} ms after it`);
 }
 
 // Then a turn, for the picture: the autopilot follows the heading bug.
 if (opts['turn-to']) {
   fg.set('/autopilot/settings/heading-bug-deg', Number(opts['turn-to']));
-  await sleep(8000);
+  console.log(`Turning to ${opts['turn-to']}: panel heading, rate of turn (standard rates), ` +
+    'altimeter; FlightGear\'s heading');
+  for (let i = 0; i < 5; ++i) {
+    await sleep(2000);
+    const v = (await panelState()).vars;
+    const heading = await fg.get('/instrumentation/heading-indicator/indicated-heading-deg');
+    console.log(`  ${v[84].toFixed(1).padStart(6)} deg  ${(v[70] / 546).toFixed(2).padStart(5)}` +
+      `  ${v[74].toFixed(0).padStart(5)} ft;  FlightGear ${heading.toFixed(1).padStart(6)} deg`);
+  }
 }
 
 if (opts.screenshot) {
-  await page.screenshot({ path: opts.screenshot });
+  await page.screenshot({ path: opts.screenshot, timeout: 90000 });
   console.log(`Screenshot: ${opts.screenshot}`);
 }
 
