@@ -140,7 +140,9 @@ std::string Link::status(double now_s) const {
     std::snprintf(text, sizeof text,
                   "FlightGear: no data for %.0f s; the gauges hold their last values",
                   now_s - last_accepted_s_);
-  return text;
+  const long long dropped = counts_.malformed + counts_.stale;
+  if (dropped == 0) return text;
+  return std::string(text) + "; " + std::to_string(dropped) + " bad packets dropped";
 }
 
 }  // namespace live::flightgear

@@ -161,6 +161,14 @@ if (!opts['no-compare']) {
     `${Date.now() - pressed} ms after it`);
 }
 
+let screenshotTaken = false;
+async function screenshot() {
+  if (!opts.screenshot || screenshotTaken) return;
+  await page.screenshot({ path: opts.screenshot, timeout: 90000 });
+  screenshotTaken = true;
+  console.log(`Screenshot: ${opts.screenshot}`);
+}
+
 // Then a turn, for the picture: the autopilot follows the heading bug.
 if (opts['turn-to']) {
   fg.set('/autopilot/settings/heading-bug-deg', Number(opts['turn-to']));
@@ -172,13 +180,11 @@ if (opts['turn-to']) {
     const heading = await fg.get('/instrumentation/heading-indicator/indicated-heading-deg');
     console.log(`  ${v[84].toFixed(1).padStart(6)} deg  ${(v[70] / 546).toFixed(2).padStart(5)}` +
       `  ${v[74].toFixed(0).padStart(5)} ft;  FlightGear ${heading.toFixed(1).padStart(6)} deg`);
+    if (i === 1) await screenshot();  // in the turn
   }
 }
 
-if (opts.screenshot) {
-  await page.screenshot({ path: opts.screenshot, timeout: 90000 });
-  console.log(`Screenshot: ${opts.screenshot}`);
-}
+await screenshot();
 
 fg.close();
 await browser.close();

@@ -220,6 +220,8 @@ TEST(FlightGearLink, BadPacketsAreDroppedAndCounted) {
   EXPECT_EQ(link.counts().loading, 1);
   EXPECT_DOUBLE_EQ(sim.get(var::kAltimeterFeet), 4512.3);
   EXPECT_NE(log.str().find("dropped"), std::string::npos);
+  EXPECT_EQ(link.status(1.1), "FlightGear: 0 packets/s, simulation time 10 s; " +
+                                  std::to_string(std::size(bad) + 1) + " bad packets dropped");
 
   link.receive(packet_text(10.1, climbing), 1.15);
   EXPECT_DOUBLE_EQ(sim.get(var::kAltimeterFeet), 4600);
