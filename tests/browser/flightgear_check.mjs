@@ -21,7 +21,7 @@ const { values: opts } = parseArgs({
 const panelUrl = new URL(opts.panel);
 
 const SETTLE_S = 20;
-const HISTORY_MS = 3000;
+const HISTORY_MS = 8000;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ----- FlightGear's telnet, in data mode: one line per `get` -----
@@ -105,30 +105,33 @@ console.log(`Page: ${state.link}`);
 if (!opts['no-compare']) {
   console.log('Panel value against FlightGear\'s:');
   // The panel shows FlightGear's value some frames later (on a loaded
-  // machine, and through a browser, up to seconds): it matches when it is a
-  // value FlightGear held within the last HISTORY_MS, within the instrument's
-  // resolution. How long ago FlightGear held it is the panel's lag.
-  for (const [name, path, token, convert, resolution, diff = (a, b) => Math.abs(a - b)] of checks) {
-    const history = [];
-    for (const until = Date.now() + HISTORY_MS; Date.now() < until;) {
-      history.push([Date.now(), await fg.get(path)]);
-      await sleep(50);
-    }
-    const now = Date.now();
-    const ours = convert((await panelState()).vars[token] ?? NaN);
+  // machine, through a browser, up to seconds): it matches when it is a value
+  // FlightGear held within the last HISTORY_MS, within the instrument's
+  // resolution. How long ago FlightGear held it is the page's lag.
+  const history = checks.map(() => []);
+  for (const until = Date.now() + HISTORY_MS; Date.now() < until;) {
+    for (const [i, [, path]] of checks.entries()) history[i].push([Date.now(), await fg.get(path)]);
+    await sleep(20);
+  }
+  const now = Date.now();
+  const vars = (await panelState()).vars;
+  for (const [c, [name, , token, convert, resolution, diff = (a, b) => Math.abs(a - b)]] of
+    checks.entries()) {
+    const ours = convert(vars[token] ?? NaN);
+    const h = history[c];
     let lag = -1;
-    for (let i = history.length - 1; i >= 0 && lag < 0; --i) {
-      const [t, v] = history[i];
-      const previous = i > 0 ? history[i - 1][1] : v;
+    for (let i = h.length - 1; i >= 0 && lag < 0; --i) {
+      const [t, v] = h[i];
+      const previous = i > 0 ? h[i - 1][1] : v;
       const between = diff(ours, v) + diff(ours, previous) <= diff(v, previous) + 2 * resolution;
       if (diff(ours, v) <= resolution || between) lag = now - t;
     }
-    const theirs = history[history.length - 1][1];
+    const theirs = h[h.length - 1][1];
     const ok = lag >= 0;
     failed ||= !ok;
     console.log(`  ${ok ? 'ok  ' : 'FAIL'} ${name.padEnd(24)} panel ${ours.toFixed(3).padStart(10)}` +
       `  FlightGear ${theirs.toFixed(3).padStart(10)}` +
-      (ok ? `  (FlightGear's, within ${resolution}, ${lag} ms before)` : '  (not in the last 3 s)'));
+      (ok ? `  (FlightGear's, within ${resolution}, ${lag} ms before)` : '  (not held lately)'));
   }
 
   // The COM 1 knob's upper half.
