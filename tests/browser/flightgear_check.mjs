@@ -1,10 +1,13 @@
 // The live panel flying on FlightGear, checked from outside: the panel's
-// variables (as its page in chromium holds them) against FlightGear's own
+// variables (as a tab hears them over its WebSocket) against FlightGear's own
 // properties (its telnet), then one press on the COM 1 knob that FlightGear
-// must follow. Run by scripts/fly-with-flightgear.sh --check.
+// must follow. A browser on a loaded two-core machine falls seconds behind
+// the panel's pictures, so the values are read as a plain program reads them;
+// chromium only takes the picture. Run by scripts/fly-with-flightgear.sh --check.
 //
 //   node flightgear_check.mjs --panel URL --telnet PORT [--screenshot PNG]
 //                             [--turn-to DEG] [--no-compare]
+import crypto from 'node:crypto';
 import net from 'node:net';
 import { parseArgs } from 'node:util';
 import { chromium } from 'playwright-core';
@@ -20,8 +23,8 @@ const { values: opts } = parseArgs({
 });
 const panelUrl = new URL(opts.panel);
 
-const SETTLE_S = 20;
-const HISTORY_MS = 8000;
+const SETTLE_S = 30;
+const SAMPLE_MS = 3000;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ----- FlightGear's telnet, in data mode: one line per `get` -----
@@ -50,18 +53,58 @@ function telnet(port) {
   };
 }
 
-// ----- the panel's page -----
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  args: ['--no-sandbox'],
-});
-const page = await browser.newPage({ viewport: { width: 1500, height: 900 } });
-await page.goto(panelUrl.href);
-const panelState = () => page.evaluate(() => ({
-  vars: window.livePanel.state.vars,
-  windows: window.livePanel.state.panel?.windows,
-  link: document.getElementById('sim-link').textContent,
-}));
+// ----- the panel's WebSocket, as a tab speaks it (Node 18 has no client) -----
+function panelSocket(url) {
+  const state = { vars: {}, windows: null, link: '' };
+  const socket = net.connect(Number(url.port), url.hostname);
+  const key = crypto.randomBytes(16).toString('base64');
+  socket.write(`GET /panel HTTP/1.1\r\nHost: ${url.host}\r\nUpgrade: websocket\r\n` +
+    `Connection: Upgrade\r\nSec-WebSocket-Key: ${key}\r\nSec-WebSocket-Version: 13\r\n\r\n`);
+  let buffer = Buffer.alloc(0);
+  let upgraded = false;
+  socket.on('data', (d) => {
+    buffer = Buffer.concat([buffer, d]);
+    if (!upgraded) {
+      const end = buffer.indexOf('\r\n\r\n');
+      if (end < 0) return;
+      upgraded = true;
+      buffer = buffer.subarray(end + 4);
+    }
+    for (;;) {
+      if (buffer.length < 2) return;
+      const opcode = buffer[0] & 0x0f;
+      let length = buffer[1] & 0x7f;
+      let at = 2;
+      if (length === 126) {
+        if (buffer.length < 4) return;
+        length = buffer.readUInt16BE(2);
+        at = 4;
+      } else if (length === 127) {
+        if (buffer.length < 10) return;
+        length = Number(buffer.readBigUInt64BE(2));
+        at = 10;
+      }
+      if (buffer.length < at + length) return;
+      const payload = buffer.subarray(at, at + length);
+      buffer = buffer.subarray(at + length);
+      if (opcode !== 1) continue;
+      const m = JSON.parse(payload.toString());
+      if (m.type === 'vars') Object.assign(state.vars, m.values);
+      if (m.type === 'panel') state.windows = m.windows;
+      if (m.type === 'link') state.link = m.text;
+    }
+  });
+  // A client's frames are masked.
+  const send = (text) => {
+    const payload = Buffer.from(text);
+    const mask = crypto.randomBytes(4);
+    const masked = payload.map((b, i) => b ^ mask[i % 4]);
+    socket.write(Buffer.concat([Buffer.from([0x81, 0x80 | payload.length]), mask, masked]));
+  };
+  return { state, send, close: () => socket.destroy() };
+}
+const panel = panelSocket(panelUrl);
+const panelState = async () => panel.state;
 
 // A packed frequency code (0x2252) as megahertz (122.525).
 function codeMhz(code) {
@@ -104,34 +147,35 @@ console.log(`Page: ${state.link}`);
 
 if (!opts['no-compare']) {
   console.log('Panel value against FlightGear\'s:');
-  // The panel shows FlightGear's value some frames later (on a loaded
-  // machine, through a browser, up to seconds): it matches when it is a value
-  // FlightGear held within the last HISTORY_MS, within the instrument's
-  // resolution. How long ago FlightGear held it is the page's lag.
-  const history = checks.map(() => []);
-  for (const until = Date.now() + HISTORY_MS; Date.now() < until;) {
-    for (const [i, [, path]] of checks.entries()) history[i].push([Date.now(), await fg.get(path)]);
+  // Each FlightGear value is read with the panel's value of that moment; the
+  // panel, a few frames behind, matches when its value lies within the
+  // instrument's resolution of FlightGear's values just before and after.
+  const samples = checks.map(() => []);
+  for (const until = Date.now() + SAMPLE_MS; Date.now() < until;) {
+    for (const [i, [, path, token, convert]] of checks.entries()) {
+      const theirs = await fg.get(path);
+      samples[i].push([theirs, convert(panel.state.vars[token] ?? NaN)]);
+    }
     await sleep(20);
   }
-  const now = Date.now();
-  const vars = (await panelState()).vars;
-  for (const [c, [name, , token, convert, resolution, diff = (a, b) => Math.abs(a - b)]] of
+  for (const [c, [name, , , , resolution, diff = (a, b) => Math.abs(a - b)]] of
     checks.entries()) {
-    const ours = convert(vars[token] ?? NaN);
-    const h = history[c];
-    let lag = -1;
-    for (let i = h.length - 1; i >= 0 && lag < 0; --i) {
-      const [t, v] = h[i];
-      const previous = i > 0 ? h[i - 1][1] : v;
-      const between = diff(ours, v) + diff(ours, previous) <= diff(v, previous) + 2 * resolution;
-      if (diff(ours, v) <= resolution || between) lag = now - t;
+    const h = samples[c];
+    let best = Infinity;
+    let shown = h[h.length - 1];
+    for (let i = 0; i < h.length; ++i) {
+      const near = h.slice(Math.max(0, i - 1), i + 2).map(([v]) => v);
+      const ours = h[i][1];
+      const lo = near.reduce((a, b) => (diff(a, ours) > diff(b, ours) ? b : a));
+      const between = near.some((a) => near.some((b) =>
+        diff(ours, a) + diff(ours, b) <= diff(a, b) + 1e-9));
+      const d = between ? 0 : diff(lo, ours);
+      if (d < best) [best, shown] = [d, [lo, ours]];
     }
-    const theirs = h[h.length - 1][1];
-    const ok = lag >= 0;
+    const ok = best <= resolution;
     failed ||= !ok;
-    console.log(`  ${ok ? 'ok  ' : 'FAIL'} ${name.padEnd(24)} panel ${ours.toFixed(3).padStart(10)}` +
-      `  FlightGear ${theirs.toFixed(3).padStart(10)}` +
-      (ok ? `  (FlightGear's, within ${resolution}, ${lag} ms before)` : '  (not held lately)'));
+    console.log(`  ${ok ? 'ok  ' : 'FAIL'} ${name.padEnd(24)} panel ${shown[1].toFixed(3).padStart(10)}` +
+      `  FlightGear ${shown[0].toFixed(3).padStart(10)}  (within ${resolution})`);
   }
 
   // The COM 1 knob's upper half.
@@ -140,11 +184,10 @@ if (!opts['no-compare']) {
   const knob = main.areas.find((a) => a[4] === 'up' && a[0] >= group[0] && a[1] >= group[1] &&
     a[0] + a[2] <= group[0] + group[2] && a[1] + a[3] <= group[1] + group[3]);
   const before = await fg.get('/instrumentation/comm[0]/frequencies/selected-mhz');
-  // A click on the knob in the page, where the window's canvas shows it.
-  const box = await page.locator('#window-' + main.ident).boundingBox();
+  // A press and release on the knob, as the page sends them for a click.
   const pressed = Date.now();
-  await page.mouse.click(box.x + (knob[0] + knob[2] / 2) * box.width / main.width,
-    box.y + (knob[1] + knob[3] / 2) * box.height / main.height);
+  panel.send(`press ${main.ident} ${knob[0] + (knob[2] >> 1)} ${knob[1] + (knob[3] >> 1)}`);
+  panel.send('release');
   let after = before;
   while (after === before && Date.now() - pressed < 3000) {
     await sleep(20);
@@ -160,16 +203,31 @@ if (!opts['no-compare']) {
   const ok = after !== before && Math.abs(shown - after) < 0.001;
   failed ||= !ok;
   console.log(`  ${ok ? 'ok  ' : 'FAIL'} COM 1 knob: FlightGear's COM 1 ${before.toFixed(3)} -> ` +
-    `${after.toFixed(3)} MHz ${seen} ms after the click; the page shows ${shown.toFixed(3)} ` +
+    `${after.toFixed(3)} MHz ${seen} ms after the press; the panel shows ${shown.toFixed(3)} ` +
     `${Date.now() - pressed} ms after it`);
 }
 
+// The picture, in chromium; on a loaded machine it may take its time.
 let screenshotTaken = false;
 async function screenshot() {
   if (!opts.screenshot || screenshotTaken) return;
-  await page.screenshot({ path: opts.screenshot, timeout: 90000 });
   screenshotTaken = true;
-  console.log(`Screenshot: ${opts.screenshot}`);
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--no-sandbox'],
+  });
+  try {
+    const page = await browser.newPage({ viewport: { width: 1500, height: 900 } });
+    await page.goto(panelUrl.href);
+    await page.waitForFunction(() => /packets/.test(document.getElementById('sim-link').textContent),
+      null, { timeout: 60000 });
+    await sleep(3000);
+    await page.screenshot({ path: opts.screenshot, timeout: 90000 });
+    console.log(`Screenshot: ${opts.screenshot}`);
+  } catch (e) {
+    console.log(`No screenshot: ${e.message.split('\n')[0]}`);
+  }
+  await browser.close();
 }
 
 // Then a turn, for the picture: the autopilot follows the heading bug.
@@ -190,5 +248,5 @@ if (opts['turn-to']) {
 await screenshot();
 
 fg.close();
-await browser.close();
+panel.close();
 process.exit(failed ? 1 : 0);
