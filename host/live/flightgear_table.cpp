@@ -18,6 +18,7 @@ using enum Chunk;
 constexpr double kVerticalSpeedFpmPerUnit = 0.769;
 constexpr double kRankineOffset = 459.67;
 constexpr double kSquareInchesPerSquareFoot = 144;
+constexpr double kFuelPressurePerPsi = 1440;  // the dial reads pounds per square inch
 constexpr double kCelsiusPerAirTemperatureUnit = 256;
 constexpr double kStandardRateTurn = 546;  // FlightGear's turn rate reads 1 at standard rate
 constexpr double kBallFullDeflection = 127;
@@ -27,6 +28,8 @@ constexpr double kFlapsFull = 16384;
 constexpr double kTrimLimitRad = 0.3;  // the trim wheel's travel, both ways
 constexpr double kKeyBoth = 3;
 constexpr double kKeyStart = 4;
+// The selector has no BOTH position: FlightGear's two tanks together read as
+// its second left position (2), which the panel's own events never set.
 constexpr double kSelectorOff = 0, kSelectorLeft = 1, kSelectorBoth = 2, kSelectorRight = 3;
 constexpr double kClockHours = 12;
 constexpr double kSecondsPerHour = 3600;
@@ -94,7 +97,7 @@ void oil_pressure(host::Simulator& sim, double psi) {
   sim.set(var::kOilPressure, psi * kSquareInchesPerSquareFoot);
 }
 void fuel_pressure(host::Simulator& sim, double psi) {
-  sim.set(var::kFuelPressure, psi * kSquareInchesPerSquareFoot);
+  sim.set(var::kFuelPressure, psi * kFuelPressurePerPsi);
 }
 void outside_air(host::Simulator& sim, double deg_c) {
   sim.set(var::kOutsideAirTemp, deg_c / kCelsiusPerAirTemperatureUnit);

@@ -135,7 +135,7 @@ TEST(FlightGearLink, PacketBecomesTheGaugesVariables) {
       {var::kOilPressure, 60 * 144, 1e-6},         // pounds per square foot
       {var::kFuelLeftMain, 19, 1e-6},
       {var::kFuelRightMain, 18, 1e-6},
-      {var::kFuelPressure, 5 * 144, 1e-6},
+      {var::kFuelPressure, 5 * 1440, 1e-6},  // the dial reads psi
       {var::kOutsideAirTemp, 5.6 / 256, 1e-9},
       {var::kClockHour, 1, 0},
       {var::kClockMinute, 42, 0},
@@ -159,7 +159,7 @@ TEST(FlightGearLink, PacketBecomesTheGaugesVariables) {
       {var::kMixtureLever, 16383, 1e-3},
       {var::kFlapLever, 16384.0 / 3, 1e-2},
       {var::kPitchTrim, 0.03, 1e-6},
-      {var::kFuelSelector, 2, 0},
+      {var::kFuelSelector, 2, 0},  // both tanks: the selector's second left position
   };
   for (const auto& c : cases)
     EXPECT_NEAR(sim.get(c.token), c.expected, c.tolerance) << "token " << c.token;
