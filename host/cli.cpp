@@ -32,7 +32,8 @@ int usage(std::ostream& err) {
 
          "       panel_bench serve [--gauges DIR] [--panel default|no-tach|FILE] [--scenario "
          "FILE]...\n"
-         "                          [--port N] [--listen ADDR] [--edit PANEL.cfg]\n";
+         "                          [--port N] [--listen ADDR] [--edit PANEL.cfg]\n"
+         "                          [--flightgear [HOST:]PORT[,PORT_BACK]]\n";
   return 2;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "host/panel.h"
@@ -9,6 +10,7 @@
 #include "host/scenario.h"
 
 #if PANEL_LIVE_SERVER
+#include "host/live/flightgear_bridge.h"
 #include "host/live/live_panel.h"
 #include "host/live/panel_editor.h"
 #include "host/live/server.h"
@@ -29,6 +31,7 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
   std::string panel_name = "default";
   std::string edit_path;  // --edit: the panel.cfg arranged and saved
   std::vector<std::string> scenarios;
+  std::optional<flightgear::Address> flightgear;
   ServerOptions options;
   auto value = [&](std::size_t& i) -> const std::string& {
     if (i + 1 >= args.size()) throw host::HostError("option " + args[i] + " needs a value");
@@ -40,6 +43,8 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
       panel_name = value(i);
     } else if (a == "--edit") {
       edit_path = value(i);
+    } else if (a == "--flightgear") {
+      flightgear = flightgear::parse_address(value(i));
     } else if (a == "--scenario") {
       scenarios.push_back(value(i));
     } else if (a == "--port") {
@@ -80,6 +85,12 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
     editor = std::make_unique<PanelEditor>(host, live, std::move(panel), std::move(arrangement));
     live.set_edit_handler(
         [&](TabId tab, std::string_view bytes) { return editor->receive(tab, bytes); });
+  }
+  std::unique_ptr<flightgear::Bridge> bridge;
+  if (flightgear) {
+    bridge = std::make_unique<flightgear::Bridge>(live, *flightgear, err);
+    options.before_messages = [&](double now_s) { bridge->before_messages(now_s); };
+    options.after_frame = [&](double now_s) { bridge->after_frame(now_s); };
   }
   serve(live, options, out, err);
   return 0;

@@ -162,7 +162,11 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
   const auto frame_time = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1 / kFramesPerSecond));
   std::deque<Inbound> batch;
+  const auto seconds_since_start = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  };
   while (!stop_requested.load()) {
+    if (options.before_messages) options.before_messages(seconds_since_start());
     {
       std::lock_guard lock(ex.inbox_mutex);
       batch.swap(ex.inbox);
@@ -196,7 +200,9 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
     }
     batch.clear();
 
-    live.frame(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    const double now_s = seconds_since_start();
+    live.frame(now_s);
+    if (options.after_frame) options.after_frame(now_s);
     {
       std::lock_guard lock(ex.connections_mutex);
       for (const Outgoing& o : live.take_outgoing()) {

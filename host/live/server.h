@@ -2,6 +2,7 @@
 // messages over WebSockets (civetweb), while this thread runs the frames.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -12,6 +13,10 @@ namespace live {
 struct ServerOptions {
   std::string listen = "127.0.0.1";
   int port = 8080;  // 0: any free port
+  // Called each frame at the frame's time (seconds of a steady clock): before
+  // the tabs' messages are acted on, and after the panel's frame.
+  std::function<void(double now_s)> before_messages;
+  std::function<void(double now_s)> after_frame;
 };
 
 // The page, its script and its style sheet, built into the bench.

@@ -32,6 +32,7 @@
 
   const desk = document.getElementById('desk');
   const statusLine = document.getElementById('status');
+  const simLink = document.getElementById('sim-link');
   const tooltip = document.getElementById('tooltip');
   const zoomSelect = document.getElementById('zoom');
   const screenPixels = document.getElementById('screen-pixels');
@@ -444,6 +445,11 @@
       case 'demo':
         state.demoRunning = m.running;
         demoButton.textContent = m.running ? 'Stop demo flight' : 'Start demo flight';
+        break;
+      case 'link':
+        simLink.hidden = false;
+        simLink.textContent = m.text;
+        simLink.classList.toggle('bad', !m.receiving);
         break;
       case 'error':
         state.errors.push(m.message);

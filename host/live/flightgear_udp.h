@@ -1,0 +1,43 @@
+// The FlightGear link's sockets (POSIX, Linux build): FlightGear's output
+// stream arrives on one UDP port, the panel's input lines go to another.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace live::flightgear {
+
+// `--flightgear [HOST:]PORT[,PORT_BACK]`: FlightGear's host (127.0.0.1 if
+// not named), the port its output reaches us on, and the port its input
+// protocol listens on (none: the panel only follows FlightGear).
+struct Address {
+  std::string host = "127.0.0.1";
+  int port = 0;
+  std::optional<int> port_back;
+};
+// Throws host::HostError naming the bad value.
+Address parse_address(std::string_view text);
+
+class UdpLink {
+ public:
+  // Binds the receiving port. Throws host::HostError when it cannot.
+  explicit UdpLink(const Address& address);
+  ~UdpLink();
+  UdpLink(const UdpLink&) = delete;
+  UdpLink& operator=(const UdpLink&) = delete;
+
+  // Every datagram waiting, without blocking.
+  void poll(const std::function<void(std::string_view)>& on_packet);
+  // One input line to FlightGear; false when it could not go (or there is
+  // no port back).
+  bool send(const std::string& line);
+
+ private:
+  int in_ = -1;
+  int out_ = -1;
+  Address address_;
+};
+
+}  // namespace live::flightgear

@@ -1,0 +1,200 @@
+#!/bin/bash
+# Flies the live panel on FlightGear: FlightGear's C172 flies (headless, under
+# a virtual X server, nothing drawn), the panel shows its state and sends its
+# switches and knobs back.
+#
+#   scripts/fly-with-flightgear.sh            fly until Ctrl-C (at most --minutes)
+#   scripts/fly-with-flightgear.sh --check    wait for data, compare the panel's
+#                                             values with FlightGear's, turn the
+#                                             COM 1 knob and see FlightGear follow
+#   options: --minutes N (hard limit, default 30; 3 with --check)
+#            --record FILE [--record-seconds N]  write FlightGear's output stream
+#                                             (10 lines a second) while it flies
+#            --turn-to DEG   heading the autopilot turns to once engaged
+#            --screenshot PNG                take a picture of the page in chromium
+#
+# Environment: BENCH and GAUGES (default: the release build), PANEL_PORT
+# (8080), FG_OUT_PORT, FG_IN_PORT, FG_TELNET_PORT (5501 to 5503).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+mode=fly
+minutes=""
+record=""
+record_seconds=60
+turn_to=""
+screenshot=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --check) mode=check ;;
+    --minutes) minutes=$2; shift ;;
+    --record) record=$(realpath -m "$2"); shift ;;
+    --record-seconds) record_seconds=$2; shift ;;
+    --turn-to) turn_to=$2; shift ;;
+    --screenshot) screenshot=$(realpath -m "$2"); shift ;;
+    *) echo "fly-with-flightgear: unknown argument '$1'" >&2; exit 2 ;;
+  esac
+  shift
+done
+for n in "${minutes:-1}" "$record_seconds" "${turn_to:-0}"; do
+  [[ "$n" =~ ^[0-9]+$ ]] || { echo "fly-with-flightgear: bad number '$n'" >&2; exit 2; }
+done
+[ -n "$minutes" ] || minutes=$([ "$mode" = check ] && echo 3 || echo 30)
+
+bench=${BENCH:-$root/build/release/host/panel_bench}
+gauges=${GAUGES:-$root/build/release/gauges}
+panel_port=${PANEL_PORT:-8080}
+out_port=${FG_OUT_PORT:-5501}
+in_port=${FG_IN_PORT:-5502}
+telnet_port=${FG_TELNET_PORT:-5503}
+fgfs=/usr/games/fgfs
+fg_root=/usr/share/games/flightgear
+work=$(mktemp -d /tmp/fly-with-flightgear.XXXXXX)
+
+# ----- what it needs -----
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ ! -x "$fgfs" ] || ! command -v xvfb-run >/dev/null || ! command -v dbus-run-session >/dev/null \
+   || ! command -v xauth >/dev/null; then
+  echo "Installing FlightGear (about 1.8 GB) ..."
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends \
+    flightgear xvfb dbus xauth
+fi
+# FlightGear reads protocol files only from its data folder.
+for f in panel-out.xml panel-in.xml; do
+  cmp -s "$root/resources/flightgear/$f" "$fg_root/Protocol/$f" \
+    || $sudo cp "$root/resources/flightgear/$f" "$fg_root/Protocol/$f"
+done
+if [ ! -x "$bench" ]; then
+  echo "Building the bench ..."
+  (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j2)
+fi
+
+# ----- FlightGear and the panel, always stopped -----
+pids=()
+stop_all() {
+  for pid in "${pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+  for _ in 1 2 3 4 5 6; do
+    alive=0
+    for pid in "${pids[@]}"; do kill -0 -- "-$pid" 2>/dev/null && alive=1; done
+    [ $alive = 1 ] || break
+    sleep 0.5
+  done
+  for pid in "${pids[@]}"; do kill -KILL -- "-$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap stop_all EXIT
+trap 'exit 130' INT TERM
+
+limit_s=$((minutes * 60))
+fg_args=(
+  --aircraft=c172p --airport=KSFO --altitude=4500 --vc=105 --heading=90
+  --timeofday=noon --disable-terrasync --disable-sound --disable-ai-traffic
+  --disable-real-weather-fetch --disable-splash-screen --disable-save-on-exit
+  --max-fps=30 --geometry=320x240
+  --prop:bool:/sim/rendering/draw-mask/terrain=false
+  --prop:bool:/sim/rendering/draw-mask/models=false
+  --prop:bool:/sim/rendering/draw-mask/aircraft=false
+  --prop:bool:/sim/rendering/draw-mask/clouds=false
+  --generic=socket,out,20,127.0.0.1,$out_port,udp,panel-out
+  --generic=socket,in,20,127.0.0.1,$in_port,udp,panel-in
+  --telnet=$telnet_port --allow-nasal-from-sockets
+)
+[ -z "$record" ] || fg_args+=(--generic=file,out,10,"$record",panel-out)
+
+started_ms=$(($(date +%s%N) / 1000000))
+# Each in a session of its own, so that all its children stop with it;
+# timeout ends FlightGear at the hard limit even if this script is killed.
+LIBGL_ALWAYS_SOFTWARE=1 setsid timeout -k 5 "$limit_s" \
+  xvfb-run -a -s "-screen 0 640x480x24" dbus-run-session -- "$fgfs" "${fg_args[@]}" \
+  >"$work/fgfs.log" 2>&1 &
+pids+=($!)
+setsid timeout -k 5 "$limit_s" "$bench" serve --gauges "$gauges" \
+  --scenario "$root/resources/panels/flight_state.txt" --port "$panel_port" \
+  --flightgear "127.0.0.1:$out_port,$in_port" >"$work/bench.out" 2>"$work/bench.log" &
+pids+=($!)
+
+# FlightGear's telnet in data mode: one value per `get`.
+fg_telnet() {
+  local reply
+  exec 3<>"/dev/tcp/127.0.0.1/$telnet_port" || return 1
+  printf 'data\r\n' >&3
+  for command in "$@"; do
+    printf '%s\r\n' "$command" >&3
+    if [[ "$command" == get* ]]; then
+      IFS= read -r -t 5 reply <&3 || reply=""
+      echo "${reply%$'\r'}"
+    fi
+  done
+  exec 3>&- 3<&-
+}
+
+elapsed() {
+  local ms=$(($(date +%s%N) / 1000000 - started_ms))
+  printf '%d.%d' $((ms / 1000)) $((ms % 1000 / 100))
+}
+
+echo "Waiting for FlightGear (up to 120 s) ..."
+deadline=$((SECONDS + 120))
+until grep -q "FlightGear: receiving" "$work/bench.log" 2>/dev/null; do
+  if [ $SECONDS -ge $deadline ] || ! kill -0 "${pids[0]}" 2>/dev/null; then
+    echo "fly-with-flightgear: no data from FlightGear; its log:" >&2
+    tail -20 "$work/fgfs.log" >&2
+    exit 1
+  fi
+  sleep 0.5
+done
+echo "FlightGear sends data $(elapsed) s after its start"
+until fg_telnet "get /sim/time/elapsed-sec" >/dev/null 2>&1; do
+  [ $SECONDS -lt $deadline ] || { echo "fly-with-flightgear: no telnet" >&2; exit 1; }
+  sleep 0.5
+done
+
+# The C172's own start-up sets it up for a landing (flaps down, carburettor
+# heat on) 5 s into the simulation: after that, cruise instead. Without its
+# autopilot it spirals down: heading and altitude hold, on its heading.
+until [ "$(fg_telnet "get /sim/time/elapsed-sec" | cut -d. -f1)" -ge 8 ] 2>/dev/null; do
+  [ $SECONDS -lt $deadline ] || { echo "fly-with-flightgear: FlightGear stands still" >&2; exit 1; }
+  sleep 0.5
+done
+fg_telnet "set /controls/flight/flaps 0" "set /controls/anti-ice/engine[0]/carb-heat 0" \
+  "set /controls/engines/current-engine/carb-heat 0" \
+  "set /controls/engines/current-engine/throttle 0.85" \
+  "set /autopilot/settings/heading-bug-deg 90" "nasal" \
+  "kap140.apButton(); kap140.hdgButton(); kap140.altButton();" "##EOF##" >/dev/null
+echo "Autopilot engaged $(elapsed) s after FlightGear's start"
+grep "^Live panel" "$work/bench.out"
+turn() {
+  [ -z "$turn_to" ] || fg_telnet "set /autopilot/settings/heading-bug-deg $turn_to" >/dev/null
+}
+
+finish() {
+  fg_telnet "run exit" >/dev/null 2>&1 || true
+  sleep 1
+}
+
+if [ -n "$record" ]; then
+  echo "Recording FlightGear's output for $record_seconds s into $record ..."
+  sleep 10
+  turn
+  sleep $((record_seconds > 10 ? record_seconds - 10 : 0))
+fi
+if [ -n "$screenshot" ] || [ "$mode" = check ]; then
+  check_args=(--panel "http://127.0.0.1:$panel_port/" --telnet "$telnet_port")
+  [ -z "$turn_to" ] || check_args+=(--turn-to "$turn_to")
+  [ -z "$screenshot" ] || check_args+=(--screenshot "$screenshot")
+  [ "$mode" = check ] || check_args+=(--no-compare)
+  status=0
+  (cd "$root/tests/browser" && timeout -k 5 300 node \
+    flightgear_check.mjs "${check_args[@]}") || status=$?
+  grep "FlightGear" "$work/bench.log" | tail -5
+  finish
+  exit $status
+fi
+if [ -n "$record" ]; then finish; exit 0; fi
+turn
+
+echo "Flying; Ctrl-C stops FlightGear and the panel (at the latest after $minutes minutes)."
+wait "${pids[0]}" || true
