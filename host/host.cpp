@@ -253,6 +253,7 @@ std::int32_t Host::on_window_close(std::uint32_t ident) {
 std::int32_t Host::on_key_event(std::uint32_t event_id, std::uint32_t value) {
   calls_.push_back(ServiceCall{"trigger_key_event", event_id, value, 0});
   events_.push_back(SentEvent{event_id, value, true});
+  ++events_sent_;
   sim_.apply_event(event_id, value);
   return 0;
 }

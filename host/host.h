@@ -141,6 +141,11 @@ class Host {
   PanelWindows& windows() { return windows_; }
   const std::vector<ServiceCall>& calls() const { return calls_; }
   const std::vector<SentEvent>& events() const { return events_; }
+  // Events sent since the host started, cleared logs included: a reader that
+  // keeps its place by this count misses none and reads none twice.
+  std::uint64_t events_sent() const { return events_sent_; }
+  // A long-running host (the live panel) clears its logs after each frame so
+  // that they do not grow without end.
   void clear_logs();
 
   // What the window services and element-list services return; tests set
@@ -178,6 +183,7 @@ class Host {
   PanelWindows windows_;
   std::vector<ServiceCall> calls_;
   std::vector<SentEvent> events_;
+  std::uint64_t events_sent_ = 0;
   std::vector<std::unique_ptr<LoadedModule>> modules_;
   std::vector<std::unique_ptr<GaugeInstance>> gauges_;
 

@@ -1,5 +1,6 @@
 #include "host/live/flightgear_bridge.h"
 
+#include <algorithm>
 #include <ostream>
 #include <span>
 
@@ -26,10 +27,12 @@ void Bridge::before_messages(double now_s) {
 
 void Bridge::after_frame(double now_s) {
   const auto& events = live_->panel().host().events();
-  if (events_seen_ > events.size()) events_seen_ = 0;  // the log was cleared
-  const std::span<const host::SentEvent> fresh(events.data() + events_seen_,
-                                               events.size() - events_seen_);
-  events_seen_ = events.size();
+  const std::uint64_t sent = live_->panel().host().events_sent();
+  // The log holds at most what was sent since it was last cleared.
+  const std::size_t unseen =
+      static_cast<std::size_t>(std::min<std::uint64_t>(sent - events_seen_, events.size()));
+  const std::span<const host::SentEvent> fresh(events.data() + (events.size() - unseen), unseen);
+  events_seen_ = sent;
   if (!fresh.empty())
     if (const auto line = link_.events(fresh, now_s))
       if (!udp_.send(*line))

@@ -24,7 +24,7 @@ class Bridge {
   UdpLink udp_;
   Link link_;
   std::ostream* log_;
-  std::size_t events_seen_ = 0;
+  std::uint64_t events_seen_ = 0;  // by the host's count of events ever sent
   double status_sent_s_ = -1e9;
   std::size_t tabs_told_ = 0;
 };

@@ -37,6 +37,20 @@ TEST_F(BenchHost, UnknownEventsAreLoggedNotFatal) {
   EXPECT_EQ(host.events()[0].id, 0x1FFFFu);
 }
 
+// A long-running panel clears the logs every frame; readers keep their place
+// by the count of events ever sent, which a clear does not reset.
+TEST_F(BenchHost, ClearingTheLogsKeepsTheCountOfEventsSent) {
+  host.on_key_event(0x1FFFF, 1);
+  host.on_key_event(0x1FFFF, 2);
+  host.clear_logs();
+  EXPECT_TRUE(host.events().empty());
+  EXPECT_TRUE(host.calls().empty());
+  host.on_key_event(0x1FFFF, 3);
+  EXPECT_EQ(host.events_sent(), 3u);
+  ASSERT_EQ(host.events().size(), 1u);
+  EXPECT_EQ(host.events()[0].value, 3u);
+}
+
 // The host holds pointer coordinates to its bound, so that no point minus an
 // area's corner overflows, whatever its caller passes.
 TEST_F(BenchHost, ExtremePointerCoordinatesAreHeldNotWrapped) {
