@@ -26,10 +26,13 @@ for module in RadioStack FlightInstruments FlightInstrumentsNoTach FlightInstrum
   NavInstruments EngineSwitches SystemsPanel PanelViews PanelLeft; do
   build/win32/art-tool/gauge_art --contact-sheet $module "$tmp/art/$module.png"
 done
+# The live panel flying on FlightGear, as photographed on a real run (that
+# needs FlightGear, so the picture is kept in the repository).
+cp docs/live-flightgear.png "$tmp/live-flightgear.png"
 if [ -d dist ]; then
   # keep what the main job renders beside the modules
   rm -rf dist/gauges dist/gauges-no-tach dist/aircraft dist/art
-  mv "$tmp/gauges" "$tmp/gauges-no-tach" "$tmp/aircraft" "$tmp/art" dist/
+  mv "$tmp/gauges" "$tmp/gauges-no-tach" "$tmp/aircraft" "$tmp/art" "$tmp/live-flightgear.png" dist/
 else
   mv "$tmp" dist
   trap - EXIT
