@@ -60,22 +60,27 @@ inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_
   across = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
   return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across, zero)));
 }
-// The same mix of the two pixels at p over the two at q, with whether all
-// four are transparent (then the mix is too, and is not made).
-inline bool bilinear_quad(const std::uint8_t* p, const std::uint8_t* q, const Weights& w,
-                          std::uint32_t& out) {
+// The two pixels at p over the two at q, for the same mix; whether all
+// four are transparent (then the mix is too, and need not be made).
+struct Quad {
+  __m128i top, bottom;
+  explicit Quad(const std::uint8_t* p, const std::uint8_t* q)
+      : top(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+        bottom(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q))) {}
+  bool transparent() const {
+    const __m128i any = _mm_or_si128(top, bottom);
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) & 0xFF) == 0xFF;
+  }
+};
+inline std::uint32_t bilinear(const Quad& quad, const Weights& w) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i top8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-  const __m128i bottom8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q));
-  if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top8, bottom8), zero)) & 0xFF) == 0xFF)
-    return false;
-  const __m128i top = _mm_unpacklo_epi8(top8, zero), bottom = _mm_unpacklo_epi8(bottom8, zero);
+  const __m128i top = _mm_unpacklo_epi8(quad.top, zero),
+                bottom = _mm_unpacklo_epi8(quad.bottom, zero);
   const __m128i down =
       _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, w.up), _mm_mullo_epi16(bottom, w.down)), 8);
   __m128i across = _mm_mullo_epi16(down, w.across);
   across = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
-  out = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across, zero)));
-  return true;
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across, zero)));
 }
 #else
 struct Weights {
@@ -94,13 +99,14 @@ inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_
                               std::uint32_t p11, const Weights& w) {
   return mix(mix(p00, p01, w.fy), mix(p10, p11, w.fy), w.fx);
 }
-inline bool bilinear_quad(const std::uint8_t* p, const std::uint8_t* q, const Weights& w,
-                          std::uint32_t& out) {
-  const std::uint32_t p00 = load_pixel(p), p10 = load_pixel(p + 4), p01 = load_pixel(q),
-                      p11 = load_pixel(q + 4);
-  if ((p00 | p10 | p01 | p11) == 0) return false;
-  out = bilinear(p00, p10, p01, p11, w);
-  return true;
+struct Quad {
+  std::uint32_t p00, p10, p01, p11;
+  explicit Quad(const std::uint8_t* p, const std::uint8_t* q)
+      : p00(load_pixel(p)), p10(load_pixel(p + 4)), p01(load_pixel(q)), p11(load_pixel(q + 4)) {}
+  bool transparent() const { return (p00 | p10 | p01 | p11) == 0; }
+};
+inline std::uint32_t bilinear(const Quad& quad, const Weights& w) {
+  return bilinear(quad.p00, quad.p10, quad.p01, quad.p11, w);
 }
 #endif
 
@@ -326,10 +332,11 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
           p = pixels + offset;
         else
           p = pixels + (fv >> 16) * image_stride + (fu >> 16) * 4;
+        const Quad quad(p, p + image_stride);
+        if (quad.transparent()) continue;
         if constexpr (!decltype(steady_u)::value) w.set_across(fraction(fu));
         if constexpr (!decltype(steady_v)::value) w.set_down(fraction(fv));
-        std::uint32_t value;
-        if (bilinear_quad(p, p + image_stride, w, value)) put(i, alpha, value);
+        put(i, alpha, bilinear(quad, w));
       }
     };
     edge_columns(lo, inner_lo);
