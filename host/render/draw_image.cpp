@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -267,12 +268,14 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
     column_range(fv0, dv, 0, (ih - 1) * one, inner_lo, inner_hi);
     // The mask's row, and the columns it covers.
     const std::uint8_t* mask_row = nullptr;
+    const std::vector<Image::Span>* mask_spans = nullptr;
     if (mask.image) {
       const int my = y - mask.offset_y;
       if (my < 0 || my >= mask.image->height()) continue;
       mask_row = mask.image->row(my);
       // Only between the first and last pixels of the mask's row that show.
       const auto& spans = mask.image->spans(my);
+      mask_spans = &spans;
       if (spans.empty()) continue;
       const int mask_lo = std::max(lo, mask.offset_x + spans.front().x0 - box.x0);
       const int mask_hi = std::min(hi, mask.offset_x + spans.back().x1 - box.x0);
@@ -315,13 +318,13 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
     // transparent pixel, which changes nothing. Made for each kind of row:
     // with or without a mask, and with the weights across and down made
     // once, where the steps keep their fraction, or at each column.
-    auto inner_columns = [&](auto steady_u, auto steady_v, auto masked) {
-      std::int64_t fu = fu0 + inner_lo * du, fv = fv0 + inner_lo * dv;
+    auto inner_columns = [&](int from, int to, auto steady_u, auto steady_v, auto masked) {
+      std::int64_t fu = fu0 + from * du, fv = fv0 + from * dv;
       Weights w = weights(fraction(fu), fraction(fv));
       // With both steady, the taps move by whole pixels: by a fixed offset.
       std::int64_t offset = (fv >> 16) * image_stride + (fu >> 16) * 4;
       const std::int64_t offset_step = (dv >> 16) * image_stride + (du >> 16) * 4;
-      for (int i = inner_lo; i < inner_hi; ++i, fu += du, fv += dv, offset += offset_step) {
+      for (int i = from; i < to; ++i, fu += du, fv += dv, offset += offset_step) {
         std::uint32_t alpha = 255;
         if constexpr (decltype(masked)::value) {
           alpha = mask_row[(box.x0 + i - mask.offset_x) * 4 + 3];
@@ -348,7 +351,18 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
     };
     choose(steady_u, [&](auto su) {
       choose(steady_v, [&](auto sv) {
-        choose(mask_row != nullptr, [&](auto masked) { inner_columns(su, sv, masked); });
+        if (!mask_row) return inner_columns(inner_lo, inner_hi, su, sv, std::false_type{});
+        // Masked: only the runs of the mask's row that show, and only the
+        // runs that show in part look up the mask at each column.
+        for (const Image::Span& span : *mask_spans) {
+          const int from = std::max(inner_lo, mask.offset_x + span.x0 - box.x0);
+          const int to = std::min(inner_hi, mask.offset_x + span.x1 - box.x0);
+          if (from >= to) continue;
+          if (span.opaque)
+            inner_columns(from, to, su, sv, std::false_type{});
+          else
+            inner_columns(from, to, su, sv, std::true_type{});
+        }
       });
     });
     edge_columns(inner_hi, hi);
