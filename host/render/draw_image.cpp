@@ -119,7 +119,26 @@ inline std::uint32_t fraction(std::int64_t f) {
 // A whole-pixel shift: a plain copy through "over", opaque runs at once.
 void blit(Canvas& canvas, const PixelRect& box, const Image& image, int dx, int dy,
           const Mask& mask) {
+  // An image as wide as the canvas, put over whole rows: its rows and the
+  // canvas's follow each other alike, so that opaque rows go in one copy.
+  const int width = canvas.width;
+  const bool whole_rows = !mask.image && dx == 0 && box.x0 == 0 && box.x1 == width &&
+                          image.width() == width &&
+                          canvas.stride == static_cast<std::ptrdiff_t>(width) * 4;
+  auto opaque_row = [&](int y) {
+    const auto& spans = image.spans(y - dy);
+    return spans.size() == 1 && spans.front().opaque && spans.front().x0 == 0 &&
+           spans.front().x1 == width;
+  };
   for (int y = box.y0; y < box.y1; ++y) {
+    if (whole_rows && opaque_row(y)) {
+      int end = y + 1;
+      while (end < box.y1 && opaque_row(end)) ++end;
+      std::memcpy(canvas.row(y), image.row(y - dy),
+                  static_cast<std::size_t>(end - y) * static_cast<std::size_t>(width) * 4);
+      y = end - 1;
+      continue;
+    }
     const std::uint8_t* src = image.row(y - dy) + (box.x0 - dx) * 4;
     std::uint8_t* dst = canvas.row(y) + box.x0 * 4;
     if (mask.image) {
