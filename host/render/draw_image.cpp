@@ -250,8 +250,12 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
                 static_cast<int>(std::ceil(x_hi)) + 1, static_cast<int>(std::ceil(y_hi)) + 1});
   if (box.empty()) return;
 
-  // Inverse placement: canvas point to image point.
+  // Inverse placement: canvas point to image point. An image squashed to a
+  // millionth of a pixel shows nothing, and its steps would not fit the
+  // fixed-point numbers.
   const double ia = m.d / det, ib = -m.b / det, ic = -m.c / det, id = m.a / det;
+  for (double v : {ia, ib, ic, id})
+    if (!(std::fabs(v) <= kMaxCoordinate)) return;
   const std::int64_t du = to_fixed(ia), dv = to_fixed(ic);
   const int iw = image.width(), ih = image.height();
   const std::uint8_t* const pixels = image.row(0);
