@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "host/failures.h"
 #include "host/needle_angle.h"
 #include "host/render/resample.h"
 
@@ -32,6 +33,9 @@ bool GaugeChanges::check(host::Panel& panel, std::size_t index) {
   scratch_.numbers.clear();
   scratch_.texts.clear();
   auto& elements = g.instance->elements();
+  const std::set<std::uint32_t>& failed = panel.host().failed_keys;
+  // An unsteady element moves with each tick of the count, its values or not.
+  const double tick = std::floor(panel.host().sim().ticks());
   for (std::size_t e = 0; e < elements.size(); ++e) {
     const host::ElementState& s = elements[e];
     scratch_.numbers.push_back(s.updated);
@@ -39,6 +43,12 @@ bool GaugeChanges::check(host::Panel& panel, std::size_t index) {
     scratch_.numbers.push_back(bits(s.x));
     scratch_.numbers.push_back(bits(s.y));
     if (s.record->kind == gauge::kNeedle) scratch_.numbers.push_back(bits(host::needle_angle(s)));
+    if (!failed.empty()) {
+      const host::FailureEffect effect = host::failure_effect(s.record->failures, failed);
+      scratch_.numbers.push_back((effect.dead ? 1u : 0u) | (effect.unsteady ? 2u : 0u) |
+                                 (effect.unpowered ? 4u : 0u));
+      if (effect.unsteady) scratch_.numbers.push_back(bits(tick));
+    }
     scratch_.texts += s.text;
     scratch_.texts += '\0';
   }

@@ -22,7 +22,9 @@ struct WindowPatch {
 };
 
 // Which placed gauges drew something different since the last look: a
-// gauge's element values, texts and needle angles after its update.
+// gauge's element values, texts and needle angles after its update, what
+// the active failures do to its elements, and the tick count for an
+// element that a failure makes unsteady.
 class GaugeChanges {
  public:
   // Whether the drawn state of a gauge (an index into panel.gauges())

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,19 +22,32 @@ std::int64_t to_fixed(double v) {
   return static_cast<std::int64_t>(std::floor(v * kFixedOne + 0.5));
 }
 
-std::uint32_t mask_alpha(const Mask& mask, int x, int y) {
-  const int mx = x - mask.offset_x, my = y - mask.offset_y;
-  if (mx < 0 || my < 0 || mx >= mask.image->width() || my >= mask.image->height()) return 0;
-  return mask.image->row(my)[mx * 4 + 3];
-}
-
 // Bilinear mix of four pixels (p00 p10 over p01 p11) by fx, fy in 256ths:
 // vertically first, then across, each step rounding down. Integer SSE2
 // where there is SSE2 (both of our targets), else two channels at a time;
-// a zero fraction gives the pixel itself either way.
+// a zero fraction gives the pixel itself either way. The weights of a
+// pixel are made apart from the mix, so that a row whose fractions stay
+// the same makes them once.
 #if defined(__SSE2__)
+struct Weights {
+  __m128i up, down, across;
+  void set_across(std::uint32_t fx) {
+    const auto l = static_cast<short>(256 - fx), r = static_cast<short>(fx);
+    across = _mm_set_epi16(r, r, r, r, l, l, l, l);
+  }
+  void set_down(std::uint32_t fy) {
+    up = _mm_set1_epi16(static_cast<short>(256 - fy));
+    down = _mm_set1_epi16(static_cast<short>(fy));
+  }
+};
+inline Weights weights(std::uint32_t fx, std::uint32_t fy) {
+  Weights w;
+  w.set_across(fx);
+  w.set_down(fy);
+  return w;
+}
 inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,
-                              std::uint32_t p11, std::uint32_t fx, std::uint32_t fy) {
+                              std::uint32_t p11, const Weights& w) {
   const __m128i zero = _mm_setzero_si128();
   auto pair = [&](std::uint32_t a, std::uint32_t b) {
     return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
@@ -39,16 +55,41 @@ inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_
                              zero);
   };
   const __m128i top = pair(p00, p10), bottom = pair(p01, p11);
-  const __m128i down = _mm_srli_epi16(
-      _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
-                    _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy)))),
-      8);
-  const auto l = static_cast<short>(256 - fx), r = static_cast<short>(fx);
-  __m128i across = _mm_mullo_epi16(down, _mm_set_epi16(r, r, r, r, l, l, l, l));
+  const __m128i down =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, w.up), _mm_mullo_epi16(bottom, w.down)), 8);
+  __m128i across = _mm_mullo_epi16(down, w.across);
+  across = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across, zero)));
+}
+// The two pixels at p over the two at q, for the same mix; whether all
+// four are transparent (then the mix is too, and need not be made).
+struct Quad {
+  __m128i top, bottom;
+  explicit Quad(const std::uint8_t* p, const std::uint8_t* q)
+      : top(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+        bottom(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q))) {}
+  bool transparent() const {
+    const __m128i any = _mm_or_si128(top, bottom);
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) & 0xFF) == 0xFF;
+  }
+};
+inline std::uint32_t bilinear(const Quad& quad, const Weights& w) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = _mm_unpacklo_epi8(quad.top, zero),
+                bottom = _mm_unpacklo_epi8(quad.bottom, zero);
+  const __m128i down =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, w.up), _mm_mullo_epi16(bottom, w.down)), 8);
+  __m128i across = _mm_mullo_epi16(down, w.across);
   across = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
   return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across, zero)));
 }
 #else
+struct Weights {
+  std::uint32_t fx, fy;
+  void set_across(std::uint32_t f) { fx = f; }
+  void set_down(std::uint32_t f) { fy = f; }
+};
+inline Weights weights(std::uint32_t fx, std::uint32_t fy) { return Weights{fx, fy}; }
 inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
   const std::uint32_t g = 256 - f;
   const std::uint32_t rb = (((a & 0x00FF00FF) * g + (b & 0x00FF00FF) * f) >> 8) & 0x00FF00FF;
@@ -56,25 +97,66 @@ inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
   return rb | ag;
 }
 inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,
-                              std::uint32_t p11, std::uint32_t fx, std::uint32_t fy) {
-  return mix(mix(p00, p01, fy), mix(p10, p11, fy), fx);
+                              std::uint32_t p11, const Weights& w) {
+  return mix(mix(p00, p01, w.fy), mix(p10, p11, w.fy), w.fx);
+}
+struct Quad {
+  std::uint32_t p00, p10, p01, p11;
+  explicit Quad(const std::uint8_t* p, const std::uint8_t* q)
+      : p00(load_pixel(p)), p10(load_pixel(p + 4)), p01(load_pixel(q)), p11(load_pixel(q + 4)) {}
+  bool transparent() const { return (p00 | p10 | p01 | p11) == 0; }
+};
+inline std::uint32_t bilinear(const Quad& quad, const Weights& w) {
+  return bilinear(quad.p00, quad.p10, quad.p01, quad.p11, w);
 }
 #endif
+
+// The fractions of a fixed-point image coordinate, in 256ths.
+inline std::uint32_t fraction(std::int64_t f) {
+  return static_cast<std::uint32_t>((f >> 8) & 0xFF);
+}
 
 // A whole-pixel shift: a plain copy through "over", opaque runs at once.
 void blit(Canvas& canvas, const PixelRect& box, const Image& image, int dx, int dy,
           const Mask& mask) {
-  const int n = box.x1 - box.x0;
+  // An image as wide as the canvas, put over whole rows: its rows and the
+  // canvas's follow each other alike, so that opaque rows go in one copy.
+  const int width = canvas.width;
+  const bool whole_rows = !mask.image && dx == 0 && box.x0 == 0 && box.x1 == width &&
+                          image.width() == width &&
+                          canvas.stride == static_cast<std::ptrdiff_t>(width) * 4;
+  auto opaque_row = [&](int y) {
+    const auto& spans = image.spans(y - dy);
+    return spans.size() == 1 && spans.front().opaque && spans.front().x0 == 0 &&
+           spans.front().x1 == width;
+  };
   for (int y = box.y0; y < box.y1; ++y) {
+    if (whole_rows && opaque_row(y)) {
+      int end = y + 1;
+      while (end < box.y1 && opaque_row(end)) ++end;
+      std::memcpy(canvas.row(y), image.row(y - dy),
+                  static_cast<std::size_t>(end - y) * static_cast<std::size_t>(width) * 4);
+      y = end - 1;
+      continue;
+    }
     const std::uint8_t* src = image.row(y - dy) + (box.x0 - dx) * 4;
     std::uint8_t* dst = canvas.row(y) + box.x0 * 4;
     if (mask.image) {
-      for (int i = 0; i < n; ++i) {
-        const std::uint32_t m = mask_alpha(mask, box.x0 + i, y);
-        if (m == 0) continue;
-        const std::uint32_t px = load_pixel(src + i * 4);
-        store_pixel(dst + i * 4,
-                    over_pixel(m == 255 ? px : scale_pixel(px, m), load_pixel(dst + i * 4)));
+      // Only where the mask's row shows: elsewhere it hides the image.
+      const int my = y - mask.offset_y;
+      if (my < 0 || my >= mask.image->height()) continue;
+      const std::uint8_t* mask_row = mask.image->row(my);
+      for (const Image::Span& span : mask.image->spans(my)) {
+        const int a =
+            static_cast<int>(std::max<std::int64_t>(box.x0, std::int64_t{span.x0} + mask.offset_x));
+        const int b =
+            static_cast<int>(std::min<std::int64_t>(box.x1, std::int64_t{span.x1} + mask.offset_x));
+        for (int x = a; x < b; ++x) {
+          const std::uint32_t m = mask_row[(x - mask.offset_x) * 4 + 3];
+          const std::uint32_t px = load_pixel(src + (x - box.x0) * 4);
+          std::uint8_t* d = dst + (x - box.x0) * 4;
+          store_pixel(d, over_pixel(m == 255 ? px : scale_pixel(px, m), load_pixel(d)));
+        }
       }
       continue;
     }
@@ -110,20 +192,42 @@ void column_range(std::int64_t f0, std::int64_t df, double min_f, double max_f, 
   hi = std::min(hi, static_cast<int>(std::min(1e9, std::ceil(b) + 1)));
 }
 
+bool placement_in_range(const Affine& m) {
+  for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+    if (!std::isfinite(v) || std::fabs(v) > kMaxCoordinate) return false;
+  return true;
+}
+
+bool whole_pixel_shift(const Affine& m) {
+  return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
+         m.ty == std::floor(m.ty);
+}
+
 }  // namespace
+
+bool covers_opaque(const Image& image, const Affine& m, const Mask& mask, const PixelRect& area) {
+  if (image.empty() || mask.image || !placement_in_range(m) || !whole_pixel_shift(m)) return false;
+  const int dx = static_cast<int>(m.tx), dy = static_cast<int>(m.ty);
+  if (area.x0 < dx || area.y0 < dy || area.x1 > dx + image.width() || area.y1 > dy + image.height())
+    return false;
+  for (int y = area.y0; y < area.y1; ++y) {
+    const auto& spans = image.spans(y - dy);
+    const bool whole_row = spans.size() == 1 && spans.front().opaque &&
+                           spans.front().x0 <= area.x0 - dx && spans.front().x1 >= area.x1 - dx;
+    if (!whole_row) return false;
+  }
+  return true;
+}
 
 void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const Affine& m,
                 const Mask& mask) {
-  if (image.empty()) return;
-  for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
-    if (!std::isfinite(v) || std::fabs(v) > kMaxCoordinate) return;
+  if (image.empty() || !placement_in_range(m)) return;
   const PixelRect bounds = clip.intersect(PixelRect{0, 0, canvas.width, canvas.height});
   if (bounds.empty()) return;
   const double w = image.width(), h = image.height();
 
   // Whole-pixel shifts take the copy path, which gives the same pixels.
-  if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
-      m.ty == std::floor(m.ty)) {
+  if (whole_pixel_shift(m)) {
     const int dx = static_cast<int>(m.tx), dy = static_cast<int>(m.ty);
     const PixelRect box =
         bounds.intersect(PixelRect{dx, dy, dx + image.width(), dy + image.height()});
@@ -146,15 +250,33 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
                 static_cast<int>(std::ceil(x_hi)) + 1, static_cast<int>(std::ceil(y_hi)) + 1});
   if (box.empty()) return;
 
-  // Inverse placement: canvas point to image point.
+  // Inverse placement: canvas point to image point. An image squashed to a
+  // millionth of a pixel shows nothing, and its steps would not fit the
+  // fixed-point numbers.
   const double ia = m.d / det, ib = -m.b / det, ic = -m.c / det, id = m.a / det;
+  for (double v : {ia, ib, ic, id})
+    if (!(std::fabs(v) <= kMaxCoordinate)) return;
   const std::int64_t du = to_fixed(ia), dv = to_fixed(ic);
   const int iw = image.width(), ih = image.height();
+  const std::uint8_t* const pixels = image.row(0);
+  const std::ptrdiff_t image_stride = static_cast<std::ptrdiff_t>(iw) * 4;
   auto texel = [&](std::int64_t u, std::int64_t v) -> std::uint32_t {
     if (u < 0 || v < 0 || u >= iw || v >= ih) return 0;
     return load_pixel(image.row(static_cast<int>(v)) + u * 4);
   };
   const double one = kFixedOne;
+  constexpr std::int64_t kOne = 1 << 16;
+  // Where a canvas pixel's taps fall: at least one inside the image
+  // (edge), or all four (inner).
+  auto edge = [&](std::int64_t fu, std::int64_t fv) {
+    return fu >= -kOne && fu < iw * kOne && fv >= -kOne && fv < ih * kOne;
+  };
+  auto inner = [&](std::int64_t fu, std::int64_t fv) {
+    return fu >= 0 && fu < (iw - 1) * kOne && fv >= 0 && fv < (ih - 1) * kOne;
+  };
+  // A step of whole image pixels keeps the fraction along that axis, and
+  // so its weights, along a row.
+  const bool steady_u = (du & 0xFFFF) == 0, steady_v = (dv & 0xFFFF) == 0;
   for (int y = box.y0; y < box.y1; ++y) {
     const double px = box.x0 + 0.5 - m.tx, py = y + 0.5 - m.ty;
     // Image coordinates in pixel-centre space (centre of pixel 0 at 0).
@@ -167,47 +289,106 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
     int inner_lo = lo, inner_hi = hi;
     column_range(fu0, du, 0, (iw - 1) * one, inner_lo, inner_hi);
     column_range(fv0, dv, 0, (ih - 1) * one, inner_lo, inner_hi);
-    if (inner_lo >= inner_hi) inner_lo = inner_hi = hi;
     // The mask's row, and the columns it covers.
     const std::uint8_t* mask_row = nullptr;
-    int mask_lo = lo, mask_hi = hi;
+    const std::vector<Image::Span>* mask_spans = nullptr;
     if (mask.image) {
       const int my = y - mask.offset_y;
       if (my < 0 || my >= mask.image->height()) continue;
       mask_row = mask.image->row(my);
       // Only between the first and last pixels of the mask's row that show.
       const auto& spans = mask.image->spans(my);
+      mask_spans = &spans;
       if (spans.empty()) continue;
-      mask_lo = std::max(lo, mask.offset_x + spans.front().x0 - box.x0);
-      mask_hi = std::min(hi, mask.offset_x + spans.back().x1 - box.x0);
+      const int mask_lo = std::max(lo, mask.offset_x + spans.front().x0 - box.x0);
+      const int mask_hi = std::min(hi, mask.offset_x + spans.back().x1 - box.x0);
       if (mask_lo >= mask_hi) continue;
       lo = mask_lo, hi = mask_hi;
     }
+    // The ranges above are wide by a column or so: narrowed here to the
+    // exact columns, so that the loops below need no checks.
+    auto at = [&](int i, auto&& test) { return test(fu0 + i * du, fv0 + i * dv); };
+    while (lo < hi && !at(lo, edge)) ++lo;
+    while (hi > lo && !at(hi - 1, edge)) --hi;
+    inner_lo = std::max(inner_lo, lo), inner_hi = std::min(inner_hi, hi);
+    while (inner_lo < inner_hi && !at(inner_lo, inner)) ++inner_lo;
+    while (inner_hi > inner_lo && !at(inner_hi - 1, inner)) --inner_hi;
+    if (inner_lo >= inner_hi) inner_lo = inner_hi = hi;
+
     std::uint8_t* row = canvas.row(y) + box.x0 * 4;
-    auto put = [&](int i, std::uint32_t value) {
+    // The mask's alpha at a column; fully shown without a mask.
+    auto shown = [&](int i) -> std::uint32_t {
+      return mask_row ? mask_row[(box.x0 + i - mask.offset_x) * 4 + 3] : 255;
+    };
+    auto put = [&](int i, std::uint32_t alpha, std::uint32_t value) {
       if (value == 0) return;
-      if (mask_row) {
-        const std::uint32_t a = mask_row[(box.x0 + i - mask.offset_x) * 4 + 3];
-        if (a == 0) return;
-        if (a != 255) value = scale_pixel(value, a);
-      }
+      if (alpha != 255) value = scale_pixel(value, alpha);
       store_pixel(row + i * 4, over_pixel(value, load_pixel(row + i * 4)));
     };
-    for (int i = lo; i < hi; ++i) {
-      const std::int64_t fu = fu0 + i * du, fv = fv0 + i * dv;
-      const std::int64_t iu = fu >> 16, iv = fv >> 16;
-      const auto fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
-      const auto fy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
-      if (i >= inner_lo && i < inner_hi && iu >= 0 && iv >= 0 && iu + 1 < iw && iv + 1 < ih) {
-        const std::uint8_t* p = image.row(static_cast<int>(iv)) + iu * 4;
-        const std::uint8_t* q = p + static_cast<std::ptrdiff_t>(iw) * 4;
-        put(i,
-            bilinear(load_pixel(p), load_pixel(p + 4), load_pixel(q), load_pixel(q + 4), fx, fy));
-      } else if (iu >= -1 && iv >= -1 && iu < iw && iv < ih) {
-        put(i, bilinear(texel(iu, iv), texel(iu + 1, iv), texel(iu, iv + 1), texel(iu + 1, iv + 1),
-                        fx, fy));
+    // Columns with taps outside the image, which count as transparent.
+    auto edge_columns = [&](int from, int to) {
+      for (int i = from; i < to; ++i) {
+        const std::uint32_t alpha = shown(i);
+        if (alpha == 0) continue;
+        const std::int64_t fu = fu0 + i * du, fv = fv0 + i * dv;
+        const std::int64_t iu = fu >> 16, iv = fv >> 16;
+        put(i, alpha,
+            bilinear(texel(iu, iv), texel(iu + 1, iv), texel(iu, iv + 1), texel(iu + 1, iv + 1),
+                     weights(fraction(fu), fraction(fv))));
       }
-    }
+    };
+    // Columns whose four taps are all inside; four transparent taps give a
+    // transparent pixel, which changes nothing. Made for each kind of row:
+    // with or without a mask, and with the weights across and down made
+    // once, where the steps keep their fraction, or at each column.
+    auto inner_columns = [&](int from, int to, auto steady_u, auto steady_v, auto masked) {
+      std::int64_t fu = fu0 + from * du, fv = fv0 + from * dv;
+      Weights w = weights(fraction(fu), fraction(fv));
+      // With both steady, the taps move by whole pixels: by a fixed offset.
+      std::int64_t offset = (fv >> 16) * image_stride + (fu >> 16) * 4;
+      const std::int64_t offset_step = (dv >> 16) * image_stride + (du >> 16) * 4;
+      for (int i = from; i < to; ++i, fu += du, fv += dv, offset += offset_step) {
+        std::uint32_t alpha = 255;
+        if constexpr (decltype(masked)::value) {
+          alpha = mask_row[(box.x0 + i - mask.offset_x) * 4 + 3];
+          if (alpha == 0) continue;
+        }
+        const std::uint8_t* p;
+        if constexpr (decltype(steady_u)::value && decltype(steady_v)::value)
+          p = pixels + offset;
+        else
+          p = pixels + (fv >> 16) * image_stride + (fu >> 16) * 4;
+        const Quad quad(p, p + image_stride);
+        if (quad.transparent()) continue;
+        if constexpr (!decltype(steady_u)::value) w.set_across(fraction(fu));
+        if constexpr (!decltype(steady_v)::value) w.set_down(fraction(fv));
+        put(i, alpha, bilinear(quad, w));
+      }
+    };
+    edge_columns(lo, inner_lo);
+    auto choose = [](bool flag, auto&& then) {
+      if (flag)
+        then(std::true_type{});
+      else
+        then(std::false_type{});
+    };
+    choose(steady_u, [&](auto su) {
+      choose(steady_v, [&](auto sv) {
+        if (!mask_row) return inner_columns(inner_lo, inner_hi, su, sv, std::false_type{});
+        // Masked: only the runs of the mask's row that show, and only the
+        // runs that show in part look up the mask at each column.
+        for (const Image::Span& span : *mask_spans) {
+          const int from = std::max(inner_lo, mask.offset_x + span.x0 - box.x0);
+          const int to = std::min(inner_hi, mask.offset_x + span.x1 - box.x0);
+          if (from >= to) continue;
+          if (span.opaque)
+            inner_columns(from, to, su, sv, std::false_type{});
+          else
+            inner_columns(from, to, su, sv, std::true_type{});
+        }
+      });
+    });
+    edge_columns(inner_hi, hi);
   }
 }
 

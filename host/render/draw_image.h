@@ -31,4 +31,11 @@ struct Mask {
 void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const Affine& placement,
                 const Mask& mask = {});
 
+// Whether draw_image, given a clip that holds `area`, sets every pixel of
+// the area to an opaque pixel of the image whatever was there before: an
+// unmasked whole-pixel shift of an image without transparency that covers
+// it. What is drawn there just before cannot show.
+bool covers_opaque(const Image& image, const Affine& placement, const Mask& mask,
+                   const PixelRect& area);
+
 }  // namespace render

@@ -10,11 +10,20 @@ void execute(const DrawList& list, Canvas& canvas) {
 
 void execute(const DrawList& list, Canvas& canvas, const PixelRect& within) {
   const PixelRect bounds = within.intersect(PixelRect{0, 0, canvas.width, canvas.height});
-  for (const DrawCommand& c : list) {
+  for (std::size_t index = 0; index < list.size(); ++index) {
+    const DrawCommand& c = list[index];
     const PixelRect area = c.clip.intersect(bounds);
     if (area.empty()) continue;
     switch (c.kind) {
       case DrawCommand::Kind::kFill:
+        // A window's ground under its opaque background bitmap never shows.
+        if (index + 1 < list.size()) {
+          const DrawCommand& next = list[index + 1];
+          if (next.kind == DrawCommand::Kind::kImage && next.image &&
+              next.clip.intersect(bounds).intersect(area) == area &&
+              covers_opaque(*next.image, next.placement, next.mask, area))
+            break;
+        }
         // One row filled pixel by pixel, the others copied from it.
         for (int y = area.y0; y < area.y1; ++y) {
           std::uint8_t* p = canvas.row(y) + area.x0 * 4;

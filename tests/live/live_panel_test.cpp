@@ -163,6 +163,42 @@ TEST_F(LivePanelTest, AClickRedrawsOnlyTheGaugeItChanged) {
   EXPECT_NE(texts[0].find("\"23\":" + std::to_string(code + 0x100)), std::string::npos) << texts[0];
 }
 
+TEST_F(LivePanelTest, AGaugeAFailureMakesUnsteadyIsRedrawnAtEveryTick) {
+  live_.connect();
+  const host::PlacedGauge* suction = panel_.find("SystemsPanel", "Succion");
+  ASSERT_TRUE(suction);
+  TabPicture picture;
+  // Runs a frame; whether a patch of the suction gauge's window covers it.
+  auto suction_redrawn = [&](double at_s) {
+    live_.frame(at_s);
+    bool redrawn = false;
+    for (const live::Outgoing& o : live_.take_outgoing()) {
+      picture.take(o, live_);
+      if (!o.binary) continue;
+      auto u16 = [&](std::size_t at) {
+        return int(std::uint8_t(o.bytes[at])) | int(std::uint8_t(o.bytes[at + 1])) << 8;
+      };
+      const std::uint32_t ident = std::uint32_t(u16(4)) | std::uint32_t(u16(6)) << 16;
+      const int x = u16(8), y = u16(10), w = u16(12), h = u16(14);
+      redrawn |= ident == suction->window->ident && x <= suction->at.x && y <= suction->at.y &&
+                 x + w >= suction->at.x + suction->width &&
+                 y + h >= suction->at.y + suction->height;
+    }
+    return redrawn;
+  };
+  const double tick_s = 1 / live::kTicksPerSecond;
+  suction_redrawn(0);
+  EXPECT_FALSE(suction_redrawn(1.5 * tick_s)) << "a steady needle is drawn again at a tick";
+  host_.failed_keys = {2};  // vacuum: the suction needle shakes
+  for (int tick = 2; tick <= 5; ++tick) {
+    SCOPED_TRACE(tick);
+    EXPECT_TRUE(suction_redrawn((tick + 0.5) * tick_s));
+    EXPECT_TRUE(picture.windows.at(suction->window->ident) ==
+                panel_.render_window(suction->window->ident));
+  }
+  EXPECT_FALSE(suction_redrawn(5.8 * tick_s)) << "redrawn within a tick";
+}
+
 TEST_F(LivePanelTest, PatchesKeepEveryTabsPictureEqualToAFullDrawing) {
   const live::TabId tab = live_.connect();
   TabPicture picture;
