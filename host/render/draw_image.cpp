@@ -20,9 +20,10 @@ std::int64_t to_fixed(double v) {
 }
 
 std::uint32_t mask_alpha(const Mask& mask, int x, int y) {
-  const int mx = x - mask.offset_x, my = y - mask.offset_y;
+  // In 64 bits: a mask may be offset anywhere.
+  const std::int64_t mx = std::int64_t{x} - mask.offset_x, my = std::int64_t{y} - mask.offset_y;
   if (mx < 0 || my < 0 || mx >= mask.image->width() || my >= mask.image->height()) return 0;
-  return mask.image->row(my)[mx * 4 + 3];
+  return mask.image->row(static_cast<int>(my))[mx * 4 + 3];
 }
 
 // Bilinear mix of four pixels (p00 p10 over p01 p11) by fx, fy in 256ths:
@@ -170,18 +171,19 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
     if (inner_lo >= inner_hi) inner_lo = inner_hi = hi;
     // The mask's row, and the columns it covers.
     const std::uint8_t* mask_row = nullptr;
-    int mask_lo = lo, mask_hi = hi;
     if (mask.image) {
-      const int my = y - mask.offset_y;
+      // In 64 bits: a mask may be offset anywhere.
+      const std::int64_t my = std::int64_t{y} - mask.offset_y;
       if (my < 0 || my >= mask.image->height()) continue;
-      mask_row = mask.image->row(my);
+      mask_row = mask.image->row(static_cast<int>(my));
       // Only between the first and last pixels of the mask's row that show.
-      const auto& spans = mask.image->spans(my);
+      const auto& spans = mask.image->spans(static_cast<int>(my));
       if (spans.empty()) continue;
-      mask_lo = std::max(lo, mask.offset_x + spans.front().x0 - box.x0);
-      mask_hi = std::min(hi, mask.offset_x + spans.back().x1 - box.x0);
-      if (mask_lo >= mask_hi) continue;
-      lo = mask_lo, hi = mask_hi;
+      const std::int64_t shift = std::int64_t{mask.offset_x} - box.x0;
+      const std::int64_t from = std::max<std::int64_t>(lo, shift + spans.front().x0);
+      const std::int64_t to = std::min<std::int64_t>(hi, shift + spans.back().x1);
+      if (from >= to) continue;
+      lo = static_cast<int>(from), hi = static_cast<int>(to);
     }
     std::uint8_t* row = canvas.row(y) + box.x0 * 4;
     auto put = [&](int i, std::uint32_t value) {
