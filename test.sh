@@ -43,6 +43,19 @@ browser_summary="${browser_pass:-0} passed, ${browser_fail:-?} failed"
 took "browser tests"
 
 begin
+# The fuzz targets, built with clang and libFuzzer, run once on every corpus
+# file and every kept finding: no random search (that is ./fuzz.sh).
+fuzz_log=build/fuzz-replay.log
+if cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target fuzz_targets; then
+  fuzz/replay.sh build/fuzz 2>&1 | tee "$fuzz_log" || fail=1
+else
+  echo "fuzz replay: 0 passed, 1 failed (the fuzz targets did not build)" | tee "$fuzz_log"
+  fail=1
+fi
+fuzz_summary=$(grep -E '^fuzz replay: ' "$fuzz_log" | tail -n 1)
+took "fuzz targets, replayed"
+
+begin
 cmake --preset win32 >/dev/null && cmake --build --preset win32 || exit 1
 took "Windows build"
 begin
@@ -73,6 +86,7 @@ printf '  %s\n' "${timings[@]}"
 echo "renders, native against wine: ${compare_summary:-not compared}"
 echo "native suite: ${native_summary:-no summary}"
 echo "browser tests (live panel in chromium): $browser_summary"
+echo "${fuzz_summary:-fuzz replay: no summary}"
 echo "win32 suite under wine: ${win32_summary:-no summary}"
 # The runners' own closing lines, last.
 echo "$native_summary"

@@ -10,7 +10,7 @@ packages=(
   fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   wine wine32:i386 qemu-user-static
   libcivetweb-dev chromium nodejs
-  clang-19 libclang-rt-19-dev
+  clang-19 libclang-rt-19-dev llvm
 )
 # Debian's npm only where no npm is on the path: a node installed from
 # elsewhere brings its own, which Debian's would conflict with.

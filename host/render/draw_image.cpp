@@ -17,6 +17,12 @@ namespace {
 constexpr double kFixedOne = 65536.0;
 // Coordinates beyond this are off any canvas; keeps fixed-point sums in range.
 constexpr double kMaxCoordinate = 1 << 20;
+// A row of the canvas is never this long; a row starting further off the
+// image than kMaxRowStart (in image pixels) cannot reach it. Both keep the
+// fixed-point sums within 64 bits.
+constexpr int kMaxRowPixels = 1 << 25;
+constexpr double kMaxRowStart = 70368744177664.0;  // 2^46
+static_assert(kMaxRowStart >= kMaxCoordinate * kMaxRowPixels * 2);
 
 std::int64_t to_fixed(double v) {
   return static_cast<std::int64_t>(std::floor(v * kFixedOne + 0.5));
@@ -143,10 +149,10 @@ void blit(Canvas& canvas, const PixelRect& box, const Image& image, int dx, int 
     std::uint8_t* dst = canvas.row(y) + box.x0 * 4;
     if (mask.image) {
       // Only where the mask's row shows: elsewhere it hides the image.
-      const int my = y - mask.offset_y;
+      const std::int64_t my = std::int64_t{y} - mask.offset_y;  // a mask may be anywhere
       if (my < 0 || my >= mask.image->height()) continue;
-      const std::uint8_t* mask_row = mask.image->row(my);
-      for (const Image::Span& span : mask.image->spans(my)) {
+      const std::uint8_t* mask_row = mask.image->row(static_cast<int>(my));
+      for (const Image::Span& span : mask.image->spans(static_cast<int>(my))) {
         const int a =
             static_cast<int>(std::max<std::int64_t>(box.x0, std::int64_t{span.x0} + mask.offset_x));
         const int b =
@@ -248,7 +254,7 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
   const PixelRect box = bounds.intersect(
       PixelRect{static_cast<int>(std::floor(x_lo)) - 1, static_cast<int>(std::floor(y_lo)) - 1,
                 static_cast<int>(std::ceil(x_hi)) + 1, static_cast<int>(std::ceil(y_hi)) + 1});
-  if (box.empty()) return;
+  if (box.empty() || box.x1 - box.x0 > kMaxRowPixels) return;
 
   // Inverse placement: canvas point to image point. An image squashed to a
   // millionth of a pixel shows nothing, and its steps would not fit the
@@ -280,8 +286,13 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
   for (int y = box.y0; y < box.y1; ++y) {
     const double px = box.x0 + 0.5 - m.tx, py = y + 0.5 - m.ty;
     // Image coordinates in pixel-centre space (centre of pixel 0 at 0).
-    const std::int64_t fu0 = to_fixed(ia * px + ib * py - 0.5);
-    const std::int64_t fv0 = to_fixed(ic * px + id * py - 0.5);
+    const double u0 = ia * px + ib * py - 0.5, v0 = ic * px + id * py - 0.5;
+    // A row that starts this far off the image never reaches it (a step is
+    // at most kMaxCoordinate pixels, a row at most kMaxRowPixels long), and
+    // its fixed-point numbers would not fit.
+    if (!(std::fabs(u0) < kMaxRowStart) || !(std::fabs(v0) < kMaxRowStart)) continue;
+    const std::int64_t fu0 = to_fixed(u0);
+    const std::int64_t fv0 = to_fixed(v0);
     // Columns where any tap is inside the image, and where all four are.
     int lo = 0, hi = box.x1 - box.x0;
     column_range(fu0, du, -one, iw * one, lo, hi);
@@ -293,17 +304,21 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
     const std::uint8_t* mask_row = nullptr;
     const std::vector<Image::Span>* mask_spans = nullptr;
     if (mask.image) {
-      const int my = y - mask.offset_y;
+      // In 64 bits: a mask may be offset anywhere.
+      const std::int64_t my = std::int64_t{y} - mask.offset_y;
       if (my < 0 || my >= mask.image->height()) continue;
-      mask_row = mask.image->row(my);
+      mask_row = mask.image->row(static_cast<int>(my));
       // Only between the first and last pixels of the mask's row that show.
-      const auto& spans = mask.image->spans(my);
+      const auto& spans = mask.image->spans(static_cast<int>(my));
       mask_spans = &spans;
       if (spans.empty()) continue;
-      const int mask_lo = std::max(lo, mask.offset_x + spans.front().x0 - box.x0);
-      const int mask_hi = std::min(hi, mask.offset_x + spans.back().x1 - box.x0);
-      if (mask_lo >= mask_hi) continue;
-      lo = mask_lo, hi = mask_hi;
+      // In 64 bits: a mask may be offset anywhere. Within the columns left,
+      // the mask's own column is small, so the loops below stay in int.
+      const std::int64_t shift = std::int64_t{mask.offset_x} - box.x0;
+      const std::int64_t from = std::max<std::int64_t>(lo, shift + spans.front().x0);
+      const std::int64_t to = std::min<std::int64_t>(hi, shift + spans.back().x1);
+      if (from >= to) continue;
+      lo = static_cast<int>(from), hi = static_cast<int>(to);
     }
     // The ranges above are wide by a column or so: narrowed here to the
     // exact columns, so that the loops below need no checks.

@@ -16,6 +16,11 @@ struct Font::Info {
 
 namespace {
 
+// No canvas reaches this far from its origin: text whose baseline or pen lies
+// beyond (or is not a number) draws nothing, and the pixel arithmetic on the
+// rest stays within int.
+constexpr double kMaxTextPixel = 1 << 24;
+
 struct FaceFiles {
   std::vector<std::string> files;  // folder/file below a font root, in order of preference
 };
@@ -149,11 +154,13 @@ const Font::Glyph& Font::glyph(int codepoint, double pixel_height) {
 void Font::draw(Canvas& canvas, const PixelRect& clip, const std::string& text, double pixel_height,
                 double x, double baseline, const std::vector<Rgba>& colours) {
   if (!(pixel_height >= 1 && pixel_height <= 2048) || colours.empty()) return;
+  if (!(std::abs(baseline) <= kMaxTextPixel)) return;
   const PixelRect bounds = clip.intersect(PixelRect{0, 0, canvas.width, canvas.height});
   const double scale = scale_for(pixel_height);
   const int base = static_cast<int>(std::floor(baseline + 0.5));
   double pen = x;
   for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!(std::abs(pen) <= kMaxTextPixel)) return;
     const unsigned char ch = static_cast<unsigned char>(text[i]);
     const Rgba colour = colours[std::min(i, colours.size() - 1)];
     const Glyph& g = glyph(ch, pixel_height);
