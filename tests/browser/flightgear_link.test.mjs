@@ -5,17 +5,11 @@
 //   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import dgram from 'node:dgram';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { launchChromium, root, startBench, stopBench } from './bench.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const bench = path.resolve(root, process.env.BENCH || 'build/native/host/panel_bench');
-const gauges = path.resolve(root, process.env.GAUGES || 'build/native/gauges');
-const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 const flight = readFileSync(path.join(root, 'tests/fixtures/flightgear/turn.csv'), 'utf8')
   .split('\n').filter((l) => l && !l.startsWith('0.000,'));
 // Fields of a line: the simulation time, then the output properties in order.
@@ -26,7 +20,6 @@ const COM1_BACK = 2;
 
 let server, browser, page, flightGear, url;
 const back = [];
-process.on('SIGTERM', () => { if (server) server.kill('SIGTERM'); process.exit(1); });
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function freeUdpPort() {
@@ -47,23 +40,9 @@ before(async () => {
   await new Promise((r) => flightGear.bind(0, '127.0.0.1', r));
   flightGear.on('message', (m) => back.push(String(m)));
   benchPort = await freeUdpPort();
-  const log = [];
-  url = await new Promise((resolve, reject) => {
-    server = spawn(bench, ['serve', '--gauges', gauges, '--port', '0', '--flightgear',
-      `127.0.0.1:${benchPort},${flightGear.address().port}`], { stdio: ['ignore', 'pipe', 'pipe'] });
-    let out = '';
-    server.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/http:\/\/[^\s]+\//);
-      if (m) resolve(m[0]);
-    });
-    server.stderr.on('data', (d) => log.push(String(d)));
-    server.on('exit', (code) => reject(new Error(`bench exited with ${code}: ${log.join('')}`)));
-  });
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run'],
-  });
+  ({ server, url } = await startBench(['--flightgear',
+    `127.0.0.1:${benchPort},${flightGear.address().port}`]));
+  browser = await launchChromium();
   page = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
   await page.goto(url);
   await page.waitForFunction(() => window.livePanel?.state.windows.has(0));
@@ -71,7 +50,7 @@ before(async () => {
 
 after(async () => {
   if (browser) await browser.close();
-  if (server) { server.removeAllListeners('exit'); server.kill('SIGTERM'); }
+  stopBench(server);
   if (flightGear) flightGear.close();
 });
 

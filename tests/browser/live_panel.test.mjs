@@ -7,39 +7,15 @@
 // dist/live-panel.png; the click-to-pixel latency is printed.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { launchChromium, root, startBench, stopBench } from './bench.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const bench = path.resolve(root, process.env.BENCH || 'build/native/host/panel_bench');
-const gauges = path.resolve(root, process.env.GAUGES || 'build/native/gauges');
 const flightState = path.join(root, 'resources/panels/flight_state.txt');
-const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 const screenshot = path.join(root, 'dist/live-panel.png');
 
 let server, url, browser, page;
-// A time limit that stops these tests stops the bench too.
-process.on('SIGTERM', () => { if (server) server.kill('SIGTERM'); process.exit(1); });
 const consoleErrors = [];
-const serverLog = [];
-
-function startBench() {
-  return new Promise((resolve, reject) => {
-    server = spawn(bench, ['serve', '--gauges', gauges, '--scenario', flightState, '--port', '0'],
-      { stdio: ['ignore', 'pipe', 'pipe'] });
-    let out = '';
-    server.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/http:\/\/[^\s]+\//);
-      if (m) resolve(m[0]);
-    });
-    server.stderr.on('data', (d) => serverLog.push(String(d)));
-    server.on('exit', (code) => reject(new Error('bench exited with ' + code + ': ' + serverLog.join(''))));
-  });
-}
 
 async function openPage() {
   const p = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
@@ -96,18 +72,14 @@ function pixels(p, ident, rect) {
 }
 
 before(async () => {
-  url = await startBench();
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  ({ server, url } = await startBench(['--scenario', flightState]));
+  browser = await launchChromium();
   page = await openPage();
 });
 
 after(async () => {
   if (browser) await browser.close();
-  if (server) { server.removeAllListeners('exit'); server.kill('SIGTERM'); }
+  stopBench(server);
 });
 
 test('the page shows the main window at one CSS pixel per window pixel', async () => {

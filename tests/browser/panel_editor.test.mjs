@@ -8,41 +8,19 @@
 // A screenshot of edit mode goes to build/panel-editor.png.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { bench, gauges, launchChromium, root, startBench, stopBench } from './bench.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const bench = path.resolve(root, process.env.BENCH || 'build/native/host/panel_bench');
-const gauges = path.resolve(root, process.env.GAUGES || 'build/native/gauges');
-const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 const folder = mkdtempSync(path.join(os.tmpdir(), 'arranged-panel-'));
 const cfg = path.join(folder, 'panel.cfg');
 cpSync(path.join(root, 'tests/fixtures/arranged_panel'), folder, { recursive: true });
 const original = readFileSync(cfg, 'utf8');
 
 let server, browser, page;
-process.on('SIGTERM', () => { if (server) server.kill('SIGTERM'); process.exit(1); });
-const serverLog = [];
 const pageErrors = [];
-
-function startBench() {
-  return new Promise((resolve, reject) => {
-    server = spawn(bench, ['serve', '--gauges', gauges, '--edit', cfg, '--port', '0'],
-      { stdio: ['ignore', 'pipe', 'pipe'] });
-    let out = '';
-    server.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/http:\/\/[^\s]+\//);
-      if (m) resolve(m[0]);
-    });
-    server.stderr.on('data', (d) => serverLog.push(String(d)));
-    server.on('exit', (code) => reject(new Error('bench exited with ' + code + ': ' + serverLog.join(''))));
-  });
-}
 
 const arrangement = () => page.evaluate(() => window.livePanel.editor.arrangement);
 const mainGauges = async () => (await arrangement()).windows.find((w) => w.ident === 0).gauges;
@@ -86,12 +64,9 @@ async function dragBy(locator, dx, dy) {
 }
 
 before(async () => {
-  const url = await startBench();
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  let url;
+  ({ server, url } = await startBench(['--edit', cfg]));
+  browser = await launchChromium();
   page = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
   page.on('pageerror', (e) => pageErrors.push(e.message));
   await page.goto(url);
@@ -101,7 +76,7 @@ before(async () => {
 
 after(async () => {
   if (browser) await browser.close();
-  if (server) { server.removeAllListeners('exit'); server.kill('SIGTERM'); }
+  stopBench(server);
   rmSync(folder, { recursive: true, force: true });
   assert.deepEqual(pageErrors, []);
 });
