@@ -11,6 +11,10 @@
 #            --record FILE [--record-seconds N]  write FlightGear's output stream
 #                                             (10 lines a second) while it flies
 #            --turn-to DEG   heading the autopilot turns to once engaged
+#            --climb         climb at full throttle instead of holding the
+#                            altitude: the autopilot holds the heading and
+#                            500 ft/min
+#            --climb-fpm N   the same at N ft/min
 #            --screenshot PNG                take a picture of the page in chromium
 #
 # Environment: BENCH and GAUGES (default: the release build), PANEL_PORT
@@ -23,6 +27,7 @@ minutes=""
 record=""
 record_seconds=60
 turn_to=""
+climb_fpm=""
 screenshot=""
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -31,12 +36,14 @@ while [ $# -gt 0 ]; do
     --record) record=$(realpath -m "$2"); shift ;;
     --record-seconds) record_seconds=$2; shift ;;
     --turn-to) turn_to=$2; shift ;;
+    --climb) climb_fpm=${climb_fpm:-500} ;;
+    --climb-fpm) climb_fpm=$2; shift ;;
     --screenshot) screenshot=$(realpath -m "$2"); shift ;;
     *) echo "fly-with-flightgear: unknown argument '$1'" >&2; exit 2 ;;
   esac
   shift
 done
-for n in "${minutes:-1}" "$record_seconds" "${turn_to:-0}"; do
+for n in "${minutes:-1}" "$record_seconds" "${turn_to:-0}" "${climb_fpm:-0}"; do
   [[ "$n" =~ ^[0-9]+$ ]] || { echo "fly-with-flightgear: bad number '$n'" >&2; exit 2; }
 done
 [ -n "$minutes" ] || minutes=$([ "$mode" = check ] && echo 3 || echo 30)
@@ -159,11 +166,20 @@ until [ "$(fg_telnet "get /sim/time/elapsed-sec" | cut -d. -f1)" -ge 8 ] 2>/dev/
   [ $SECONDS -lt $deadline ] || { echo "fly-with-flightgear: FlightGear stands still" >&2; exit 1; }
   sleep 0.5
 done
+if [ -z "$climb_fpm" ]; then
+  power=("set /controls/engines/current-engine/throttle 0.85")
+  autopilot="kap140.apButton(); kap140.hdgButton(); kap140.altButton();"
+else
+  # Engaged, the autopilot holds a vertical speed, set as a rate of static
+  # pressure (58,000 ft/min per inHg/s, the autopilot's own figure).
+  power=("set /controls/engines/current-engine/throttle 1")
+  autopilot="kap140.apButton(); kap140.hdgButton();"
+  autopilot+=" setprop(\"/autopilot/KAP140/settings/target-pressure-rate\", -$climb_fpm / 58000);"
+fi
 fg_telnet "set /controls/flight/flaps 0" "set /controls/anti-ice/engine[0]/carb-heat 0" \
   "set /controls/engines/current-engine/carb-heat 0" \
-  "set /controls/engines/current-engine/throttle 0.85" \
-  "set /autopilot/settings/heading-bug-deg 90" "nasal" \
-  "kap140.apButton(); kap140.hdgButton(); kap140.altButton();" "##EOF##" >/dev/null
+  "${power[@]}" \
+  "set /autopilot/settings/heading-bug-deg 90" "nasal" "$autopilot" "##EOF##" >/dev/null
 echo "Autopilot engaged $(elapsed) s after FlightGear's start"
 grep "^Live panel" "$work/bench.out"
 turn() {

@@ -367,8 +367,8 @@ TEST(FlightGearLink, EventsWithoutPropertyStayLocalAndAreLoggedOnce) {
   EXPECT_FALSE(waiting.events(std::vector<host::SentEvent>{{ev::kCom1WholeUp, 0, false}}, 1.0));
 }
 
-// A minute of FlightGear's C172 (in the air, autopilot on, a turn from 090
-// to 200), recorded on this machine: replayed into the live panel frame by
+// A minute of FlightGear's C172 (in the air, autopilot on, full power, a
+// climbing turn from 090 to 200), recorded on this machine: replayed into the live panel frame by
 // frame, the gauges' variables read what FlightGear said within each
 // instrument's resolution.
 TEST(FlightGearReplay, RecordedFlightReachesTheGauges) {
@@ -401,7 +401,7 @@ TEST(FlightGearReplay, RecordedFlightReachesTheGauges) {
   };
   constexpr double kSettledAfterSeconds = 10;
   std::string line;
-  double first_heading = -1, last_heading = -1, lowest_ft = 1e9, highest_ft = -1e9;
+  double first_heading = -1, last_heading = -1, first_ft = -1, last_ft = -1, lowest_ft = 1e9;
   long long lines = 0;
   while (std::getline(in, line)) {
     ++lines;
@@ -423,15 +423,17 @@ TEST(FlightGearReplay, RecordedFlightReachesTheGauges) {
     if (packet->sim_time_s < kSettledAfterSeconds) continue;  // FlightGear still placing it
     if (first_heading < 0) first_heading = v[fg::kGyroHeadingDeg];
     last_heading = v[fg::kGyroHeadingDeg];
+    if (first_ft < 0) first_ft = v[fg::kAltitudeFt];
+    last_ft = v[fg::kAltitudeFt];
     lowest_ft = std::min(lowest_ft, v[fg::kAltitudeFt]);
-    highest_ft = std::max(highest_ft, v[fg::kAltitudeFt]);
   }
   EXPECT_EQ(link.counts().malformed, 0);
   EXPECT_GT(link.counts().accepted, 500);
-  // The recording is of a flight: it turned and kept its height.
+  // The recording is of a flight: it turned and climbed without ever sinking
+  // far below where it started.
   EXPECT_GT(std::abs(last_heading - first_heading), 60);
-  EXPECT_GT(lowest_ft, 4000);
-  EXPECT_LT(highest_ft, 5000);
+  EXPECT_GT(last_ft - first_ft, 300);
+  EXPECT_GT(lowest_ft, first_ft - 100);
 }
 
 }  // namespace
