@@ -15,6 +15,9 @@
 #                            altitude: the autopilot holds the heading and
 #                            500 ft/min
 #            --climb-fpm N   the same at N ft/min
+#            --takeoff       start on PHNL's runway instead, take off at full
+#                            throttle and climb (--climb-fpm, default 700);
+#                            --turn-to turns 300 ft above the ground
 #            --screenshot PNG                take a picture of the page in chromium
 #
 # Environment: BENCH and GAUGES (default: the release build), PANEL_PORT
@@ -28,6 +31,7 @@ record=""
 record_seconds=60
 turn_to=""
 climb_fpm=""
+takeoff=0
 screenshot=""
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -38,6 +42,7 @@ while [ $# -gt 0 ]; do
     --turn-to) turn_to=$2; shift ;;
     --climb) climb_fpm=${climb_fpm:-500} ;;
     --climb-fpm) climb_fpm=$2; shift ;;
+    --takeoff) takeoff=1 ;;
     --screenshot) screenshot=$(realpath -m "$2"); shift ;;
     *) echo "fly-with-flightgear: unknown argument '$1'" >&2; exit 2 ;;
   esac
@@ -46,6 +51,7 @@ done
 for n in "${minutes:-1}" "$record_seconds" "${turn_to:-0}" "${climb_fpm:-0}"; do
   [[ "$n" =~ ^[0-9]+$ ]] || { echo "fly-with-flightgear: bad number '$n'" >&2; exit 2; }
 done
+[ $takeoff = 0 ] || climb_fpm=${climb_fpm:-700}
 [ -n "$minutes" ] || minutes=$([ "$mode" = check ] && echo 3 || echo 30)
 
 bench=${BENCH:-$root/build/release/host/panel_bench}
@@ -97,7 +103,7 @@ trap 'exit 130' INT TERM
 
 limit_s=$((minutes * 60))
 fg_args=(
-  --aircraft=c172p --airport=KSFO --altitude=4500 --vc=105 --heading=90
+  --aircraft=c172p
   --timeofday=noon --disable-terrasync --disable-sound --disable-ai-traffic
   --disable-real-weather-fetch --disable-splash-screen --disable-save-on-exit
   --max-fps=30 --geometry=320x240
@@ -109,6 +115,13 @@ fg_args=(
   --generic=socket,in,20,127.0.0.1,$in_port,udp,panel-in
   --telnet=$telnet_port --allow-nasal-from-sockets
 )
+# FlightGear's own scenery has the ground around Honolulu, not around KSFO:
+# in the air the ground is far below, but a take-off needs it.
+if [ $takeoff = 1 ]; then
+  fg_args+=(--airport=PHNL)
+else
+  fg_args+=(--airport=KSFO --altitude=4500 --vc=105 --heading=90)
+fi
 [ -z "$record" ] || fg_args+=(--generic=file,out,10,"$record",panel-out)
 
 started_ms=$(($(date +%s%N) / 1000000))
@@ -159,6 +172,54 @@ until fg_telnet "get /sim/time/elapsed-sec" >/dev/null 2>&1; do
   sleep 0.5
 done
 
+# On the runway: the C172's own autostart, then full throttle with the rudder
+# keeping the runway's heading; at 55 kt the autopilot takes over (heading
+# and the climb, which lifts the nose), at 300 ft above the ground it turns.
+takeoff_on_runway() {
+  fg_telnet "nasal" "c172p.autostart(0);" "##EOF##" >/dev/null
+  # The starter turns it at about 900 rpm for 5 s: running means after that.
+  sleep 8
+  until [ "$(fg_telnet "get /engines/engine[0]/rpm" | cut -d. -f1)" -ge 700 ] 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || { echo "fly-with-flightgear: the engine does not start" >&2; exit 1; }
+    sleep 0.5
+  done
+  fg_telnet "nasal" "
+    setprop(\"/controls/gear/brake-parking\", 0);
+    setprop(\"/sim/model/c172p/brake-parking\", 0);
+    setprop(\"/controls/gear/brake-left\", 0);
+    setprop(\"/controls/gear/brake-right\", 0);
+    foreach (var item; [\"chock\", \"chock-visible\", \"tiedownL-visible\", \"tiedownR-visible\",
+                        \"tiedownT-visible\", \"pitot-cover-visible\", \"cowl-plugs-visible\"])
+      setprop(\"/sim/model/c172p/securing/\" ~ item, 0);
+    setprop(\"/sim/model/c172p/cockpit/control-lock-placed\", 0);
+    setprop(\"/controls/flight/flaps\", 0);
+    setprop(\"/controls/anti-ice/engine[0]/carb-heat\", 0);
+    setprop(\"/controls/engines/current-engine/carb-heat\", 0);
+    setprop(\"/controls/engines/current-engine/throttle\", 1);
+    var runway_deg = getprop(\"/orientation/heading-deg\");
+    var engaged = 0;
+    var rolling = maketimer(0.05, func {
+      var error_deg = runway_deg - getprop(\"/orientation/heading-deg\");
+      if (error_deg > 180) error_deg -= 360;
+      if (error_deg < -180) error_deg += 360;
+      setprop(\"/controls/flight/rudder\", math.clamp(error_deg * 0.2, -1, 1));
+      if (!engaged and getprop(\"/instrumentation/airspeed-indicator/indicated-speed-kt\") > 55) {
+        setprop(\"/autopilot/settings/heading-bug-deg\",
+          getprop(\"/instrumentation/heading-indicator/indicated-heading-deg\"));
+        kap140.apButton(); kap140.hdgButton();
+        setprop(\"/autopilot/KAP140/settings/target-pressure-rate\", -$climb_fpm / 58000);
+        engaged = 1;
+      }
+      if (engaged and getprop(\"/position/altitude-agl-ft\") > 300) {
+        setprop(\"/controls/flight/rudder\", 0);
+        if ($([ -n "$turn_to" ] && echo 1 || echo 0))
+          setprop(\"/autopilot/settings/heading-bug-deg\", ${turn_to:-0});
+        rolling.stop();
+      }
+    });
+    rolling.start();" "##EOF##" >/dev/null
+}
+
 # The C172's own start-up sets it up for a landing (flaps down, carburettor
 # heat on) 5 s into the simulation: after that, cruise instead. Without its
 # autopilot it spirals down: heading and altitude hold, on its heading.
@@ -166,21 +227,26 @@ until [ "$(fg_telnet "get /sim/time/elapsed-sec" | cut -d. -f1)" -ge 8 ] 2>/dev/
   [ $SECONDS -lt $deadline ] || { echo "fly-with-flightgear: FlightGear stands still" >&2; exit 1; }
   sleep 0.5
 done
-if [ -z "$climb_fpm" ]; then
-  power=("set /controls/engines/current-engine/throttle 0.85")
-  autopilot="kap140.apButton(); kap140.hdgButton(); kap140.altButton();"
+if [ $takeoff = 1 ]; then
+  takeoff_on_runway
+  echo "Take-off roll $(elapsed) s after FlightGear's start"
 else
-  # Engaged, the autopilot holds a vertical speed, set as a rate of static
-  # pressure (58,000 ft/min per inHg/s, the autopilot's own figure).
-  power=("set /controls/engines/current-engine/throttle 1")
-  autopilot="kap140.apButton(); kap140.hdgButton();"
-  autopilot+=" setprop(\"/autopilot/KAP140/settings/target-pressure-rate\", -$climb_fpm / 58000);"
+  if [ -z "$climb_fpm" ]; then
+    power=("set /controls/engines/current-engine/throttle 0.85")
+    autopilot="kap140.apButton(); kap140.hdgButton(); kap140.altButton();"
+  else
+    # Engaged, the autopilot holds a vertical speed, set as a rate of static
+    # pressure (58,000 ft/min per inHg/s, the autopilot's own figure).
+    power=("set /controls/engines/current-engine/throttle 1")
+    autopilot="kap140.apButton(); kap140.hdgButton();"
+    autopilot+=" setprop(\"/autopilot/KAP140/settings/target-pressure-rate\", -$climb_fpm / 58000);"
+  fi
+  fg_telnet "set /controls/flight/flaps 0" "set /controls/anti-ice/engine[0]/carb-heat 0" \
+    "set /controls/engines/current-engine/carb-heat 0" \
+    "${power[@]}" \
+    "set /autopilot/settings/heading-bug-deg 90" "nasal" "$autopilot" "##EOF##" >/dev/null
+  echo "Autopilot engaged $(elapsed) s after FlightGear's start"
 fi
-fg_telnet "set /controls/flight/flaps 0" "set /controls/anti-ice/engine[0]/carb-heat 0" \
-  "set /controls/engines/current-engine/carb-heat 0" \
-  "${power[@]}" \
-  "set /autopilot/settings/heading-bug-deg 90" "nasal" "$autopilot" "##EOF##" >/dev/null
-echo "Autopilot engaged $(elapsed) s after FlightGear's start"
 grep "^Live panel" "$work/bench.out"
 turn() {
   [ -z "$turn_to" ] || fg_telnet "set /autopilot/settings/heading-bug-deg $turn_to" >/dev/null
@@ -194,7 +260,7 @@ finish() {
 if [ -n "$record" ]; then
   echo "Recording FlightGear's output for $record_seconds s into $record ..."
   sleep 10
-  turn
+  [ $takeoff = 1 ] || turn
   sleep $((record_seconds > 10 ? record_seconds - 10 : 0))
 fi
 if [ -n "$screenshot" ] || [ "$mode" = check ]; then
@@ -210,7 +276,7 @@ if [ -n "$screenshot" ] || [ "$mode" = check ]; then
   exit $status
 fi
 if [ -n "$record" ]; then finish; exit 0; fi
-turn
+[ $takeoff = 1 ] || turn
 
 echo "Flying; Ctrl-C stops FlightGear and the panel (at the latest after $minutes minutes)."
 wait "${pids[0]}" || true

@@ -367,10 +367,11 @@ TEST(FlightGearLink, EventsWithoutPropertyStayLocalAndAreLoggedOnce) {
   EXPECT_FALSE(waiting.events(std::vector<host::SentEvent>{{ev::kCom1WholeUp, 0, false}}, 1.0));
 }
 
-// A minute of FlightGear's C172 (in the air, autopilot on, full power, a
-// climbing turn from 090 to 200), recorded on this machine: replayed into the live panel frame by
-// frame, the gauges' variables read what FlightGear said within each
-// instrument's resolution.
+// A take-off of FlightGear's C172 from PHNL (engine start, take-off roll at
+// full throttle, autopilot climb, a turn from 080 towards 200 from 300 ft),
+// recorded on this machine: replayed into the live panel frame by frame, the
+// gauges' variables read what FlightGear said within each instrument's
+// resolution.
 TEST(FlightGearReplay, RecordedFlightReachesTheGauges) {
   std::ifstream in(std::string(PANEL_FIXTURE_DIR) + "/flightgear/turn.csv");
   ASSERT_TRUE(in) << "fixture missing";
@@ -399,7 +400,8 @@ TEST(FlightGearReplay, RecordedFlightReachesTheGauges) {
       {fg::kFuelRightGal, var::kFuelRightMain, 1, 0, 0.1},
       {fg::kSuctionInHg, var::kSuction, 1, 0, 0.1},
   };
-  constexpr double kSettledAfterSeconds = 10;
+  // The heading indicator's gyro spins up on the runway for the first 15 s.
+  constexpr double kSettledAfterSeconds = 20;
   std::string line;
   double first_heading = -1, last_heading = -1, first_ft = -1, last_ft = -1, lowest_ft = 1e9;
   long long lines = 0;
@@ -420,7 +422,7 @@ TEST(FlightGearReplay, RecordedFlightReachesTheGauges) {
     EXPECT_NEAR(fg::com_mhz(host.sim().get_code(var::kNav1Active)), v[fg::kNav1Mhz], 0.001);
     EXPECT_EQ(fg::transponder_number(host.sim().get_code(var::kTransponderCode)),
               v[fg::kTransponderCode]);
-    if (packet->sim_time_s < kSettledAfterSeconds) continue;  // FlightGear still placing it
+    if (packet->sim_time_s < kSettledAfterSeconds) continue;
     if (first_heading < 0) first_heading = v[fg::kGyroHeadingDeg];
     last_heading = v[fg::kGyroHeadingDeg];
     if (first_ft < 0) first_ft = v[fg::kAltitudeFt];
