@@ -93,16 +93,29 @@ TEST_F(ArrangementTest, SaveWritesTheEditsAndKeepsTheRestOfTheFile) {
   EXPECT_EQ(read(path_), original_);
 }
 
+// A panel file served in edit mode: the live panel, with the editor taking
+// its edit messages, as `serve --edit` wires them.
+struct EditedPanel {
+  explicit EditedPanel(const std::string& path)
+      : config(host::load_panel_config(path)),
+        placed(std::make_unique<host::Panel>(host, config)),
+        live(*placed, {}),
+        editor(host, live, std::move(placed), Arrangement(config, path)) {
+    live.set_edit_handler([this](TabId tab, std::string_view b) { return editor.receive(tab, b); });
+  }
+  host::Host host;
+  host::PanelConfig config;
+  std::unique_ptr<host::Panel> placed;  // handed to the editor
+  LivePanel live;
+  PanelEditor editor;
+};
+
 // Edit mode through the live panel, as the server drives it: an edit places
 // the panel again and every tab is sent it; the tab then asks for the
 // arrangement; a refused edit gets an error and changes nothing.
 TEST_F(ArrangementTest, EditsReachTheLivePanelAndItsTabs) {
-  host::Host host;
-  host::PanelConfig config = host::load_panel_config(path_);
-  auto panel = std::make_unique<host::Panel>(host, config);
-  LivePanel live(*panel, {});
-  PanelEditor editor(host, live, std::move(panel), Arrangement(config, path_));
-  live.set_edit_handler([&](TabId tab, std::string_view b) { return editor.receive(tab, b); });
+  EditedPanel edited(path_);
+  LivePanel& live = edited.live;
   const TabId tab = live.connect();
   double now = 0;
   auto texts = [&] {
@@ -139,28 +152,24 @@ TEST_F(ArrangementTest, EditsReachTheLivePanelAndItsTabs) {
 // be read is refused. Windows open on the page stay open across edits.
 TEST_F(ArrangementTest, WindowBackgroundsAreEditsAndOpenWindowsStayOpen) {
   fs::copy_file(PANEL_FIXTURE_DIR "/arranged_panel/wall.bmp", folder_ / "wall.bmp");
-  host::Host host;
-  host::PanelConfig config = host::load_panel_config(path_);
-  auto panel = std::make_unique<host::Panel>(host, config);
-  LivePanel live(*panel, {});
-  PanelEditor editor(host, live, std::move(panel), Arrangement(config, path_));
-  live.set_edit_handler([&](TabId tab, std::string_view b) { return editor.receive(tab, b); });
+  EditedPanel edited(path_);
+  LivePanel& live = edited.live;
   const TabId tab = live.connect();
   auto radio_window = [&] { return live.panel().config().window(1012); };
 
   ASSERT_EQ(live.receive(tab, "open 1012"), std::nullopt);
   ASSERT_EQ(live.receive(tab, "edit window-background 1012 wall.bmp"), std::nullopt);
   EXPECT_NE(live.panel().background(*radio_window()), nullptr);
-  EXPECT_TRUE(host.windows().is_shown(1012)) << "the pop-up is still open";
+  EXPECT_TRUE(edited.host.windows().is_shown(1012)) << "the pop-up is still open";
   const auto refused = live.receive(tab, "edit window-background 1012 missing.bmp");
   ASSERT_NE(refused, std::nullopt);
   EXPECT_NE(refused->find("missing.bmp"), std::string::npos) << *refused;
   EXPECT_EQ(radio_window()->background_file, "wall.bmp");
-  EXPECT_TRUE(host.windows().is_shown(1012)) << "still open after a refused edit";
+  EXPECT_TRUE(edited.host.windows().is_shown(1012)) << "still open after a refused edit";
   ASSERT_EQ(live.receive(tab, "edit window-background 0 12 34 56"), std::nullopt);
   ASSERT_EQ(live.receive(tab, "close 1012"), std::nullopt);
   ASSERT_EQ(live.receive(tab, "edit window-visible 1012 1"), std::nullopt);
-  EXPECT_FALSE(host.windows().is_shown(1012)) << "a window closed on the page stays closed";
+  EXPECT_FALSE(edited.host.windows().is_shown(1012)) << "a window closed on the page stays closed";
 
   ASSERT_EQ(live.receive(tab, "edit save"), std::nullopt);
   std::string expected = original_;
