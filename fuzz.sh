@@ -1,29 +1,34 @@
 #!/usr/bin/env bash
-# Runs every fuzz target, one after another on one core, for its share of
-# SECONDS (default 600): a quarter of the time for each family (modules,
-# mouse, text inputs, renderer). Prints per target the executions, executions
-# per second, coverage and findings. A finding's input is kept in
+# Runs every fuzz target, one after another, for its share of SECONDS (default
+# 600), each on FUZZ_JOBS processes at once (default: one per core) that share
+# the target's corpus. Prints per target the executions, executions per
+# second, coverage and findings, and the executions per family (modules,
+# mouse, text inputs, renderer). A finding's input is kept in
 # fuzz/regressions/TARGET/, which ./test.sh replays from then on.
 #
-#   ./fuzz.sh [SECONDS]      FUZZ_LOG=DIR keeps each target's libFuzzer log there
+#   ./fuzz.sh [SECONDS]      FUZZ_LOG=DIR keeps each target's libFuzzer logs there
 set -uo pipefail
 cd "$(dirname "$0")"
 budget=${1:-600}
 case $budget in '' | *[!0-9]*) echo "fuzz.sh: SECONDS must be a whole number, not '$budget'" >&2; exit 2 ;; esac
 [ "$budget" -ge 24 ] || { echo "fuzz.sh: SECONDS must be at least 24" >&2; exit 2; }
+jobs=${FUZZ_JOBS:-$(nproc)}
+case $jobs in '' | 0 | *[!0-9]*) echo "fuzz.sh: FUZZ_JOBS must be a whole number above 0, not '$jobs'" >&2; exit 2 ;; esac
 
-# target, family, share of the budget in 24ths, options. The module targets
-# keep bitmaps and glyphs cached across inputs, which libFuzzer would take
-# for leaks.
+# target, family, share of the budget in 24ths, options. The shares go by
+# what a target needs: the module targets run whole gauges per input and are
+# the slowest, and the fastest targets reach their depth in little time. The
+# module targets keep bitmaps and glyphs cached across inputs, which libFuzzer
+# would take for leaks.
 targets=(
-  "fuzz_modules modules 6 -detect_leaks=0"
-  "fuzz_mouse mouse 6 -detect_leaks=0"
-  "fuzz_panel_config text 2"
-  "fuzz_scenario text 2"
-  "fuzz_live_message text 2"
+  "fuzz_modules modules 10 -detect_leaks=0"
+  "fuzz_mouse mouse 4 -detect_leaks=0"
+  "fuzz_panel_config text 1"
+  "fuzz_scenario text 1"
+  "fuzz_live_message text 1"
   "fuzz_draw_list renderer 2"
-  "fuzz_bitmap renderer 2"
-  "fuzz_resample renderer 2"
+  "fuzz_bitmap renderer 4"
+  "fuzz_resample renderer 1"
 )
 
 scripts/install-deps.sh || exit 1
@@ -37,21 +42,16 @@ start=$SECONDS
 rows=()
 declare -A family_runs family_time
 failed=0
-for entry in "${targets[@]}"; do
-  read -r target family share options <<<"$entry"
-  name=${target#fuzz_}
-  seconds=$((budget * share / 24))
-  work=build/fuzz/corpus/$name
-  regressions=fuzz/regressions/$name
-  mkdir -p "$work" "$regressions"
-  dict=()
+# One process of a target: libFuzzer stops at a finding, so the finding is
+# kept and the search goes on with the time left. Prints its executions and
+# findings.
+fuzz_worker() {
+  local target=$1 seconds=$2 log=$3 work=$4 name=$5 regressions=$6 options=$7
+  local runs=0 findings=0 status r left start=$SECONDS
+  local dict=()
   [ -f "fuzz/dict/$name.dict" ] && dict=(-dict="fuzz/dict/$name.dict")
-  runs=0 rate=0 cov=0 ft=0 findings=0
-  target_start=$SECONDS
-  log=$log_dir/$name.log
   : >"$log"
-  # libFuzzer stops at a finding: keep it and go on with the time left.
-  while left=$((seconds - (SECONDS - target_start))) && [ "$left" -gt 0 ]; do
+  while left=$((seconds - (SECONDS - start))) && [ "$left" -gt 0 ]; do
     "$bin/$target" -max_total_time="$left" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$regressions/" "${dict[@]}" $options \
       "$work" "fuzz/corpus/$name" >"$log.run" 2>&1
@@ -61,21 +61,47 @@ for entry in "${targets[@]}"; do
     runs=$((runs + ${r:-0}))
     [ "$status" -ne 0 ] || break
     if ! grep -q 'Test unit written to' "$log.run"; then
-      echo "$target stopped (exit $status) without a finding; see $log"
-      failed=1
+      echo "$target stopped (exit $status) without a finding; see $log" >&2
+      findings=-1
       break
     fi
     findings=$((findings + 1))
-    grep -m1 -E 'ERROR: |runtime error|==ERROR|deadly signal|timeout' "$log.run" | sed "s/^/  $target: /"
+    grep -m1 -E 'ERROR: |runtime error|==ERROR|deadly signal|timeout' "$log.run" | sed "s/^/  $target: /" >&2
     [ "$findings" -lt 5 ] || break
   done
   rm -f "$log.run"
+  echo "$runs $findings"
+}
+
+for entry in "${targets[@]}"; do
+  read -r target family share options <<<"$entry"
+  name=${target#fuzz_}
+  seconds=$((budget * share / 24))
+  work=build/fuzz/corpus/$name
+  regressions=fuzz/regressions/$name
+  mkdir -p "$work" "$regressions"
+  target_start=$SECONDS
+  for ((j = 0; j < jobs; ++j)); do
+    fuzz_worker "$target" "$seconds" "$log_dir/$name.$j.log" "$work" "$name" "$regressions" \
+      "$options" >"$log_dir/$name.$j.result" &
+  done
+  wait
+  runs=0 findings=0 cov=0 ft=0
+  for ((j = 0; j < jobs; ++j)); do
+    read -r r f <"$log_dir/$name.$j.result" || { r=0 f=-1; }
+    rm -f "$log_dir/$name.$j.result"
+    runs=$((runs + r))
+    if [ "$f" -lt 0 ]; then failed=1; else findings=$((findings + f)); fi
+    # Coverage as the furthest process saw it.
+    line=$(grep -E '^#[0-9]+.*cov: ' "$log_dir/$name.$j.log" | tail -n 1)
+    c=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$line")
+    t=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$line")
+    [ "${c:-0}" -le "$cov" ] || cov=$c
+    [ "${t:-0}" -le "$ft" ] || ft=$t
+  done
   took=$((SECONDS - target_start))
-  line=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -n 1)
-  cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$line")
-  ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$line")
   rate=$((took > 0 ? runs / took : runs))
-  rows+=("$(printf '%-20s %-9s %12d %9d %7s %7s %8d %6ds' "$target" "$family" "$runs" "$rate" "${cov:-?}" "${ft:-?}" "$findings" "$took")")
+  rows+=("$(printf '%-20s %-9s %12d %9d %7s %7s %8d %6ds' "$target" "$family" "$runs" "$rate" "$cov" "$ft" "$findings" "$took")")
   family_runs[$family]=$(( ${family_runs[$family]:-0} + runs ))
   family_time[$family]=$(( ${family_time[$family]:-0} + took ))
   [ "$findings" -eq 0 ] || failed=1
@@ -88,5 +114,5 @@ echo
 for family in modules mouse text renderer; do
   printf '%-9s %12d executions in %ds\n' "$family" "${family_runs[$family]:-0}" "${family_time[$family]:-0}"
 done
-echo "total time: $((SECONDS - start))s; logs in $log_dir"
+echo "total time: $((SECONDS - start))s on $jobs processes per target; logs in $log_dir"
 exit $failed

@@ -35,14 +35,27 @@ bool is_module_data(std::string_view name) {
   return name.starts_with(".data.") || name.starts_with(".bss.");
 }
 
-// Copies byte by byte past AddressSanitizer: the sections hold the poisoned
-// gaps it keeps between globals, which no instrumented copy may touch.
+// Copies past AddressSanitizer: the sections hold the poisoned gaps it keeps
+// between globals, which no instrumented copy (nor the intercepted memcpy) may
+// touch. Word by word where both ends allow it, since this runs before every
+// input.
 __attribute__((no_sanitize("address", "undefined"))) void raw_copy(unsigned char* to,
                                                                    const unsigned char* from,
                                                                    std::size_t n) {
   volatile unsigned char* t = to;
   const volatile unsigned char* f = from;
-  for (std::size_t i = 0; i < n; ++i) t[i] = f[i];
+  std::size_t i = 0;
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const auto misalignment = [](const volatile unsigned char* p) {
+    return reinterpret_cast<std::uintptr_t>(p) % kWord;
+  };
+  if (misalignment(t) == misalignment(f)) {
+    for (; i < n && misalignment(t + i) != 0; ++i) t[i] = f[i];
+    for (; i + kWord <= n; i += kWord)
+      *reinterpret_cast<volatile std::uint64_t*>(t + i) =
+          *reinterpret_cast<const volatile std::uint64_t*>(f + i);
+  }
+  for (; i < n; ++i) t[i] = f[i];
 }
 
 }  // namespace
@@ -125,7 +138,9 @@ void ModuleFixture::restore(const Snapshot& snapshot) {
 GaugeSession::GaugeSession(FuzzedDataProvider& in, int max_gauges)
     : host_(ModuleFixture::instance().host()), max_gauges_(max_gauges) {
   ModuleFixture::instance().restore_loaded();
-  host_.sim() = host::Simulator{};
+  // A copy of a fresh simulator: building one anew costs more than the copy.
+  static const host::Simulator fresh;
+  host_.sim() = fresh;
   host_.windows() = host::PanelWindows{};
   host_.clear_logs();
   host_.failed_keys.clear();

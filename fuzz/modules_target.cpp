@@ -42,7 +42,7 @@ void draw(FuzzedDataProvider& in, host::GaugeInstance& g) {
   // executor's own target's work, so it is done only now and then here.
   render::DrawList list;
   drawer.record(list, clip, at);
-  if (in.ConsumeIntegralInRange(0, 7) == 0) {
+  if (in.ConsumeIntegralInRange(0, 31) == 0) {
     render::Image canvas_image(kCanvasSide, kCanvasSide);
     render::Canvas canvas = canvas_image.canvas();
     render::execute(list, canvas);

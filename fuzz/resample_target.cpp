@@ -1,5 +1,6 @@
 // The resampler at any factors, and images drawn at any placement and clip:
 // no pixel outside the clip changes.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kMaxSourceSide = 64;
 constexpr int kCanvasSide = 48;
-constexpr double kMaxQuickPixels = 1 << 20;
+constexpr double kMaxQuickPixels = 1 << 14;
 
 template <class T>
 T take(const std::uint8_t*& data, std::size_t& size) {
@@ -51,11 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w * 4; ++x) c.row(y)[x] = size ? take<std::uint8_t>(data, size) : 0xA5;
   }
-  // Scaled images of many megapixels are allowed but slow: skip them and
-  // spend the time on more inputs, but keep those at and past the limit.
-  const double pixels = std::abs(sx) * w * std::abs(sy) * h;
+  // Large scaled images are allowed but slow: skip them and spend the time
+  // on more inputs, but keep those past the limit, which must be refused
+  // before anything is allocated.
+  // Each side of a scaled image is at least one pixel.
+  const double pixels = std::max(1.0, std::ceil(std::abs(sx) * w)) *
+                        std::max(1.0, std::ceil(std::abs(sy) * h));
   if (sx >= render::kMinScaleFactor && sy >= render::kMinScaleFactor && pixels > kMaxQuickPixels &&
-      pixels < render::kMaxScaledPixels * 0.99)
+      pixels <= double(render::kMaxScaledPixels))
     return 0;
   render::Image scaled;
   try {
