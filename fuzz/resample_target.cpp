@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // on more inputs, but keep those past the limit, which must be refused
   // before anything is allocated.
   // Each side of a scaled image is at least one pixel.
-  const double pixels = std::max(1.0, std::ceil(std::abs(sx) * w)) *
-                        std::max(1.0, std::ceil(std::abs(sy) * h));
+  const double pixels =
+      std::max(1.0, std::ceil(std::abs(sx) * w)) * std::max(1.0, std::ceil(std::abs(sy) * h));
   if (sx >= render::kMinScaleFactor && sy >= render::kMinScaleFactor && pixels > kMaxQuickPixels &&
       pixels <= double(render::kMaxScaledPixels))
     return 0;
