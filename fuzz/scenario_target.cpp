@@ -1,15 +1,24 @@
 // The scenario language, line by line against the build's modules: every line
 // runs or fails with one line naming the source and line, and the run goes on
-// after a failing line as far as it can.
+// after a failing line as far as it can. An input whose first line is "panel"
+// runs with a small panel placed, as the live panel and `render` run
+// scenarios, so that its window commands (click-window, press-window, select,
+// light) are taken too: two windows, one with a toggle opening the other,
+// gauges at their own size and scaled, overlapping ones, and no background
+// bitmaps, which would cost more than the rest of an input.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "fuzz/module_fixture.h"
+#include "host/panel.h"
+#include "host/panel_config.h"
 #include "host/scenario.h"
 
 namespace {
@@ -24,6 +33,32 @@ bool names_a_file(std::string_view line) {
   return line.find_first_of("/\\") != std::string_view::npos;
 }
 
+constexpr std::string_view kPanel = R"([Window Titles]
+Window00=Main
+Window01=Radios
+[Window00]
+size_mm=420,300
+background_color=58,62,66
+visible=1
+ident=0
+gauge00=FlightInstruments!Altimetro, 10, 10, 150
+gauge01=EngineSwitches!Toggle10, 170, 10, 90, 36
+gauge02=SystemsPanel!Switch, 170, 60, 240
+gauge03=EngineSwitches!start, 200, 40, 100
+gauge04=NavInstruments!Vor12, 10, 170, 120
+[Window01]
+size_mm=310,200
+visible=0
+ident=1012
+gauge00=RadioStack!radioMain, 5, 5, 300
+gauge01=RadioStack!RadioComSW, 10, 150, 40
+)";
+
+const host::PanelConfig& small_panel() {
+  static const host::PanelConfig config = host::parse_panel_config_text(kPanel, "fuzz panel");
+  return config;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,10 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host::Host h;
   const std::string& first = modules.gauges().front().module_path;
   h.gauges_dir = first.substr(0, first.find_last_of('/'));
-  std::ostringstream out;
-  host::Scenario scenario(h, out);
   std::size_t start = 0;
-  for (int n = 1; n <= kMaxLines && start < text.size(); ++n) {
+  std::unique_ptr<host::Panel> panel;
+  if (text.substr(0, text.find('\n')) == "panel") {
+    panel = std::make_unique<host::Panel>(h, small_panel());
+    start = std::min(text.size(), std::size_t{6});
+  }
+  std::ostringstream out;
+  host::Scenario scenario(h, out, panel.get());
+  for (int n = panel ? 2 : 1; n <= kMaxLines && start < text.size(); ++n) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = text.substr(start, end - start);
