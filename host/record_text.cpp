@@ -44,6 +44,12 @@ std::string hex(std::uint32_t v) {
   return buf;
 }
 
+std::string event_hex(std::uint32_t v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%X", v);
+  return buf;
+}
+
 std::string number(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.10g", v);

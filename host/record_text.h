@@ -11,9 +11,10 @@
 
 namespace host::record_text {
 
-std::string hex(std::uint32_t v);  // 0x1a
-std::string number(double v);      // ten significant digits, no trailing zeros
-std::string number(float v);       // seven significant digits, as a float holds them
+std::string hex(std::uint32_t v);        // 0x1a
+std::string event_hex(std::uint32_t v);  // 0x1A, as event ids are written
+std::string number(double v);            // ten significant digits, no trailing zeros
+std::string number(float v);             // seven significant digits, as a float holds them
 
 // "<kind> <bitmap> @x,y [pivot x,y] flags 0x.. [fail k:a,..] <kind parameters>"
 std::string element(const gauge::ElementHeader* e);

@@ -1,6 +1,5 @@
 #include "host/scenario.h"
 
-#include <cstdio>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -22,12 +21,6 @@ std::vector<std::string> words_of(const std::string& line) {
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
   return words;
-}
-
-std::string hex(std::uint32_t v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "0x%X", v);
-  return buf;
 }
 
 }  // namespace
@@ -215,7 +208,7 @@ void Scenario::print(const Words& w) {
   const std::string& what = w[1];
   if (what == "events" && w.size() == 2) {
     for (const SentEvent& e : host_.events())
-      out_ << "event " << hex(e.id) << " value " << e.value
+      out_ << "event " << record_text::event_hex(e.id) << " value " << e.value
            << (e.from_module ? " (module)" : " (mouse)") << "\n";
   } else if (what == "windows" && w.size() == 2) {
     out_ << "windows shown:";
@@ -241,7 +234,8 @@ void Scenario::print(const Words& w) {
 void Scenario::report() {
   out_ << "events sent:";
   if (host_.events().empty()) out_ << " none";
-  for (const SentEvent& e : host_.events()) out_ << " " << hex(e.id) << "=" << e.value;
+  for (const SentEvent& e : host_.events())
+    out_ << " " << record_text::event_hex(e.id) << "=" << e.value;
   out_ << "\nwindows shown:";
   const auto shown = host_.windows().shown();
   if (shown.empty()) out_ << " none";

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "host/record_text.h"
+
 namespace live::flightgear {
 namespace {
 
@@ -19,12 +21,6 @@ std::optional<double> finite_number(std::string_view field) {
   const auto [ptr, ec] = std::from_chars(field.data(), end, v);
   if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
   return v;
-}
-
-std::string hex(std::uint32_t id) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%X", id);
-  return text;
 }
 
 }  // namespace
@@ -104,8 +100,8 @@ std::optional<std::string> Link::events(std::span<const host::SentEvent> events,
   for (const host::SentEvent& e : events) {
     if (!event_to_record(e.id, *sim_, record_)) {
       if (unknown_events_logged_.insert(e.id).second)
-        *log_ << "panel_bench serve: FlightGear has no property for event " << hex(e.id)
-              << "; it acts on the panel only" << std::endl;
+        *log_ << "panel_bench serve: FlightGear has no property for event "
+              << host::record_text::event_hex(e.id) << "; it acts on the panel only" << std::endl;
       continue;
     }
     changed = true;

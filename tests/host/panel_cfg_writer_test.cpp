@@ -16,6 +16,7 @@
 
 #include "host/host.h"
 #include "host/panel_files.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -164,28 +165,16 @@ TEST(PanelCfgWriter, KeepsAFileWithoutItsLastLineEnd) {
 
 class PanelCfgSave : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("panel_cfg_save_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    path_ = (folder_ / "panel.cfg").string();
-    std::ofstream(path_, std::ios::binary) << "old file\n";
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_);
-  }
+  void SetUp() override { std::ofstream(path_, std::ios::binary) << "old file\n"; }
   std::string read(const std::string& path) {
     return host::read_bounded_file(path, 1 << 20, "saved");
   }
   // Only the files a save leaves behind.
   std::size_t files_in_folder() {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_.path()), {}));
   }
-  fs::path folder_;
-  std::string path_;
+  test_support::TestFolder folder_{"panel_cfg_save"};
+  std::string path_ = (folder_.path() / "panel.cfg").string();
 };
 
 TEST_F(PanelCfgSave, ReplacesTheFileAndKeepsThePreviousOneAsBak) {
@@ -221,7 +210,7 @@ TEST_F(PanelCfgSave, AWriteFailingPartWayLeavesTheOldFileWhole) {
 #ifndef _WIN32
 TEST_F(PanelCfgSave, AReadOnlyFolderLeavesTheOldFileWhole) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_THROW(host::save_panel_config_file(path_, "new\n"), host::HostError);
   EXPECT_EQ(read(path_), "old file\n");
 }

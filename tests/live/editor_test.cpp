@@ -3,7 +3,6 @@
 #include "host/live/editor.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +10,7 @@
 #include "host/live/panel_editor.h"
 #include "host/panel_cfg_writer.h"
 #include "host/panel_files.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -20,16 +20,9 @@ using namespace live;
 class ArrangementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("arrangement_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    path_ = (folder_ / "panel.cfg").string();
     fs::copy_file(PANEL_FIXTURE_DIR "/arranged_panel/panel.cfg", path_);
     original_ = read(path_);
   }
-  void TearDown() override { fs::remove_all(folder_); }
   static std::string read(const std::string& path) {
     return host::read_bounded_file(path, 1 << 20, "test");
   }
@@ -39,8 +32,9 @@ class ArrangementTest : public ::testing::Test {
     if (!p.ok) return p.error;
     return a.apply(p.edit);
   }
-  fs::path folder_;
-  std::string path_, original_;
+  test_support::TestFolder folder_{"arrangement"};
+  std::string path_ = (folder_.path() / "panel.cfg").string();
+  std::string original_;
 };
 
 TEST_F(ArrangementTest, UndoAndRedoEveryEditAndRefuseBadOnes) {
@@ -151,7 +145,7 @@ TEST_F(ArrangementTest, EditsReachTheLivePanelAndItsTabs) {
 // written to the file and undone like any other edit; a bitmap that cannot
 // be read is refused. Windows open on the page stay open across edits.
 TEST_F(ArrangementTest, WindowBackgroundsAreEditsAndOpenWindowsStayOpen) {
-  fs::copy_file(PANEL_FIXTURE_DIR "/arranged_panel/wall.bmp", folder_ / "wall.bmp");
+  fs::copy_file(PANEL_FIXTURE_DIR "/arranged_panel/wall.bmp", folder_.path() / "wall.bmp");
   EditedPanel edited(path_);
   LivePanel& live = edited.live;
   const TabId tab = live.connect();
