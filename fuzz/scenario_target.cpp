@@ -3,9 +3,9 @@
 // after a failing line as far as it can. An input whose first line is "panel"
 // runs with a small panel placed, as the live panel and `render` run
 // scenarios, so that its window commands (click-window, press-window, select,
-// light) are taken too: two windows, one with a toggle opening the other,
-// gauges at their own size and scaled, overlapping ones, and no background
-// bitmaps, which would cost more than the rest of an input.
+// light) are taken too: two windows, the second hidden until a line shows it,
+// scaled and overlapping gauges, and no background bitmaps, which would cost
+// more than the rest of an input.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
