@@ -3,23 +3,17 @@
 #include <cmath>
 
 #include "frame/sim_vars.h"
+#include "host/live/sim_units.h"
 
 namespace live {
 namespace {
 
 namespace var = gauge::var;
 using enum ControlKind;
+using namespace sim_units;
 
-// Raw units of the variables (see frame/sim_vars.h): vertical speed times
-// 0.769 is feet a minute; oil temperature is degrees Rankine; oil pressure
-// is pounds per square foot; fuel pressure is 1440 per dial unit; the air
-// temperature times 256 is degrees Celsius; 546 is a standard-rate turn.
-constexpr double kVerticalSpeedFpmPerUnit = 0.769;
-constexpr double kRankineOffset = 459.67;
-constexpr double kSquareInchesPerSquareFoot = 144;
-constexpr double kFuelPressurePerDialUnit = 1440;
-constexpr double kAirTemperatureScale = 1 / (1.8 * 256);
-constexpr double kStandardRateTurn = 546;
+// The pilot gives the outside air in degrees Fahrenheit.
+constexpr double kAirTemperatureScale = 1 / (1.8 * kCelsiusPerAirTemperatureUnit);
 
 const FlightControl kControls[] = {
     {var::kAltimeterFeet, "Flight", "Altitude", "ft", kNumber, -1000, 20000, 1},
@@ -37,8 +31,7 @@ const FlightControl kControls[] = {
      kSquareInchesPerSquareFoot},
     {var::kFuelLeftMain, "Engine", "Fuel left", "gal", kNumber, 0, 26, 0.5},
     {var::kFuelRightMain, "Engine", "Fuel right", "gal", kNumber, 0, 26, 0.5},
-    {var::kFuelPressure, "Engine", "Fuel pressure", "", kNumber, 0, 10, 0.1,
-     kFuelPressurePerDialUnit},
+    {var::kFuelPressure, "Engine", "Fuel pressure", "", kNumber, 0, 10, 0.1, kFuelPressurePerPsi},
     {var::kSuction, "Engine", "Suction", "inHg", kNumber, 0, 10, 0.1},
     {var::kAmmeter, "Engine", "Ammeter", "A", kNumber, -60, 60, 1},
     {var::kOutsideAirTemp, "Engine", "Outside air", "F", kNumber, -40, 120, 1, kAirTemperatureScale,
@@ -60,13 +53,6 @@ const FlightControl kControls[] = {
     {var::kClockSecond, "Clock and lights", "Second", "", kNumber, 0, 59, 1},
     {var::kPanelLights, "Clock and lights", "Panel lights", "0 off 1 on", kNumber, 0, 1, 1},
 };
-
-// Decimal digits of a whole number as packed-decimal groups, lowest first.
-std::uint32_t packed_decimal(long long n, int digits) {
-  std::uint32_t code = 0;
-  for (int i = 0; i < digits; ++i, n /= 10) code |= static_cast<std::uint32_t>(n % 10) << (4 * i);
-  return code;
-}
 
 }  // namespace
 
@@ -103,11 +89,9 @@ std::optional<std::string> apply_control(host::Simulator& sim, const FlightContr
       return std::nullopt;
     }
     case kAdfFrequency: {
-      const long long tenths = std::llround(v * 10);
-      const long long khz = tenths / 10;
-      sim.set_code(c.token, packed_decimal(khz % 1000, 3));
-      sim.set_code(var::kAdfFrequencyHigh,
-                   static_cast<std::uint32_t>(((khz / 1000) << 8) | (tenths % 10)));
+      const AdfCodes codes = adf_codes(std::llround(v * 10));
+      sim.set_code(c.token, codes.low);
+      sim.set_code(var::kAdfFrequencyHigh, codes.high);
       return std::nullopt;
     }
   }

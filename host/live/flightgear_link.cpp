@@ -1,10 +1,10 @@
 #include "host/live/flightgear_link.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
 
+#include "host/live/protocol.h"
 #include "host/record_text.h"
 
 namespace live::flightgear {
@@ -13,14 +13,11 @@ namespace {
 // A warning about dropped packets at most this often.
 constexpr double kWarningIntervalSeconds = 5;
 
-std::optional<double> finite_number(std::string_view field) {
+// FlightGear may pad a field with blanks.
+std::optional<double> field_number(std::string_view field) {
   while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
   while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
-  double v = 0;
-  const char* end = field.data() + field.size();
-  const auto [ptr, ec] = std::from_chars(field.data(), end, v);
-  if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
-  return v;
+  return finite_number(field);
 }
 
 }  // namespace
@@ -33,7 +30,7 @@ std::optional<Packet> decode_packet(std::string_view bytes) {
   std::size_t field = 0;
   while (true) {
     const std::size_t comma = bytes.find(',');
-    const std::optional<double> v = finite_number(bytes.substr(0, comma));
+    const std::optional<double> v = field_number(bytes.substr(0, comma));
     if (!v || field > kPropertyCount) return std::nullopt;
     if (field == 0)
       packet.sim_time_s = *v;

@@ -6,6 +6,7 @@
 
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "host/live/sim_units.h"
 
 namespace live::flightgear {
 namespace {
@@ -13,14 +14,8 @@ namespace {
 namespace var = gauge::var;
 namespace ev = gauge::event;
 using enum Chunk;
+using namespace sim_units;
 
-// Units of the variables the gauges read (frame/sim_vars.h).
-constexpr double kVerticalSpeedFpmPerUnit = 0.769;
-constexpr double kRankineOffset = 459.67;
-constexpr double kSquareInchesPerSquareFoot = 144;
-constexpr double kFuelPressurePerPsi = 1440;  // the dial reads pounds per square inch
-constexpr double kCelsiusPerAirTemperatureUnit = 256;
-constexpr double kStandardRateTurn = 546;  // FlightGear's turn rate reads 1 at standard rate
 constexpr double kBallFullDeflection = 127;
 constexpr double kSlipSkidFull = 1.62;  // FlightGear's ball at the end of its tube
 constexpr double kLeverFull = 16383;
@@ -41,20 +36,6 @@ constexpr double kChannelSlack = 0.001;
 constexpr double kComQuarterChannelMhz = 0.005;
 
 double on_off(double v) { return v != 0 ? 1 : 0; }
-
-std::uint32_t packed_decimal(long long n, int digits) {
-  std::uint32_t code = 0;
-  for (int i = 0; i < digits; ++i, n /= 10)
-    code |= static_cast<std::uint32_t>(((n % 10) + 10) % 10) << (4 * i);
-  return code;
-}
-
-long long unpacked_decimal(std::uint32_t code, int digits) {
-  long long n = 0;
-  for (int i = digits - 1; i >= 0; --i)
-    n = n * 10 + std::min<long long>((code >> (4 * i)) & 0xF, 9);
-  return n;
-}
 
 // A whole number held within the range of the codes, so that every
 // conversion stays defined.
@@ -84,6 +65,7 @@ void com(host::Simulator& sim, double v) {
 void vertical_speed(host::Simulator& sim, double fpm) {
   sim.set(var::kVerticalSpeed, fpm / kVerticalSpeedFpmPerUnit);
 }
+// FlightGear's turn rate reads 1 at standard rate.
 void turn_rate(host::Simulator& sim, double std_rate) {
   sim.set(var::kTurnRate, std_rate * kStandardRateTurn);
 }
@@ -113,10 +95,9 @@ void clock(host::Simulator& sim, double seconds_of_day) {
 }
 void nav1(host::Simulator& sim, double mhz) { sim.set_code(var::kNav1Active, com_code(mhz)); }
 void adf(host::Simulator& sim, double khz) {
-  const long long tenths = whole(khz * 10 + kChannelSlack, 0, 99999);
-  sim.set_code(var::kAdfFrequencyLow, packed_decimal((tenths / 10) % 1000, 3));
-  sim.set_code(var::kAdfFrequencyHigh,
-               static_cast<std::uint32_t>(((tenths / 10000) << 8) | (tenths % 10)));
+  const AdfCodes codes = adf_codes(whole(khz * 10 + kChannelSlack, 0, 99999));
+  sim.set_code(var::kAdfFrequencyLow, codes.low);
+  sim.set_code(var::kAdfFrequencyHigh, codes.high);
 }
 void transponder(host::Simulator& sim, double n) {
   sim.set_code(var::kTransponderCode, transponder_code(n));

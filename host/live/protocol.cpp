@@ -25,10 +25,7 @@ std::optional<long long> integer(std::string_view word) {
   return v;
 }
 
-namespace {
-
-// Plain decimal numbers only: no "nan", "inf" or hexadecimal.
-std::optional<double> number(std::string_view word) {
+std::optional<double> finite_number(std::string_view word) {
   for (char c : word)
     if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
       return std::nullopt;
@@ -38,6 +35,8 @@ std::optional<double> number(std::string_view word) {
     return std::nullopt;
   return v;
 }
+
+namespace {
 
 std::string quoted(std::string_view word) {
   constexpr std::size_t kShown = 24;
@@ -121,7 +120,7 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
     for (const VariableRange& r : rules.variables)
       if (token && *token == r.token) range = &r;
     if (!range) return fail("no flight control for token " + quoted(w[1]));
-    const auto value = number(w[2]);
+    const auto value = finite_number(w[2]);
     if (!value) return fail("bad value " + quoted(w[2]));
     if (*value < range->min || *value > range->max)
       return fail("value " + quoted(w[2]) + " out of range for token " +

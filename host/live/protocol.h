@@ -26,9 +26,11 @@
 namespace live {
 
 // The words of a message, split at blanks; and a word as a plain decimal
-// integer with nothing after it, for every message parser.
+// integer, or a finite plain decimal number (no "nan", "inf" or
+// hexadecimal), with nothing after it, for every message parser.
 std::vector<std::string_view> split_words(std::string_view text);
 std::optional<long long> integer(std::string_view word);
+std::optional<double> finite_number(std::string_view word);
 
 inline constexpr std::size_t kMaxMessageBytes = 200;
 inline constexpr int kMinZoomPercent = 50;
