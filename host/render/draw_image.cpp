@@ -14,7 +14,11 @@
 namespace render {
 namespace {
 
-constexpr double kFixedOne = 65536.0;
+// Image coordinates in fixed point: 16 bits of fraction.
+constexpr int kFixedBits = 16;
+constexpr std::int64_t kFixedUnit = std::int64_t{1} << kFixedBits;
+constexpr std::int64_t kFixedFraction = kFixedUnit - 1;
+constexpr double kFixedOne = kFixedUnit;
 // Coordinates beyond this are off any canvas; keeps fixed-point sums in range.
 constexpr double kMaxCoordinate = 1 << 20;
 // A row of the canvas is never this long; a row starting further off the
@@ -119,7 +123,7 @@ inline std::uint32_t bilinear(const Quad& quad, const Weights& w) {
 
 // The fractions of a fixed-point image coordinate, in 256ths.
 inline std::uint32_t fraction(std::int64_t f) {
-  return static_cast<std::uint32_t>((f >> 8) & 0xFF);
+  return static_cast<std::uint32_t>((f >> (kFixedBits - 8)) & 0xFF);
 }
 
 // A whole-pixel shift: a plain copy through "over", opaque runs at once.
@@ -271,18 +275,17 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
     return load_pixel(image.row(static_cast<int>(v)) + u * 4);
   };
   const double one = kFixedOne;
-  constexpr std::int64_t kOne = 1 << 16;
   // Where a canvas pixel's taps fall: at least one inside the image
   // (edge), or all four (inner).
   auto edge = [&](std::int64_t fu, std::int64_t fv) {
-    return fu >= -kOne && fu < iw * kOne && fv >= -kOne && fv < ih * kOne;
+    return fu >= -kFixedUnit && fu < iw * kFixedUnit && fv >= -kFixedUnit && fv < ih * kFixedUnit;
   };
   auto inner = [&](std::int64_t fu, std::int64_t fv) {
-    return fu >= 0 && fu < (iw - 1) * kOne && fv >= 0 && fv < (ih - 1) * kOne;
+    return fu >= 0 && fu < (iw - 1) * kFixedUnit && fv >= 0 && fv < (ih - 1) * kFixedUnit;
   };
   // A step of whole image pixels keeps the fraction along that axis, and
   // so its weights, along a row.
-  const bool steady_u = (du & 0xFFFF) == 0, steady_v = (dv & 0xFFFF) == 0;
+  const bool steady_u = (du & kFixedFraction) == 0, steady_v = (dv & kFixedFraction) == 0;
   for (int y = box.y0; y < box.y1; ++y) {
     const double px = box.x0 + 0.5 - m.tx, py = y + 0.5 - m.ty;
     // Image coordinates in pixel-centre space (centre of pixel 0 at 0).
@@ -346,7 +349,7 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
         const std::uint32_t alpha = shown(i);
         if (alpha == 0) continue;
         const std::int64_t fu = fu0 + i * du, fv = fv0 + i * dv;
-        const std::int64_t iu = fu >> 16, iv = fv >> 16;
+        const std::int64_t iu = fu >> kFixedBits, iv = fv >> kFixedBits;
         put(i, alpha,
             bilinear(texel(iu, iv), texel(iu + 1, iv), texel(iu, iv + 1), texel(iu + 1, iv + 1),
                      weights(fraction(fu), fraction(fv))));
@@ -360,8 +363,8 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
       std::int64_t fu = fu0 + from * du, fv = fv0 + from * dv;
       Weights w = weights(fraction(fu), fraction(fv));
       // With both steady, the taps move by whole pixels: by a fixed offset.
-      std::int64_t offset = (fv >> 16) * image_stride + (fu >> 16) * 4;
-      const std::int64_t offset_step = (dv >> 16) * image_stride + (du >> 16) * 4;
+      std::int64_t offset = (fv >> kFixedBits) * image_stride + (fu >> kFixedBits) * 4;
+      const std::int64_t offset_step = (dv >> kFixedBits) * image_stride + (du >> kFixedBits) * 4;
       for (int i = from; i < to; ++i, fu += du, fv += dv, offset += offset_step) {
         std::uint32_t alpha = 255;
         if constexpr (decltype(masked)::value) {
@@ -372,7 +375,7 @@ void draw_image(Canvas& canvas, const PixelRect& clip, const Image& image, const
         if constexpr (decltype(steady_u)::value && decltype(steady_v)::value)
           p = pixels + offset;
         else
-          p = pixels + (fv >> 16) * image_stride + (fu >> 16) * 4;
+          p = pixels + (fv >> kFixedBits) * image_stride + (fu >> kFixedBits) * 4;
         const Quad quad(p, p + image_stride);
         if (quad.transparent()) continue;
         if constexpr (!decltype(steady_u)::value) w.set_across(fraction(fu));
