@@ -1,9 +1,9 @@
 #include "bmp_writer.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "palette.h"
+#include "whole_file.h"
 
 namespace art {
 namespace {
@@ -74,15 +74,7 @@ std::string write_bmp(const Bitmap& bmp, const std::string& path) {
     for (; written < static_cast<std::size_t>(row_bytes); ++written) out.push_back(0);
   }
 
-  const std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return "cannot write " + tmp;
-  const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-  if (std::fclose(f) != 0 || !ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return "cannot write " + path;
-  }
-  return {};
+  return write_whole_file(path, out);
 }
 
 }  // namespace art

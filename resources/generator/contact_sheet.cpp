@@ -1,10 +1,11 @@
 #include "contact_sheet.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <vector>
 
 #include "draw/paint.h"
 #include "palette.h"
+#include "whole_file.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -95,16 +96,16 @@ std::string write_png(const Bitmap& sheet, const std::string& path) {
     rgb.push_back(c.g);
     rgb.push_back(c.b);
   }
-  const std::string tmp = path + ".tmp";
-  if (!stbi_write_png(tmp.c_str(), sheet.width, sheet.height, 3, rgb.data(), sheet.width * 3)) {
-    std::remove(tmp.c_str());
-    return "cannot write " + tmp;
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
+  std::vector<unsigned char> png;
+  const auto append = [](void* context, void* data, int size) {
+    auto& out = *static_cast<std::vector<unsigned char>*>(context);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    out.insert(out.end(), bytes, bytes + size);
+  };
+  if (!stbi_write_png_to_func(append, &png, sheet.width, sheet.height, 3, rgb.data(),
+                              sheet.width * 3))
     return "cannot write " + path;
-  }
-  return {};
+  return write_whole_file(path, png);
 }
 
 }  // namespace art
