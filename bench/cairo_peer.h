@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "host/render/draw_list.h"
+#include "render/draw_list.h"
 
 namespace bench_peer {
 

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "cairo_peer.h"
-#include "host/panel.h"
-#include "host/scenario.h"
+#include "host/panel/panel.h"
+#include "host/panel/scenario.h"
 
 #ifndef PANEL_SOURCE_DIR
 #define PANEL_SOURCE_DIR "."

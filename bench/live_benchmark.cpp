@@ -10,8 +10,8 @@
 #include "cairo_peer.h"
 #include "host/live/live_panel.h"
 #include "host/live/serve_command.h"
-#include "host/panel.h"
-#include "host/scenario.h"
+#include "host/panel/panel.h"
+#include "host/panel/scenario.h"
 
 #ifndef PANEL_SOURCE_DIR
 #define PANEL_SOURCE_DIR "."

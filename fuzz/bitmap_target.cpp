@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "host/render/bitmaps.h"
+#include "host/core/bitmaps.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "fuzz/module_fixture.h"
-#include "host/render/draw_list.h"
+#include "render/draw_list.h"
 
 namespace {
 

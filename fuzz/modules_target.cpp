@@ -8,7 +8,7 @@
 
 #include "frame/sim_vars.h"
 #include "fuzz/module_fixture.h"
-#include "host/render/draw_elements.h"
+#include "host/core/draw_elements.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "host/host.h"
-#include "host/panel_config.h"
+#include "host/core/host.h"
+#include "host/panel/panel_config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

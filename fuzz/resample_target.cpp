@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/render/draw_image.h"
-#include "host/render/resample.h"
+#include "render/draw_image.h"
+#include "render/resample.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <string_view>
 
 #include "fuzz/module_fixture.h"
-#include "host/panel.h"
-#include "host/panel_config.h"
-#include "host/scenario.h"
+#include "host/panel/panel.h"
+#include "host/panel/panel_config.h"
+#include "host/panel/scenario.h"
 
 namespace {
 

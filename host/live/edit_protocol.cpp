@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "host/core/parse.h"
 #include "host/live/protocol.h"
 
 namespace live {
@@ -43,7 +44,7 @@ bool plain_bitmap_name(std::string_view name) {
 class EditParser {
  public:
   EditParser(std::string_view bytes, const EditRules& rules)
-      : bytes_(bytes), rules_(rules), w_(split_words(bytes)) {}
+      : bytes_(bytes), rules_(rules), w_(host::split_words(bytes)) {}
 
   ParsedEdit parse() {
     if (bytes_.size() > kMaxMessageBytes)
@@ -59,7 +60,7 @@ class EditParser {
                                    : "expected 'edit resize IDENT INDEX W H'");
       const EditableWindow* win = window(w_[2]);
       if (!win) return unknown_window(w_[2]);
-      const auto index = integer(w_[3]);
+      const auto index = host::decimal_integer(w_[3]);
       if (!index || *index < 0 || static_cast<std::size_t>(*index) >= win->gauges)
         return fail("window " + std::to_string(win->ident) + " has no gauge " + quoted(w_[3]));
       const auto i = static_cast<std::size_t>(*index);
@@ -88,14 +89,14 @@ class EditParser {
       if (w_.size() != 4) return fail("expected 'edit remove IDENT INDEX'");
       const EditableWindow* win = window(w_[2]);
       if (!win) return unknown_window(w_[2]);
-      const auto index = integer(w_[3]);
+      const auto index = host::decimal_integer(w_[3]);
       if (!index || *index < 0 || static_cast<std::size_t>(*index) >= win->gauges)
         return fail("window " + std::to_string(win->ident) + " has no gauge " + quoted(w_[3]));
       return accept(RemoveGaugeEdit{win->ident, static_cast<std::size_t>(*index)});
     }
     if (kind == "window-add") {
       if (w_.size() < 6) return fail("expected 'edit window-add IDENT W H TITLE'");
-      const auto ident = integer(w_[2]);
+      const auto ident = host::decimal_integer(w_[2]);
       if (!ident || *ident < 0 || *ident > 0xFFFFFFFFLL)
         return fail("bad window ident " + quoted(w_[2]));
       if (window(w_[2])) return fail("a window with ident " + quoted(w_[2]) + " is already there");
@@ -127,7 +128,7 @@ class EditParser {
         return accept(WindowVisibleEdit{win->ident, w_[3] == "1"});
       }
       if (kind == "window-position") {
-        const auto p = integer(w_[3]);
+        const auto p = host::decimal_integer(w_[3]);
         if (!p || *p < 0 || *p > 8) return fail("position must be 0 to 8, got " + quoted(w_[3]));
         return accept(WindowPositionEdit{win->ident, static_cast<int>(*p)});
       }
@@ -142,7 +143,7 @@ class EditParser {
       }
       int rgb[3] = {};
       for (int c = 0; c < 3; ++c) {
-        const auto v = integer(w_[3 + c]);
+        const auto v = host::decimal_integer(w_[3 + c]);
         if (!v || *v < 0 || *v > 255)
           return fail("colour values are 0 to 255, got " + quoted(w_[3 + c]));
         rgb[c] = static_cast<int>(*v);
@@ -174,7 +175,7 @@ class EditParser {
     return fail("unknown window " + quoted(word));
   }
   const EditableWindow* window(std::string_view word) const {
-    const auto ident = integer(word);
+    const auto ident = host::decimal_integer(word);
     if (!ident) return nullptr;
     for (const EditableWindow& w : rules_.windows)
       if (*ident == w.ident) return &w;
@@ -183,7 +184,7 @@ class EditParser {
   // A point of the window, in design units.
   std::optional<std::pair<int, int>> point(const EditableWindow& win, std::string_view x_word,
                                            std::string_view y_word) {
-    const auto x = integer(x_word), y = integer(y_word);
+    const auto x = host::decimal_integer(x_word), y = host::decimal_integer(y_word);
     if (!x || !y) {
       error_ = "positions are whole design units, got " + quoted(x_word) + " " + quoted(y_word);
       return std::nullopt;
@@ -198,7 +199,7 @@ class EditParser {
   }
   std::optional<std::pair<int, int>> size(std::string_view w_word, std::string_view h_word,
                                           int max_width, int max_height) {
-    const auto w = integer(w_word), h = integer(h_word);
+    const auto w = host::decimal_integer(w_word), h = host::decimal_integer(h_word);
     if (!w || !h) {
       error_ = "sizes are whole design units, got " + quoted(w_word) + " " + quoted(h_word);
       return std::nullopt;

@@ -3,8 +3,8 @@
 #include <set>
 #include <utility>
 
-#include "host/host.h"
-#include "host/panel_cfg_writer.h"
+#include "host/core/host.h"
+#include "host/panel/panel_cfg_writer.h"
 
 namespace live {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/live/edit_protocol.h"
-#include "host/panel_config.h"
+#include "host/panel/panel_config.h"
 
 namespace live {
 

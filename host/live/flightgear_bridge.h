@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <iosfwd>
 
-#include "host/live/flightgear_link.h"
-#include "host/live/flightgear_udp.h"
+#include "host/flight/flightgear_link.h"
+#include "host/flight/flightgear_udp.h"
 #include "host/live/live_panel.h"
 
 namespace live::flightgear {

@@ -7,12 +7,12 @@
 
 #include "frame/sim_vars.h"
 #include "host/live/edit_protocol.h"
-#include "host/live/flight_controls.h"
+#include "host/flight/flight_controls.h"
 #include "host/live/help_texts.h"
 #include "host/live/json.h"
 #include "host/live/mouse_map.h"
 #include "host/live/window_places.h"
-#include "host/scenario.h"
+#include "host/panel/scenario.h"
 
 namespace live {
 namespace {

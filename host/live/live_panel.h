@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
-#include "host/live/demo_flight.h"
+#include "host/flight/demo_flight.h"
 #include "host/live/picture.h"
 #include "host/live/protocol.h"
-#include "host/panel.h"
+#include "host/panel/panel.h"
 
 namespace live {
 

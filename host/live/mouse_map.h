@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/panel.h"
+#include "host/panel/panel.h"
 
 namespace live {
 

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "host/live/json.h"
-#include "host/panel_check.h"
+#include "host/panel/panel_check.h"
 
 namespace live {
 

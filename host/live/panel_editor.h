@@ -13,7 +13,7 @@
 
 #include "host/live/editor.h"
 #include "host/live/live_panel.h"
-#include "host/panel.h"
+#include "host/panel/panel.h"
 
 namespace live {
 

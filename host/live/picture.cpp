@@ -4,9 +4,9 @@
 #include <bit>
 #include <cmath>
 
-#include "host/failures.h"
-#include "host/needle_angle.h"
-#include "host/render/resample.h"
+#include "host/core/failures.h"
+#include "host/core/needle_angle.h"
+#include "render/resample.h"
 
 namespace live {
 namespace {

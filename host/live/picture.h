@@ -8,10 +8,10 @@
 #include <set>
 #include <vector>
 
-#include "host/panel.h"
-#include "host/render/canvas.h"
-#include "host/render/draw_list.h"
-#include "host/render/fonts.h"
+#include "host/panel/panel.h"
+#include "render/canvas.h"
+#include "render/draw_list.h"
+#include "render/fonts.h"
 
 namespace live {
 

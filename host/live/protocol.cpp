@@ -1,40 +1,11 @@
 #include "host/live/protocol.h"
 
-#include <charconv>
+#include "host/core/parse.h"
+
 #include <cmath>
 #include <optional>
 
 namespace live {
-
-std::vector<std::string_view> split_words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ') ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
-  }
-  return words;
-}
-
-std::optional<long long> integer(std::string_view word) {
-  long long v = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
-  return v;
-}
-
-std::optional<double> finite_number(std::string_view word) {
-  for (char c : word)
-    if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
-      return std::nullopt;
-  double v = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(v))
-    return std::nullopt;
-  return v;
-}
 
 namespace {
 
@@ -70,14 +41,14 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
                 std::to_string(kMaxMessageBytes) + ")");
   for (unsigned char c : bytes)
     if (c < 0x20 || c > 0x7E) return fail("message holds a byte that is not printable ASCII");
-  const std::vector<std::string_view> w = split_words(bytes);
+  const std::vector<std::string_view> w = host::split_words(bytes);
   if (w.empty()) return fail("empty message");
   const std::string_view kind = w[0];
   auto arity = [&](std::size_t n) { return w.size() == n + 1; };
   auto wrong_arity = [&](const char* form) { return fail("expected '" + std::string(form) + "'"); };
 
   auto window_ident = [&](std::string_view word) -> std::optional<const WindowBounds*> {
-    const auto v = integer(word);
+    const auto v = host::decimal_integer(word);
     if (!v) return std::nullopt;
     const WindowBounds* found = find_window(rules, *v);
     if (!found) return std::nullopt;
@@ -88,7 +59,7 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
     if (!arity(3)) return wrong_arity("press IDENT X Y");
     const auto win = window_ident(w[1]);
     if (!win) return fail("unknown window " + quoted(w[1]));
-    const auto x = integer(w[2]), y = integer(w[3]);
+    const auto x = host::decimal_integer(w[2]), y = host::decimal_integer(w[3]);
     if (!x || !y) return fail("press needs whole window pixels");
     if (*x < 0 || *y < 0 || *x >= (*win)->width || *y >= (*win)->height)
       return fail("press outside window " + std::to_string((*win)->ident));
@@ -96,7 +67,7 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
   }
   if (kind == "drag") {
     if (!arity(2)) return wrong_arity("drag X Y");
-    const auto x = integer(w[1]), y = integer(w[2]);
+    const auto x = host::decimal_integer(w[1]), y = host::decimal_integer(w[2]);
     if (!x || !y) return fail("drag needs whole window pixels");
     if (std::abs(*x) > kDragMarginPx || std::abs(*y) > kDragMarginPx)
       return fail("drag point out of range");
@@ -115,12 +86,12 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
   }
   if (kind == "set") {
     if (!arity(2)) return wrong_arity("set TOKEN VALUE");
-    const auto token = integer(w[1]);
+    const auto token = host::decimal_integer(w[1]);
     const VariableRange* range = nullptr;
     for (const VariableRange& r : rules.variables)
       if (token && *token == r.token) range = &r;
     if (!range) return fail("no flight control for token " + quoted(w[1]));
-    const auto value = finite_number(w[2]);
+    const auto value = host::finite_number(w[2]);
     if (!value) return fail("bad value " + quoted(w[2]));
     if (*value < range->min || *value > range->max)
       return fail("value " + quoted(w[2]) + " out of range for token " +
@@ -139,7 +110,7 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
   }
   if (kind == "zoom") {
     if (!arity(1)) return wrong_arity("zoom PERCENT");
-    const auto p = integer(w[1]);
+    const auto p = host::decimal_integer(w[1]);
     if (!p || *p < kMinZoomPercent || *p > kMaxZoomPercent || *p % kZoomStepPercent != 0)
       return fail("zoom must be " + std::to_string(kMinZoomPercent) + " to " +
                   std::to_string(kMaxZoomPercent) + " in steps of " +

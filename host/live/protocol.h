@@ -23,14 +23,9 @@
 #include <variant>
 #include <vector>
 
-namespace live {
+#include "host/flight/flight_controls.h"
 
-// The words of a message, split at blanks; and a word as a plain decimal
-// integer, or a finite plain decimal number (no "nan", "inf" or
-// hexadecimal), with nothing after it, for every message parser.
-std::vector<std::string_view> split_words(std::string_view text);
-std::optional<long long> integer(std::string_view word);
-std::optional<double> finite_number(std::string_view word);
+namespace live {
 
 inline constexpr std::size_t kMaxMessageBytes = 200;
 inline constexpr int kMinZoomPercent = 50;
@@ -75,10 +70,6 @@ using ClientMessage =
 struct WindowBounds {
   std::uint32_t ident = 0;
   int width = 0, height = 0;
-};
-struct VariableRange {
-  std::uint32_t token = 0;
-  double min = 0, max = 0;
 };
 struct MessageRules {
   std::vector<WindowBounds> windows;

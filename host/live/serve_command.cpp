@@ -5,9 +5,9 @@
 #include <optional>
 #include <ostream>
 
-#include "host/panel.h"
-#include "host/parse.h"
-#include "host/scenario.h"
+#include "host/panel/panel.h"
+#include "host/core/parse.h"
+#include "host/panel/scenario.h"
 
 #if PANEL_LIVE_SERVER
 #include "host/live/flightgear_bridge.h"

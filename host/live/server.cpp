@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "host/host.h"
+#include "host/core/host.h"
 
 namespace live {
 namespace {

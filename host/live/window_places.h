@@ -2,7 +2,7 @@
 // places its pop-ups on the screen: the screen here is the main window.
 #pragma once
 
-#include "host/panel_config.h"
+#include "host/panel/panel_config.h"
 
 namespace live {
 

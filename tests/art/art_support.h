@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "host/host.h"
-#include "host/render/bitmaps.h"
+#include "host/core/host.h"
+#include "host/core/bitmaps.h"
 
 namespace art_test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/record_text.h"
+#include "host/core/record_text.h"
 #include "host_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bitmap_resources.h"
-#include "host/host.h"
+#include "host/core/host.h"
 
 namespace {
 

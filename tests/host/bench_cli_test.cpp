@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli_run.h"
-#include "host/cli.h"
+#include "host/cli/cli.h"
 
 namespace {
 

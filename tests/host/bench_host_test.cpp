@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "frame/module_var.h"
-#include "host/parse.h"
-#include "host/safe_convert.h"
+#include "host/core/parse.h"
+#include "host/core/safe_convert.h"
 #include "host_fixture.h"
 
 namespace {

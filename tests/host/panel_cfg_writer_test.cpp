@@ -1,7 +1,7 @@
 // Writing an arranged panel back to panel.cfg: what was not edited stays byte
 // for byte, edits land on their own lines, and a save that fails part-way
 // leaves the old file whole.
-#include "host/panel_cfg_writer.h"
+#include "host/panel/panel_cfg_writer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "host/host.h"
-#include "host/panel_files.h"
+#include "host/core/host.h"
+#include "host/panel/panel_files.h"
 #include "test_folder.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // panel_bench check: the shipped configurations pass, and a configuration with
 // planted faults gets each of them reported at its line.
-#include "host/panel_check.h"
+#include "host/panel/panel_check.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cli_run.h"
-#include "host/cli.h"
+#include "host/cli/cli.h"
 
 namespace {
 

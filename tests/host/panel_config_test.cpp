@@ -1,13 +1,13 @@
 // The panel.cfg reader: every key it uses, comments and case, optional fields,
 // each error with its line, the lines kept for writing the file back, and
 // hostile files that must end in an error or a clean read.
-#include "host/panel_config.h"
+#include "host/panel/panel_config.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "host/host.h"
+#include "host/core/host.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/record_text.h"
+#include "host/core/record_text.h"
 
 namespace {
 

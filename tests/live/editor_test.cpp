@@ -8,8 +8,8 @@
 #include <string>
 
 #include "host/live/panel_editor.h"
-#include "host/panel_cfg_writer.h"
-#include "host/panel_files.h"
+#include "host/panel/panel_cfg_writer.h"
+#include "host/panel/panel_files.h"
 #include "test_folder.h"
 
 namespace {

@@ -14,12 +14,12 @@
 
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
-#include "host/live/flightgear_link.h"
-#include "host/live/flightgear_table.h"
+#include "host/flight/flightgear_link.h"
+#include "host/flight/flightgear_table.h"
 #include "host/live/live_panel.h"
-#include "host/panel.h"
-#include "host/panel_files.h"
-#include "host/simulator.h"
+#include "host/panel/panel.h"
+#include "host/panel/panel_files.h"
+#include "host/core/simulator.h"
 
 namespace {
 

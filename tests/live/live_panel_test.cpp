@@ -9,7 +9,7 @@
 #include <string>
 
 #include "frame/sim_vars.h"
-#include "host/live/flight_controls.h"
+#include "host/flight/flight_controls.h"
 #include "host/live/help_texts.h"
 #include "host/live/mouse_map.h"
 #include "host/live/serve_command.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/cli.h"
+#include "host/cli/cli.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The one decoder of device-independent bitmaps that both targets use: pure
 // black becomes transparent, rows run top to bottom, and broken data is
 // refused with the bitmap's name rather than read past its end.
-#include "host/render/bitmaps.h"
+#include "host/core/bitmaps.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "host/panel.h"
+#include "host/panel/panel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The drawing's own trigonometry agrees with the C library's to far below a
 // pixel, over every range the drawing uses.
-#include "host/render/det_math.h"
+#include "render/det_math.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Putting images on a canvas: what a command list leaves where one command
 // covers another, and placements too thin to show.
-#include "host/render/draw_image.h"
+#include "render/draw_image.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <utility>
 
-#include "host/render/draw_list.h"
+#include "render/draw_list.h"
 
 namespace {
 

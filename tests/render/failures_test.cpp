@@ -1,6 +1,6 @@
 // Failure keys through the test module's Failing gauge (one key per element,
 // see render_fixture.cpp) and the real modules' failure lists.
-#include "host/failures.h"
+#include "host/core/failures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Text placed anywhere: a baseline or pen position that is not a number or
 // lies far off the canvas draws nothing (and converts nothing out of range).
-#include "host/render/fonts.h"
+#include "render/fonts.h"
 
 #include <gtest/gtest.h>
 

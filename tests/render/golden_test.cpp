@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "host/cli.h"
+#include "host/cli/cli.h"
 #include "png_read.h"
 #include "render_support.h"
 
@@ -94,7 +94,7 @@ TEST(GoldenImages, EachElementKindAtItsOwnSizeAndScaled) {
   }
 }
 
-// The panel at night and under failures (host/render/lighting.h,
+// The panel at night and under failures (render/lighting.h,
 // host/failures.h): the Text gauge's luminous strings on its face, and the
 // Failing gauge's elements, each with a failure key of its own.
 TEST(GoldenImages, NightAndEachFailureAction) {

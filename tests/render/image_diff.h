@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "host/render/canvas.h"
+#include "render/canvas.h"
 
 namespace render_test {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/panel.h"
-#include "host/panel_files.h"
+#include "host/panel/panel.h"
+#include "host/panel/panel_files.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "cli_run.h"
 #include "frame/call_conv.h"
-#include "host/cli.h"
-#include "host/scenario.h"
+#include "host/cli/cli.h"
+#include "host/panel/scenario.h"
 #include "render_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "host/render/png.h"
+#include "render/png.h"
 #include "image_diff.h"
 #include "png_read.h"
 

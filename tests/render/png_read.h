@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/render/canvas.h"
+#include "render/canvas.h"
 
 namespace render_test {
 

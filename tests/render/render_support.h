@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "host/host.h"
-#include "host/panel.h"
-#include "host/render/png.h"
+#include "host/core/host.h"
+#include "host/panel/panel.h"
+#include "render/png.h"
 #include "image_diff.h"
 
 namespace render_test {

@@ -1,7 +1,7 @@
 // Scaling a bitmap for a placed gauge: factors too small to draw anything are
 // refused without converting their span to an integer, and a zoom beyond the
 // scaled-image limit is an error rather than an allocation.
-#include "host/render/resample.h"
+#include "render/resample.h"
 
 #include <gtest/gtest.h>
 

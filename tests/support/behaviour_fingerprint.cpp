@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "host/cli.h"
-#include "host/failures.h"
+#include "host/cli/cli.h"
+#include "host/core/failures.h"
 #include "host/live/live_panel.h"
 #include "host/live/serve_command.h"
-#include "host/panel.h"
-#include "host/scenario.h"
+#include "host/panel/panel.h"
+#include "host/panel/scenario.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +82,7 @@ void cli(const std::string& name, std::vector<std::string> args, bool files = tr
   } else {
     std::cout << name << " " << hex(h.h) << "\n";
   }
+  std::cout.flush();
 }
 
 void renders() {
@@ -156,7 +157,7 @@ struct Live {
   }
   void say(const std::string& name) {
     std::cout << name << " frames=" << frames << " patches=" << patch_count << " binary "
-              << hex(patches.h) << " text " << hex(texts.h) << "\n";
+              << hex(patches.h) << " text " << hex(texts.h) << std::endl;
   }
 };
 

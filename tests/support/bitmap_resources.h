@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "host/host.h"
+#include "host/core/host.h"
 
 namespace bitmap_resources {
 

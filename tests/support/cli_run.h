@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/cli.h"
+#include "host/cli/cli.h"
 
 namespace test_support {
 

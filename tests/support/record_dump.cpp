@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "frame/gauge_records.h"
-#include "host/host.h"
+#include "host/core/host.h"
 
 namespace {
 

@@ -1,0 +1,179 @@
+#include "host/cli/panel_cli.h"
+
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+
+#include "host/panel/panel.h"
+#include "host/core/parse.h"
+#include "host/core/bitmaps.h"
+#include "render/png.h"
+#include "host/panel/scenario.h"
+
+namespace host {
+namespace {
+
+struct RenderOptions {
+  std::string panel = "default";
+  std::string out_dir;
+  std::string main_png;
+  std::string gauge;  // MODULE!GAUGE for render-gauge
+  int width = 0, height = 0;
+  std::vector<std::string> scenarios;
+  std::vector<std::string> sets;  // scenario lines "set TOKEN VALUE"
+  std::vector<std::string> selection;
+  std::vector<std::string> light;     // scenario line "light LEVEL"
+  std::vector<std::string> failures;  // scenario lines "fail KEY"
+};
+
+RenderOptions parse_options(const std::vector<std::string>& args, bool single_gauge) {
+  RenderOptions o;
+  auto value = [&](std::size_t& i) -> const std::string& {
+    if (i + 1 >= args.size()) throw HostError("option " + args[i] + " needs a value");
+    return args[++i];
+  };
+  auto pixels = [&](const std::string& text) {
+    const auto v = parse_integer(text);
+    if (!v || *v < 1 || *v > 8192) throw HostError("bad size '" + text + "' (expected 1 to 8192)");
+    return static_cast<int>(*v);
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--panel" && !single_gauge)
+      o.panel = value(i);
+    else if (a == "--out")
+      (single_gauge ? o.main_png : o.out_dir) = value(i);
+    else if (a == "--main" && !single_gauge)
+      o.main_png = value(i);
+    else if (a == "--width" && single_gauge)
+      o.width = pixels(value(i));
+    else if (a == "--height" && single_gauge)
+      o.height = pixels(value(i));
+    else if (a == "--scenario")
+      o.scenarios.push_back(value(i));
+    else if (a == "--light")
+      o.light = {"light " + value(i)};
+    else if (a == "--fail")
+      o.failures.push_back("fail " + value(i));
+    else if (a == "--selection")
+      o.selection.push_back("select " + value(i));
+    else if (a == "--set") {
+      const std::string& s = value(i);
+      const auto eq = s.find('=');
+      if (eq == std::string::npos || eq == 0)
+        throw HostError("expected --set TOKEN=VALUE, got '" + s + "'");
+      o.sets.push_back("set " + s.substr(0, eq) + " " + s.substr(eq + 1));
+    } else if (single_gauge && o.gauge.empty() && a.rfind("--", 0) != 0)
+      o.gauge = a;
+    else
+      throw HostError("unknown argument '" + a + "'");
+  }
+  return o;
+}
+
+// Scenario files first, then the command line's values, then one frame.
+void prepare(Panel& panel, const RenderOptions& o) {
+  std::ostream quiet(nullptr);  // the scenario's click reports are not wanted here
+  Scenario scenario(panel.host(), quiet, &panel);
+  for (const std::string& file : o.scenarios) scenario.run_file(file);
+  int n = 0;
+  for (const std::string& line : o.sets) scenario.run_line(line, "--set", ++n);
+  n = 0;
+  for (const std::string& line : o.selection) scenario.run_line(line, "--selection", ++n);
+  for (const std::string& line : o.light) scenario.run_line(line, "--light", 1);
+  n = 0;
+  for (const std::string& line : o.failures) scenario.run_line(line, "--fail", ++n);
+  panel.update_all();
+}
+
+std::string file_name_for(const WindowConfig& w) {
+  std::string slug;
+  for (char c : w.name) {
+    const bool keep = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    const bool upper = c >= 'A' && c <= 'Z';
+    if (keep || upper)
+      slug += upper ? static_cast<char>(c - 'A' + 'a') : c;
+    else if (!slug.empty() && slug.back() != '-')
+      slug += '-';
+  }
+  while (!slug.empty() && slug.back() == '-') slug.pop_back();
+  return std::to_string(w.ident) + (slug.empty() ? "" : "-" + slug) + ".png";
+}
+
+void make_parent_dir(const std::string& file) {
+  const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (ec) throw HostError(parent.string() + ": cannot create folder");
+}
+
+void write(const render::Image& image, const std::string& path) {
+  try {
+    render::write_png(image, path);
+  } catch (const std::runtime_error& e) {
+    throw HostError(e.what());
+  }
+}
+
+}  // namespace
+
+int render_panel_command(Host& host, const std::vector<std::string>& args, std::ostream& out) {
+  const RenderOptions o = parse_options(args, false);
+  if (o.out_dir.empty() && o.main_png.empty())
+    throw HostError("render needs --out DIR or --main PNG");
+  Panel panel(host, panel_config_named(o.panel, host.gauges_dir));
+  prepare(panel, o);
+  // Every image is drawn before any file is written.
+  std::vector<std::pair<std::string, render::Image>> files;
+  const WindowConfig& main = panel.config().main_window();
+  if (!o.main_png.empty()) files.emplace_back(o.main_png, panel.render_window(main.ident));
+  if (!o.out_dir.empty())
+    for (const WindowConfig& w : panel.config().windows)
+      files.emplace_back((std::filesystem::path(o.out_dir) / file_name_for(w)).string(),
+                         panel.render_window(w.ident));
+  for (const auto& [path, image] : files) {
+    make_parent_dir(path);
+    write(image, path);
+  }
+  if (!o.main_png.empty()) out << "main window (" << main.name << "): " << o.main_png << "\n";
+  if (!o.out_dir.empty())
+    out << "windows: " << panel.config().windows.size() << " PNG files in " << o.out_dir << "\n";
+  return 0;
+}
+
+int render_gauge_command(Host& host, const std::vector<std::string>& args, std::ostream& out) {
+  const RenderOptions o = parse_options(args, true);
+  if (o.gauge.empty() || o.main_png.empty())
+    throw HostError("render-gauge needs MODULE!GAUGE and --out PNG");
+  const auto ref = parse_gauge_ref(o.gauge);
+  if (!ref) throw HostError("expected MODULE!GAUGE, got '" + o.gauge + "'");
+  const std::string& module_name = ref->module;
+  const std::string& gauge_name = ref->gauge;
+  // The gauge's own size, from its background bitmap.
+  LoadedModule& module = host.load_module(module_name);
+  const gauge::GaugeHeader* header = module.find_gauge(gauge_name);
+  if (!header) throw HostError("module " + module_name + " has no gauge '" + gauge_name + "'");
+  render::ModuleBitmaps bitmaps(module);
+  const render::Image* bg = bitmaps.get(header->elements[0]->resource_id);
+  if (!bg) throw HostError(o.gauge + " has no background bitmap");
+  const int width = o.width ? o.width : bg->width();
+  const int height =
+      o.height ? o.height
+               : std::max(1, static_cast<int>(width * double(bg->height()) / bg->width() + 0.5));
+
+  std::ostringstream text;
+  text << "[Window Titles]\nWindow00=" << o.gauge
+       << "\n[Window00]\nvisible=1\nident=0\nsize_mm=" << width << "," << height
+       << "\ngauge00=" << o.gauge << ", 0, 0, " << width << ", " << height << "\n";
+  PanelConfig config = parse_panel_config_text(text.str(), "render-gauge");
+  config.windows.front().background = render::Rgba{0, 0, 0, 0};
+  Panel panel(host, std::move(config));
+  prepare(panel, o);
+  render::Image image = panel.render_window(0);
+  make_parent_dir(o.main_png);
+  write(image, o.main_png);
+  out << o.gauge << ": " << o.main_png << " (" << width << " x " << height << ")\n";
+  return 0;
+}
+
+}  // namespace host

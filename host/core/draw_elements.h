@@ -1,0 +1,88 @@
+// Draws one placed gauge from its element records and the values of its last
+// update, in tree order (each element under its children, children in list
+// order), scaled to its placed size.
+//
+// What each kind shows:
+//  - static image: its bitmap at its position.
+//  - needle: its bitmap (drawn pointing right) turned about its pivot, which
+//    sits on the element position, to the angle its last update left
+//    (host/needle_angle.h).
+//  - icon: frame n is bitmap resource id + n; a negative index, one at or
+//    above the frame count, or a non-number draws nothing.
+//  - moving image: the strip (resource id) shows through its window (resource
+//    id + 1, at the position) so that the value's minimum shows the strip's
+//    first window-sized cell and the maximum its last; values beyond the range
+//    are held at its ends.
+//  - slider: its bitmap displaced by value times scale pixels on each axis.
+//  - string: the text in its face and colour, at most its maximum number of
+//    characters, in its box (centred where the placement flags say), the box
+//    filled with its background colour unless that is black, and the
+//    characters of a selection record matching the current selection in the
+//    highlight colour.
+//  - sprite: the texture scaled by its texture scales, with its middle on the
+//    gauge point given as texture centre, shifted by x and y times their
+//    factors, turned counter-clockwise by rotation times its factor degrees,
+//    seen only through its window (resource id + 1, corner at the position).
+//  A window bitmap lets its element show where the window is not black.
+//
+// Pure black in any bitmap is transparent. Each element is drawn in the
+// cockpit's light by its image flags (render/lighting.h): bitmaps,
+// string backgrounds and text alike; window bitmaps only mask. An element
+// with an active failure key is drawn as its action says (host/failures.h).
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "host/core/host.h"
+#include "render/canvas.h"
+#include "render/draw_list.h"
+#include "render/fonts.h"
+#include "host/core/image_cache.h"
+#include "render/lighting.h"
+
+namespace render {
+
+// What a gauge is seen under: the light, the active failure keys, and the
+// tick count that unsteady elements shake with.
+struct Conditions {
+  Lighting lighting;
+  const std::set<std::uint32_t>* failed_keys = nullptr;
+  double ticks = 0;
+};
+
+// Where a gauge lands on a canvas: its corner and its scale on each axis.
+struct Placement {
+  int x = 0, y = 0;
+  double scale_x = 1, scale_y = 1;
+};
+
+class GaugeDrawer {
+ public:
+  GaugeDrawer(host::GaugeInstance& gauge, ImageCache& images, FontLibrary& fonts);
+
+  host::GaugeInstance& gauge() const { return *gauge_; }
+  // Native size: the root bitmap's size (0 x 0 if the module has none).
+  int native_width() const { return native_w_; }
+  int native_height() const { return native_h_; }
+
+  // Draws the gauge, clipped to its placed rectangle and to `clip`: records
+  // its commands, then runs them.
+  void draw(Canvas& canvas, const PixelRect& clip, const Placement& at);
+  void record(DrawList& list, const PixelRect& clip, const Placement& at);
+
+  // The angle a needle is drawn at, by tree index (NaN for other elements).
+  double needle_angle(std::size_t tree_index) const;
+  // The simulator's current selection, for string highlights (0: none).
+  std::uint32_t selection = 0;
+  Conditions conditions;
+
+ private:
+  host::GaugeInstance* gauge_;
+  ImageCache* images_;
+  FontLibrary* fonts_;
+  int native_w_ = 0, native_h_ = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,37 @@
+// Bitmaps of every loaded module, and their copies scaled for the gauges
+// placed at other than their own size, each made once.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "host/core/bitmaps.h"
+#include "render/canvas.h"
+#include "render/lighting.h"
+
+namespace render {
+
+class ImageCache {
+ public:
+  // The module's bitmap scaled by sx, sy; null when the module has none.
+  const Image* get(const host::LoadedModule& module, std::int32_t number, double sx = 1,
+                   double sy = 1);
+  // A copy of an image (one of this cache's, or another that outlives it)
+  // under a shade; the image itself when the shade changes nothing.
+  const Image* shaded(const Image* image, const Shade& shade);
+  // Forgets a module's bitmaps (before it is unloaded).
+  void forget(const host::LoadedModule& module);
+
+ private:
+  std::map<const host::LoadedModule*, std::unique_ptr<ModuleBitmaps>> modules_;
+  std::map<std::tuple<const host::LoadedModule*, std::int32_t, double, double>,
+           std::unique_ptr<Image>>
+      scaled_;
+  std::map<std::tuple<const Image*, std::uint16_t, std::uint16_t, std::uint16_t>,
+           std::unique_ptr<Image>>
+      shaded_;
+};
+
+}  // namespace render

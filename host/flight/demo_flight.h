@@ -1,0 +1,31 @@
+// The demo flight: run-up, take-off, a climbing turn, cruise and a descent
+// to landing, flown over and over, moving the flight controls smoothly so
+// that every needle, drum and card of the panel moves. It starts by moving
+// each value from where it stands to the run-up.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/core/simulator.h"
+
+namespace live {
+
+class DemoFlight {
+ public:
+  // Starts at the simulator's current values.
+  void start(const host::Simulator& sim);
+  void stop() { running_ = false; }
+  bool running() const { return running_; }
+  // Sets the flight controls for `seconds` after the start, through the
+  // variable store.
+  void apply(host::Simulator& sim, double seconds) const;
+
+  static double lap_seconds();  // one circuit, after the first blend
+
+ private:
+  bool running_ = false;
+  std::vector<double> from_;  // pilot values at the start
+};
+
+}  // namespace live

@@ -1,0 +1,246 @@
+#include "host/panel/scenario.h"
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "host/core/failures.h"
+#include "host/panel/panel.h"
+#include "host/core/parse.h"
+#include "host/core/record_text.h"
+
+namespace host {
+namespace {
+
+constexpr std::int64_t kMaxRuns = 1000000;  // of frame and repeat
+constexpr std::int64_t kMaxId = 0xFFFFFFFF;
+
+std::vector<std::string> words_of(const std::string& line) {
+  std::istringstream in(line.substr(0, line.find('#')));
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+}  // namespace
+
+struct Scenario::Command {
+  const char* name;
+  std::size_t min_words, max_words;  // with the command's own
+  bool needs_panel;
+  void (Scenario::*run)(const Words& w);
+};
+
+const Scenario::Command Scenario::kCommands[] = {
+    {"gauges", 2, 2, false, &Scenario::gauges},
+    {"place", 2, 4, false, &Scenario::place},
+    {"set", 3, 3, false, &Scenario::set},
+    {"ticks", 2, 2, false, &Scenario::ticks},
+    {"frame", 1, 2, false, &Scenario::frame},
+    {"window", 3, 3, false, &Scenario::window},
+    {"click", 4, 4, false, &Scenario::press},
+    {"press", 4, 4, false, &Scenario::press},
+    {"repeat", 1, 2, false, &Scenario::repeat},
+    {"drag", 3, 3, false, &Scenario::drag},
+    {"release", 1, 1, false, &Scenario::release},
+    {"print", 2, 3, false, &Scenario::print},
+    {"click-window", 4, 4, true, &Scenario::press_window},
+    {"press-window", 4, 4, true, &Scenario::press_window},
+    {"select", 2, 2, true, &Scenario::select},
+    {"light", 2, 2, true, &Scenario::light},
+    {"fail", 2, 2, false, &Scenario::fail},
+    {"repair", 2, 2, false, &Scenario::fail},
+};
+
+void Scenario::run_file(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw HostError(path + ": cannot open scenario");
+  run_stream(in, path);
+}
+
+void Scenario::run_stream(std::istream& in, const std::string& source) {
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) run_line(line, source, n);
+}
+
+void Scenario::run_line(const std::string& line, const std::string& source, int line_number) {
+  where_ = source + ":" + std::to_string(line_number) + ": ";
+  const Words w = words_of(line);
+  if (w.empty()) return;
+  try {
+    for (const Command& c : kCommands) {
+      if (w[0] != c.name) continue;
+      if (w.size() < c.min_words || w.size() > c.max_words)
+        throw HostError("wrong number of words for '" + w[0] + "'");
+      if (c.needs_panel && !panel_) throw HostError("'" + w[0] + "' needs a panel");
+      (this->*c.run)(w);
+      return;
+    }
+    throw HostError("unknown command '" + w[0] + "'");
+  } catch (const HostError& e) {
+    const std::string msg = e.what();
+    if (msg.rfind(where_, 0) == 0) throw;
+    throw HostError(where_ + msg);
+  }
+}
+
+std::int64_t Scenario::integer(const std::string& text, std::int64_t lo, std::int64_t hi,
+                               const char* what) const {
+  const auto v = parse_integer(text);
+  if (!v) throw HostError("not an integer: '" + text + "'");
+  if (*v < lo || *v > hi)
+    throw HostError(std::string("bad ") + what + ": '" + text + "' (expected " +
+                    std::to_string(lo) + " to " + std::to_string(hi) + ")");
+  return *v;
+}
+
+int Scenario::coordinate(const std::string& text) const {
+  return static_cast<int>(
+      integer(text, -kMaxPointerCoordinate, kMaxPointerCoordinate, "coordinate"));
+}
+
+GaugeInstance& Scenario::gauge_named(const std::string& name) {
+  if (auto it = placed_.find(name); it != placed_.end()) return *it->second;
+  if (const auto ref = parse_gauge_ref(name))
+    for (auto& g : host_.gauges())
+      if (g->module().name() == ref->module && g->name() == ref->gauge) return *g;
+  throw HostError("no gauge placed as '" + name + "'");
+}
+
+void Scenario::gauges(const Words& w) { host_.gauges_dir = w[1]; }
+
+void Scenario::place(const Words& w) {
+  const auto ref = parse_gauge_ref(w[1]);
+  if (!ref) throw HostError("expected MODULE!GAUGE, got '" + w[1] + "'");
+  if (w.size() != 2 && w[2] != "as") throw HostError("expected 'as NAME'");
+  if (w.size() == 3) throw HostError("expected 'as NAME'");
+  placed_[w.size() == 4 ? w[3] : ref->gauge] = &host_.place_gauge(ref->module, ref->gauge);
+}
+
+void Scenario::set(const Words& w) {
+  const auto token = static_cast<std::uint32_t>(integer(w[1], 1, kMaxId, "variable token"));
+  if (w[2].rfind("0x", 0) == 0) {
+    host_.sim().set_code(token, static_cast<std::uint32_t>(integer(w[2], 0, kMaxId, "code")));
+    return;
+  }
+  const auto v = parse_number(w[2]);
+  if (!v) throw HostError("not a number: '" + w[2] + "'");
+  host_.sim().set(token, *v);
+}
+
+void Scenario::ticks(const Words& w) {
+  const auto v = parse_number(w[1]);
+  if (!v) throw HostError("not a number: '" + w[1] + "'");
+  host_.sim().advance_ticks(*v);
+}
+
+void Scenario::frame(const Words& w) {
+  const auto n = w.size() == 2 ? integer(w[1], 0, kMaxRuns, "frame count") : 1;
+  for (std::int64_t i = 0; i < n; ++i) host_.frame();
+}
+
+void Scenario::window(const Words& w) {
+  const auto ident = static_cast<std::uint32_t>(integer(w[1], 0, kMaxId, "window ident"));
+  if (w[2] != "shown" && w[2] != "hidden")
+    throw HostError("expected shown or hidden, got '" + w[2] + "'");
+  host_.windows().declare(ident, w[2] == "shown");
+}
+
+void Scenario::report_press(const Words& w, int x, int y, const MouseResult& r) {
+  out_ << w[0] << " " << w[1] << " (" << x << ", " << y << "): " << (r.hit ? "hit" : "no area")
+       << "\n";
+}
+
+void Scenario::press(const Words& w) {
+  GaugeInstance& g = gauge_named(w[1]);
+  const int x = coordinate(w[2]), y = coordinate(w[3]);
+  const MouseResult r = host_.press(g, x, y);
+  held_on_window_ = false;
+  if (w[0] == "click") host_.release();
+  report_press(w, x, y, r);
+}
+
+void Scenario::press_window(const Words& w) {
+  const auto ident = static_cast<std::uint32_t>(integer(w[1], 0, kMaxId, "window ident"));
+  const int x = coordinate(w[2]), y = coordinate(w[3]);
+  const MouseResult r = panel_->press(ident, x, y);
+  held_on_window_ = true;
+  if (w[0] == "click-window") panel_->release();
+  report_press(w, x, y, r);
+}
+
+void Scenario::repeat(const Words& w) {
+  const auto n = w.size() == 2 ? integer(w[1], 0, kMaxRuns, "repeat count") : 1;
+  for (std::int64_t i = 0; i < n; ++i) host_.repeat();
+}
+
+void Scenario::drag(const Words& w) {
+  const int x = coordinate(w[1]), y = coordinate(w[2]);
+  if (held_on_window_ && panel_)
+    panel_->drag_to(x, y);
+  else
+    host_.drag_to(x, y);
+}
+
+void Scenario::release(const Words&) { host_.release(); }
+
+void Scenario::select(const Words& w) {
+  panel_->set_selection(static_cast<std::uint32_t>(integer(w[1], 0, kMaxId, "selection")));
+}
+
+void Scenario::light(const Words& w) {
+  const auto level = render::light_level_named(w[1]);
+  if (!level) throw HostError("unknown light '" + w[1] + "' (expected day, dusk or night)");
+  panel_->set_light(*level);
+}
+
+void Scenario::fail(const Words& w) {
+  const auto key = failure_key(w[1]);
+  if (!key) throw HostError("unknown failure '" + w[1] + "' (expected a key from 1 or a name)");
+  if (w[0] == "fail")
+    host_.failed_keys.insert(*key);
+  else
+    host_.failed_keys.erase(*key);
+}
+
+void Scenario::print(const Words& w) {
+  const std::string& what = w[1];
+  if (what == "events" && w.size() == 2) {
+    for (const SentEvent& e : host_.events())
+      out_ << "event " << record_text::event_hex(e.id) << " value " << e.value
+           << (e.from_module ? " (module)" : " (mouse)") << "\n";
+  } else if (what == "windows" && w.size() == 2) {
+    out_ << "windows shown:";
+    for (std::uint32_t id : host_.windows().shown()) out_ << " " << id;
+    out_ << "\n";
+  } else if (what == "calls" && w.size() == 2) {
+    for (const ServiceCall& c : host_.calls())
+      out_ << c.service << "(" << c.arg0 << ", " << c.arg1 << ") -> " << c.result << "\n";
+  } else if (what == "vars" && w.size() == 2) {
+    for (const auto& [token, value] : host_.sim().variables())
+      out_ << "var " << token << " = " << record_text::number(value) << "\n";
+  } else if (what == "var" && w.size() == 3) {
+    const auto token = integer(w[2], 0, kMaxId, "variable token");
+    out_ << "var " << token << " = "
+         << record_text::number(host_.sim().get(static_cast<std::uint32_t>(token))) << "\n";
+  } else if (what == "elements" && w.size() == 3) {
+    out_ << record_text::element_states(gauge_named(w[2]));
+  } else {
+    throw HostError("cannot print '" + what + "'");
+  }
+}
+
+void Scenario::report() {
+  out_ << "events sent:";
+  if (host_.events().empty()) out_ << " none";
+  for (const SentEvent& e : host_.events())
+    out_ << " " << record_text::event_hex(e.id) << "=" << e.value;
+  out_ << "\nwindows shown:";
+  const auto shown = host_.windows().shown();
+  if (shown.empty()) out_ << " none";
+  for (std::uint32_t id : shown) out_ << " " << id;
+  out_ << "\n";
+}
+
+}  // namespace host

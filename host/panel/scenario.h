@@ -1,0 +1,87 @@
+// Scenarios: one command a line, run against a host and, where there is one,
+// the panel placed in it. Commands:
+//   gauges DIR                     where modules are looked up by name
+//   place MODULE!GAUGE [as NAME]   place a gauge (loading its module); NAME defaults to GAUGE
+//   set TOKEN VALUE                set a simulator variable (0x.. for packed codes)
+//   ticks N                        advance the tick count
+//   frame [N]                      one frame of every placed gauge, N times
+//   window IDENT shown|hidden      show or hide a panel window
+//   click GAUGE X Y                click at a gauge point; GAUGE is a NAME from place,
+//                                  or MODULE!GAUGE for the first gauge placed so
+//   press GAUGE X Y                press and hold at a gauge point
+//   repeat [N]                     N repeats of the held area
+//   drag X Y                       drag the held area to a point of the gauge or window pressed
+//   release                        let go
+//   fail KEY|NAME                  make a failure key active (host/failures.h)
+//   repair KEY|NAME                end it
+//   print events|windows|calls|vars | print var TOKEN | print elements GAUGE
+// With a panel, also:
+//   click-window IDENT X Y         click at a window point: the topmost gauge with an area there
+//                                  takes it
+//   press-window IDENT X Y         press and hold at a window point
+//   select ID                      the simulator's current selection (string highlights)
+//   light day|dusk|night           the light outside (render/lighting.h)
+// Points are pixels, at most kMaxPointerCoordinate either way from 0. '#' starts
+// a comment. Errors name the file and line.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/core/host.h"
+
+namespace host {
+
+class Panel;
+
+class Scenario {
+ public:
+  Scenario(Host& host, std::ostream& out, Panel* panel = nullptr)
+      : host_(host), out_(out), panel_(panel) {}
+  // Runs one line; throws HostError "<source>:<line>: ...".
+  void run_line(const std::string& line, const std::string& source, int line_number);
+  void run_stream(std::istream& in, const std::string& source);
+  void run_file(const std::string& path);
+  // The closing report: events sent and windows shown.
+  void report();
+
+ private:
+  using Words = std::vector<std::string>;
+  struct Command;
+  static const Command kCommands[];
+
+  void gauges(const Words& w);
+  void place(const Words& w);
+  void set(const Words& w);
+  void ticks(const Words& w);
+  void frame(const Words& w);
+  void window(const Words& w);
+  void press(const Words& w);
+  void press_window(const Words& w);
+  void repeat(const Words& w);
+  void drag(const Words& w);
+  void release(const Words& w);
+  void select(const Words& w);
+  void light(const Words& w);
+  void fail(const Words& w);
+  void print(const Words& w);
+
+  GaugeInstance& gauge_named(const std::string& name);
+  std::int64_t integer(const std::string& text, std::int64_t lo, std::int64_t hi,
+                       const char* what) const;
+  int coordinate(const std::string& text) const;
+  void report_press(const Words& w, int x, int y, const MouseResult& r);
+
+  Host& host_;
+  std::ostream& out_;
+  Panel* panel_;
+  std::map<std::string, GaugeInstance*> placed_;
+  std::string where_;
+  // Whether the held press was made at a window point, for drag coordinates.
+  bool held_on_window_ = false;
+};
+
+}  // namespace host
