@@ -44,10 +44,10 @@ took "browser tests"
 
 begin
 # The fuzz targets, built with clang and libFuzzer, run once on every corpus
-# file and every kept finding: no random search (that is ./fuzz.sh).
+# file and every kept finding: no random search (that is scripts/fuzz.sh).
 fuzz_log=build/fuzz-replay.log
 if cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target fuzz_targets; then
-  fuzz/replay.sh build/fuzz 2>&1 | tee "$fuzz_log" || fail=1
+  scripts/fuzz-replay.sh build/fuzz 2>&1 | tee "$fuzz_log" || fail=1
 else
   echo "fuzz replay: 0 passed, 1 failed (the fuzz targets did not build)" | tee "$fuzz_log"
   fail=1
@@ -64,7 +64,7 @@ took "wine setup"
 
 # Wine's helper processes outlive each program and would hold the output pipe
 # open: each Windows step stops wine's server when it is done.
-stop_wine() { sh cmake/wine-run.sh --stop >/dev/null 2>&1 </dev/null; }
+stop_wine() { sh scripts/wine-run.sh --stop >/dev/null 2>&1 </dev/null; }
 begin
 (cd build/win32 && ctest --output-on-failure 2>&1 </dev/null | tee ../win32-ctest.log) || fail=1
 stop_wine
@@ -74,7 +74,7 @@ took "Windows suite under wine"
 
 # The same panel drawn natively and by the Windows bench from the real DLLs.
 begin
-compare=$(sh tests/render/compare_native_wine.sh build/native build/win32 2>&1 </dev/null) || fail=1
+compare=$(sh scripts/compare-native-wine.sh build/native build/win32 2>&1 </dev/null) || fail=1
 stop_wine
 echo "$compare"
 compare_summary=$(echo "$compare" | tail -n 1)

@@ -6,9 +6,9 @@
 # mouse, text inputs, renderer). A finding's input is kept in
 # fuzz/regressions/TARGET/, which ./test.sh replays from then on.
 #
-#   ./fuzz.sh [SECONDS]      FUZZ_LOG=DIR keeps each target's libFuzzer logs there
+#   scripts/fuzz.sh [SECONDS]      FUZZ_LOG=DIR keeps each target's libFuzzer logs there
 set -uo pipefail
-cd "$(dirname "$0")"
+cd "$(dirname "$0")/.."
 budget=${1:-600}
 case $budget in '' | *[!0-9]*) echo "fuzz.sh: SECONDS must be a whole number, not '$budget'" >&2; exit 2 ;; esac
 [ "$budget" -ge 24 ] || { echo "fuzz.sh: SECONDS must be at least 24" >&2; exit 2; }

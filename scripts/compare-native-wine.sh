@@ -1,5 +1,5 @@
 #!/bin/sh
-# compare_native_wine.sh BUILD_NATIVE BUILD_WIN32 [DIFF_DIR]
+# compare-native-wine.sh BUILD_NATIVE BUILD_WIN32 [DIFF_DIR]
 # Renders every window of the default panel in the cruise flight state with the
 # native bench and with the Windows bench under wine (loading the real DLLs and
 # their bitmap resources), and compares the PNG files byte for byte. For each
@@ -12,7 +12,7 @@ if [ $# -lt 2 ] || [ $# -gt 3 ]; then
   echo "usage: $0 BUILD_NATIVE BUILD_WIN32 [DIFF_DIR]" >&2
   exit 2
 fi
-src=$(cd "$(dirname "$0")/../.." && pwd)
+src=$(cd "$(dirname "$0")/.." && pwd)
 native=$(cd "$1" && pwd)
 win32=$(cd "$2" && pwd)
 diffs=${3:-$win32/render-differences}
@@ -22,9 +22,9 @@ trap 'rm -rf "$out"' EXIT
 
 (cd "$native" && ./host/panel_bench render --gauges gauges --scenario "$state" --out "$out/native") >/dev/null
 status=0
-(cd "$win32" && sh "$src/cmake/wine-run.sh" host/panel_bench.exe render --gauges gauges --scenario "$state" \
+(cd "$win32" && sh "$src/scripts/wine-run.sh" host/panel_bench.exe render --gauges gauges --scenario "$state" \
   --out "$out/win32") >"$out/wine.log" 2>&1 </dev/null || status=$?
-sh "$src/cmake/wine-run.sh" --stop >/dev/null 2>&1 </dev/null
+sh "$src/scripts/wine-run.sh" --stop >/dev/null 2>&1 </dev/null
 if [ "$status" -ne 0 ]; then
   echo "the Windows bench failed under wine (exit $status):" >&2
   cat "$out/wine.log" >&2

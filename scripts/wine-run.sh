@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs a 32-bit Windows program under wine for ctest, with quiet output.
-#   wine-run.sh PROGRAM [ARG...]   runs the program, then stops wine's server
-#   wine-run.sh --stop             stops this prefix's wineserver alone
+#   scripts/wine-run.sh PROGRAM [ARG...]   runs the program, then stops wine's server
+#   scripts/wine-run.sh --stop             stops this prefix's wineserver alone
 # Wine's helper processes (services, explorer) outlive the program and hold
 # its output open, so that whoever reads it waits minutes for them: stopping
 # the server when the program is done ends them with it.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target once on each of its corpus files and kept findings
 # (no random search): a target that reports on any of them fails.
-#   fuzz/replay.sh BUILD_DIR        (build/fuzz)
+#   scripts/fuzz-replay.sh BUILD_DIR        (build/fuzz)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/fuzz}/fuzz
