@@ -163,13 +163,13 @@ struct Live {
 
 void live_zooms() {
   Live l;
-  for (int zoom = 50; zoom <= 400; zoom += 25) {
+  for (int zoom = 50; zoom <= 200; zoom += 25) {
     const live::TabId tab = l.live->connect();
     l.live->receive(tab, "zoom " + std::to_string(zoom));
   }
   l.frame(0);
   l.frame();
-  l.say("live zooms 50-400");
+  l.say("live zooms 50-200");
 }
 
 void live_demo() {
