@@ -238,7 +238,10 @@ int main(int argc, char** argv) {
   }
   src = argv[1];
   gauges = argv[2];
-  scratch = fs::temp_directory_path() / ("behaviour_fingerprint." + std::to_string(::getpid()));
+  // Relative to the build folder it runs in, so that the paths the renders
+  // print are the same in every checkout.
+  scratch = "fingerprint-scratch";
+  fs::remove_all(scratch);
   fs::create_directories(scratch);
   renders();
   click_grid();
