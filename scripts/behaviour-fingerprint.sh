@@ -27,5 +27,7 @@ modules="RadioStack FlightInstruments FlightInstrumentsVfr NavInstruments Engine
   # shellcheck disable=SC2086
   ./tests/record_dump gauges $modules
   ./tests/record_dump gauges-no-tach FlightInstruments
-  ./tests/behaviour_fingerprint "$src" gauges
+  # The source folder named from the build folder, so that no path in the
+  # output depends on where the checkout is.
+  ./tests/behaviour_fingerprint ../.. gauges
 } >"$out"
