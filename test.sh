@@ -26,6 +26,17 @@ grep -q 'tests passed, 0 tests failed' build/native-ctest.log || fail=1
 took "native suite"
 
 begin
+# The page's own functions (messages, zoom choice, patch headers, snapping,
+# pilot units), under Node's test runner: no browser, no packages.
+page_log=build/page-tests.log
+node --test --test-reporter=tap tests/page/ 2>&1 | tee "$page_log"
+page_pass=$(sed -n 's/^# pass //p' "$page_log" | tail -n 1)
+page_fail=$(sed -n 's/^# fail //p' "$page_log" | tail -n 1)
+page_summary="${page_pass:-0} passed, ${page_fail:-?} failed"
+[ "${page_fail:-1}" = 0 ] && [ "${page_pass:-0}" -gt 0 ] || fail=1
+took "page unit tests"
+
+begin
 # The live panel clicked in a real browser: Debian's chromium, headless,
 # driven by Playwright from npm (no browser download).
 browser_log=build/browser-tests.log
@@ -85,6 +96,7 @@ echo "time taken:"
 printf '  %s\n' "${timings[@]}"
 echo "renders, native against wine: ${compare_summary:-not compared}"
 echo "native suite: ${native_summary:-no summary}"
+echo "page unit tests (node): $page_summary"
 echo "browser tests (live panel in chromium): $browser_summary"
 echo "${fuzz_summary:-fuzz replay: no summary}"
 echo "win32 suite under wine: ${win32_summary:-no summary}"

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_error(m.ok, m.error);
   if (!m.ok) return 0;
   if (const auto* zoom = std::get_if<live::ZoomMessage>(&m.message))
-    if (zoom->percent < live::kMinZoomPercent || zoom->percent > live::kMaxZoomPercent)
+    if (zoom->zoom_percent < live::kMinZoomPercent || zoom->zoom_percent > live::kMaxZoomPercent)
       std::abort();
   if (const auto* press = std::get_if<live::PressMessage>(&m.message))
     if (!known_window(press->ident)) std::abort();

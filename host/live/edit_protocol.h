@@ -1,6 +1,6 @@
-// Edits of the panel's arrangement, from the page's edit mode. Each is one
-// line of ASCII words after "edit", checked against the panel being edited
-// before anything acts on it (as protocol.h):
+// Edits of the panel's arrangement, from the page's edit mode: messages of
+// the page protocol (protocol.h). Each is one line of ASCII words after
+// "edit", checked against the panel being edited before anything acts on it:
 //
 //   edit move IDENT INDEX X Y            gauge INDEX of window IDENT to X, Y
 //   edit resize IDENT INDEX W H          its size in design units
@@ -13,6 +13,7 @@
 //   edit window-background IDENT R G B   the colour behind the gauges
 //   edit window-background IDENT FILE    a bitmap of the panel folder (FILE.bmp), or none
 //   edit undo | edit redo | edit save
+//   edit state                           asks for the arrangement message
 //
 // Positions lie within the window; sizes are positive and at most the window's.
 #pragma once
@@ -24,10 +25,9 @@
 #include <variant>
 #include <vector>
 
-namespace live {
+#include "host/live/protocol.h"
 
-inline constexpr std::size_t kMaxWindowTitleBytes = 64;
-inline constexpr std::size_t kMaxBitmapNameBytes = 64;
+namespace live {
 
 struct MoveGaugeEdit {
   std::uint32_t ident = 0;

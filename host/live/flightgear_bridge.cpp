@@ -4,7 +4,7 @@
 #include <ostream>
 #include <span>
 
-#include "host/live/json.h"
+#include "host/live/bench_messages.h"
 
 namespace live::flightgear {
 namespace {
@@ -40,9 +40,7 @@ void Bridge::after_frame(double now_s) {
 
   // Every tab hears how the link fares, once a second and as soon as it joins.
   if (now_s - status_sent_s_ >= kStatusIntervalSeconds || live_->tabs() > tabs_told_) {
-    live_->send_to_all("{\"type\":\"link\",\"receiving\":" +
-                       std::string(link_.receiving(now_s) ? "true" : "false") +
-                       ",\"text\":" + json_string(link_.status(now_s)) + "}");
+    live_->send_to_all(link_message(link_.receiving(now_s), link_.status(now_s)));
     status_sent_s_ = now_s;
   }
   tabs_told_ = live_->tabs();

@@ -6,12 +6,9 @@
 #include <sstream>
 
 #include "frame/sim_vars.h"
-#include "host/live/edit_protocol.h"
 #include "host/flight/flight_controls.h"
-#include "host/live/help_texts.h"
-#include "host/live/json.h"
-#include "host/live/mouse_map.h"
-#include "host/live/window_places.h"
+#include "host/live/bench_messages.h"
+#include "host/live/edit_protocol.h"
 #include "host/panel/scenario.h"
 
 namespace live {
@@ -21,36 +18,6 @@ namespace var = gauge::var;
 
 // The clock's hour hand reads hours 0 to 11.
 constexpr double kClockHours = 12;
-
-// The header of a picture patch, little-endian: kind, zoom percent, window
-// ident, then x, y, width and height in pixels of the zoomed window.
-constexpr std::uint8_t kPatchKind = 1;
-constexpr std::size_t kPatchHeaderBytes = 16;
-
-void put16(std::string& s, std::uint32_t v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(std::string& s, std::uint32_t v) {
-  put16(s, v & 0xFFFF);
-  put16(s, v >> 16);
-}
-
-const char* kind_name(ControlKind k) {
-  switch (k) {
-    case ControlKind::kNumber:
-      return "number";
-    case ControlKind::kComFrequency:
-      return "com";
-    case ControlKind::kNavFrequency:
-      return "nav";
-    case ControlKind::kSquawk:
-      return "squawk";
-    case ControlKind::kAdfFrequency:
-      return "adf";
-  }
-  return "number";
-}
 
 }  // namespace
 
@@ -98,7 +65,7 @@ std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes)
   if (edit_handler_ && is_edit_message(bytes)) return edit_handler_(tab, bytes);
   const ParsedMessage parsed = parse_message(bytes, rules_);
   if (!parsed.ok) {
-    send_text(tab, "{\"type\":\"error\",\"message\":" + json_string(parsed.error) + "}");
+    send_text(tab, error_message(parsed.error));
     return parsed.error;
   }
   act(tab, parsed.message);
@@ -106,8 +73,7 @@ std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes)
 }
 
 std::optional<std::string> LivePanel::reject(TabId tab, const std::string& reason) {
-  if (tabs_.count(tab))
-    send_text(tab, "{\"type\":\"error\",\"message\":" + json_string(reason) + "}");
+  if (tabs_.count(tab)) send_text(tab, error_message(reason));
   return reason;
 }
 
@@ -116,8 +82,7 @@ void LivePanel::act(TabId tab, const ClientMessage& message) {
   if (auto* m = std::get_if<PressMessage>(&message)) {
     if (!host.windows().is_shown(m->ident)) {
       // A tab that has not yet heard that the window closed.
-      send_text(tab, "{\"type\":\"error\",\"message\":\"window " + std::to_string(m->ident) +
-                         " is not shown\"}");
+      send_text(tab, error_message("window " + std::to_string(m->ident) + " is not shown"));
       return;
     }
     const host::MouseResult r = panel_->press(m->ident, m->x, m->y);
@@ -135,7 +100,7 @@ void LivePanel::act(TabId tab, const ClientMessage& message) {
   } else if (auto* s = std::get_if<SetVariableMessage>(&message)) {
     if (const FlightControl* control = flight_control(s->token))
       if (auto error = apply_control(host.sim(), *control, s->value))
-        send_text(tab, "{\"type\":\"error\",\"message\":" + json_string(*error) + "}");
+        send_text(tab, error_message(*error));
   } else if (auto* p = std::get_if<PresetMessage>(&message)) {
     demo_.stop();
     apply_preset(p->preset);
@@ -149,10 +114,10 @@ void LivePanel::act(TabId tab, const ClientMessage& message) {
     for (const auto& [id, t] : tabs_) send_text(id, demo_message());
   } else if (auto* z = std::get_if<ZoomMessage>(&message)) {
     Tab& t = tabs_.at(tab);
-    if (t.zoom_percent != z->percent) {
-      t.zoom_percent = z->percent;
+    if (t.zoom_percent != z->zoom_percent) {
+      t.zoom_percent = z->zoom_percent;
       t.needs_everything = true;
-      const int keep = z->percent;
+      const int keep = z->zoom_percent;
       for (auto it = pictures_.begin(); it != pictures_.end();) {
         bool used = it->first == keep;
         for (const auto& [id, other] : tabs_) used = used || other.zoom_percent == it->first;
@@ -289,7 +254,7 @@ void LivePanel::frame(double now_seconds) {
       if (t.zoom_percent != zoom) continue;
       if (t.needs_everything) {
         send_text(id, panel_message());
-        send_text(id, "{\"type\":\"zoom\",\"percent\":" + std::to_string(zoom) + "}");
+        send_text(id, zoom_message(zoom));
         send_text(id, windows_message());
         send_text(id, demo_message());
         send_text(id, vars_message(true));
@@ -326,14 +291,12 @@ void LivePanel::send_patch(TabId tab, const ZoomedPicture& picture, const Window
   if (r.empty()) return;
   Outgoing o{tab, true, {}};
   o.bytes.reserve(kPatchHeaderBytes + static_cast<std::size_t>(r.x1 - r.x0) * (r.y1 - r.y0) * 4);
-  o.bytes += static_cast<char>(kPatchKind);
-  o.bytes += '\0';
-  put16(o.bytes, static_cast<std::uint32_t>(picture.zoom_percent()));
-  put32(o.bytes, patch.ident);
-  put16(o.bytes, static_cast<std::uint32_t>(r.x0));
-  put16(o.bytes, static_cast<std::uint32_t>(r.y0));
-  put16(o.bytes, static_cast<std::uint32_t>(r.x1 - r.x0));
-  put16(o.bytes, static_cast<std::uint32_t>(r.y1 - r.y0));
+  append_patch_header(o.bytes, {.zoom_percent = picture.zoom_percent(),
+                                .ident = patch.ident,
+                                .x = r.x0,
+                                .y = r.y0,
+                                .width = r.x1 - r.x0,
+                                .height = r.y1 - r.y0});
   pixels_.clear();
   picture.copy_patch(patch, pixels_);
   o.bytes.append(reinterpret_cast<const char*>(pixels_.data()), pixels_.size());
@@ -341,68 +304,18 @@ void LivePanel::send_patch(TabId tab, const ZoomedPicture& picture, const Window
 }
 
 std::string LivePanel::panel_message() {
-  std::string s = "{\"type\":\"panel\",\"tick_rate\":" + json_number(kTicksPerSecond) +
-                  ",\"editable\":" + (edit_handler_ ? "true" : "false") + ",\"windows\":[";
-  int order = 0;
-  bool first = true;
-  const host::WindowConfig& screen = panel_->config().main_window();
-  for (const host::WindowConfig& w : panel_->config().windows) {
-    const WindowPlace place = window_place(w, screen, order++);
-    s += std::string(first ? "" : ",") + "{\"ident\":" + std::to_string(w.ident) +
-         ",\"title\":" + json_string(w.name) + ",\"main\":" + (w.main ? "true" : "false") +
-         ",\"menu\":" + (w.nomenu ? "false" : "true") + ",\"zorder\":" + std::to_string(w.zorder) +
-         ",\"width\":" + std::to_string(w.width) + ",\"height\":" + std::to_string(w.height) +
-         ",\"x\":" + std::to_string(place.x) + ",\"y\":" + std::to_string(place.y) + ",\"areas\":[";
-    first = false;
-    bool first_area = true;
-    for (const MapArea& a : window_mouse_map(*panel_, w.ident)) {
-      const char* help = a.help_id ? help_text(a.help_id) : nullptr;
-      s += std::string(first_area ? "" : ",") + "[" + std::to_string(a.x) + "," +
-           std::to_string(a.y) + "," + std::to_string(a.width) + "," + std::to_string(a.height) +
-           "," + json_string(cursor_name(a.cursor)) + "," + json_string(help ? help : "") + "]";
-      first_area = false;
-    }
-    s += "]}";
-  }
-  s += "],\"controls\":[";
-  first = true;
-  for (const FlightControl& c : flight_controls()) {
-    s += std::string(first ? "" : ",") + "{\"token\":" + std::to_string(c.token) +
-         ",\"group\":" + json_string(c.group) + ",\"label\":" + json_string(c.label) +
-         ",\"unit\":" + json_string(c.unit) + ",\"kind\":" + json_string(kind_name(c.kind)) +
-         ",\"min\":" + json_number(c.min) + ",\"max\":" + json_number(c.max) +
-         ",\"step\":" + json_number(c.step) + ",\"scale\":" + json_number(c.scale) +
-         ",\"offset\":" + json_number(c.offset) + "}";
-    first = false;
-  }
-  s += "],\"presets\":[";
-  first = true;
-  for (const Preset& p : presets_) {
-    s += std::string(first ? "" : ",") + json_string(p.name);
-    first = false;
-  }
-  return s + "]}";
+  return live::panel_message(*panel_, rules_.presets, static_cast<bool>(edit_handler_),
+                             kTicksPerSecond);
 }
 
-std::string LivePanel::windows_message() const {
-  std::string s = "{\"type\":\"windows\",\"shown\":[";
-  bool first = true;
-  for (std::uint32_t ident : shown_) {
-    s += std::string(first ? "" : ",") + std::to_string(ident);
-    first = false;
-  }
-  return s + "]}";
-}
+std::string LivePanel::windows_message() const { return live::windows_message(shown_); }
 
-std::string LivePanel::demo_message() const {
-  return std::string("{\"type\":\"demo\",\"running\":") + (demo_.running() ? "true" : "false") +
-         "}";
-}
+std::string LivePanel::demo_message() const { return live::demo_message(demo_.running()); }
 
 // The variables that changed since the last frame (or all of them); the
 // tick count, which changes every frame, is left out.
 std::string LivePanel::vars_message(bool everything) {
-  std::string body;
+  std::vector<std::pair<std::uint32_t, double>> values;
   for (const auto& [token, value] : panel_->host().sim().variables()) {
     if (token == var::kTickCount) continue;
     auto sent = sent_vars_.find(token);
@@ -415,10 +328,10 @@ std::string LivePanel::vars_message(bool everything) {
     } else {
       sent_vars_[token] = value;
     }
-    body += (body.empty() ? "\"" : ",\"") + std::to_string(token) + "\":" + json_number(value);
+    values.emplace_back(token, value);
   }
-  if (body.empty() && !everything) return "";
-  return "{\"type\":\"vars\",\"values\":{" + body + "}}";
+  if (values.empty() && !everything) return "";
+  return live::vars_message(values);
 }
 
 }  // namespace live

@@ -3,8 +3,7 @@
 #include <map>
 #include <variant>
 
-#include "host/live/json.h"
-#include "host/panel/panel_check.h"
+#include "host/live/bench_messages.h"
 
 namespace live {
 
@@ -22,7 +21,7 @@ PanelEditor::PanelEditor(host::Host& host, LivePanel& live, std::unique_ptr<host
 
 std::optional<std::string> PanelEditor::receive(TabId tab, std::string_view bytes) {
   auto refuse = [&](const std::string& error) {
-    live_->send_text(tab, "{\"type\":\"error\",\"message\":" + json_string(error) + "}");
+    live_->send_text(tab, error_message(error));
     return error;
   };
   if (bytes == "edit state") {  // a tab that just connected
@@ -78,47 +77,11 @@ void PanelEditor::place_again() {
   keep_shown(next->config());
   live_->replace_panel(*next);
   panel_ = std::move(next);
-  findings_ = "[";
-  bool first = true;
-  for (const host::CheckFinding& f : host::check_panel(panel_->config(), host_->gauges_dir)) {
-    findings_ += std::string(first ? "" : ",") + "{\"problem\":" + (f.problem ? "true" : "false") +
-                 ",\"line\":" + std::to_string(f.line) + ",\"text\":" + json_string(f.text) + "}";
-    first = false;
-  }
-  findings_ += "]";
+  findings_ = host::check_panel(panel_->config(), host_->gauges_dir);
 }
 
 std::string PanelEditor::arrangement_message() const {
-  std::string s = "{\"type\":\"arrangement\",\"path\":" + json_string(arrangement_.path()) +
-                  ",\"unsaved\":" + (arrangement_.unsaved() ? "true" : "false") + ",\"windows\":[";
-  bool first_window = true;
-  for (const host::WindowConfig& w : panel_->config().windows) {
-    s += std::string(first_window ? "" : ",") + "{\"ident\":" + std::to_string(w.ident) +
-         ",\"title\":" + json_string(w.name) + ",\"width\":" + std::to_string(w.width) +
-         ",\"height\":" + std::to_string(w.height) + ",\"visible\":" + (w.shown ? "1" : "0") +
-         ",\"position\":" + std::to_string(w.position) + ",\"background\":[" +
-         std::to_string(w.background.r) + "," + std::to_string(w.background.g) + "," +
-         std::to_string(w.background.b) + "],\"bitmap\":" + json_string(w.background_file) +
-         ",\"gauges\":[";
-    first_window = false;
-    bool first = true;
-    for (const auto& g : panel_->gauges()) {
-      if (g->window != &w) continue;
-      s += std::string(first ? "" : ",") +
-           "{\"name\":" + json_string(g->config->module + "!" + g->config->gauge) +
-           ",\"x\":" + std::to_string(g->config->x) + ",\"y\":" + std::to_string(g->config->y) +
-           ",\"width\":" + std::to_string(g->width) + ",\"height\":" + std::to_string(g->height) +
-           "}";
-      first = false;
-    }
-    s += "]}";
-  }
-  s += "],\"palette\":[";
-  for (std::size_t i = 0; i < palette_.size(); ++i)
-    s += std::string(i ? "," : "") +
-         "{\"name\":" + json_string(palette_[i].module + "!" + palette_[i].gauge) +
-         ",\"width_mm\":" + std::to_string(palette_widths_mm_[i]) + "}";
-  return s + "],\"findings\":" + findings_ + "}";
+  return live::arrangement_message(arrangement_, *panel_, palette_, palette_widths_mm_, findings_);
 }
 
 }  // namespace live

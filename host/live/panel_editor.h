@@ -14,6 +14,7 @@
 #include "host/live/editor.h"
 #include "host/live/live_panel.h"
 #include "host/panel/panel.h"
+#include "host/panel/panel_check.h"
 
 namespace live {
 
@@ -38,7 +39,7 @@ class PanelEditor {
   Arrangement arrangement_;
   std::vector<GaugeName> palette_;
   std::vector<unsigned> palette_widths_mm_;
-  std::string findings_;  // JSON array
+  std::vector<host::CheckFinding> findings_;
 };
 
 }  // namespace live

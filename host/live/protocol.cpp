@@ -1,9 +1,9 @@
 #include "host/live/protocol.h"
 
-#include "host/core/parse.h"
-
 #include <cmath>
 #include <optional>
+
+#include "host/core/parse.h"
 
 namespace live {
 
@@ -115,7 +115,7 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
       return fail("zoom must be " + std::to_string(kMinZoomPercent) + " to " +
                   std::to_string(kMaxZoomPercent) + " in steps of " +
                   std::to_string(kZoomStepPercent) + ", got " + quoted(w[1]));
-    return accept(ZoomMessage{static_cast<int>(*p)});
+    return accept(ZoomMessage{.zoom_percent = static_cast<int>(*p)});
   }
   return fail("unknown message kind " + quoted(kind));
 }

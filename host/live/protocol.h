@@ -1,18 +1,52 @@
-// Messages from the browser to the live panel. A message is one short line
-// of ASCII words:
+// The page protocol: what a browser tab and the live panel say to each other
+// over the panel's WebSocket (/panel). Its other half is the page's
+// protocol.js.
+//
+// Browser -> bench: one short line of printable ASCII words, at most
+// kMaxMessageBytes, parsed here (parse_message) before anything acts on it:
 //
 //   press IDENT X Y        button down at a window point (window pixels at 100%)
-//   drag X Y               the held button moved to a point of the pressed window
+//   drag X Y               the held button moved to a point of the pressed
+//                          window, at most kDragMarginPx outside it
 //   release                button up
 //   open IDENT             show a window (window menu)
 //   close IDENT            hide a window (its close box)
 //   set TOKEN VALUE        a simulator variable of the flight controls
 //   preset NAME            a preset flight state
 //   demo on|off            start or stop the demo flight
-//   zoom PERCENT           the size the page draws the panel at, in steps of 25
+//   zoom PERCENT           the size the page draws the panel at: kMinZoomPercent
+//                          to kMaxZoomPercent in steps of kZoomStepPercent
+//   edit ...               an edit of the arrangement, in edit mode (edit_protocol.h)
 //
-// Parsing is a pure function of the bytes and of what the panel declares, so
-// that every message is checked before anything acts on it.
+// Bench -> browser: JSON texts, each an object whose "type" names it, and
+// binary picture patches; all are written by bench_messages.h.
+//
+//   panel         the windows (ident, title, main, nomenu, zorder, size,
+//                 place, mouse areas), the flight controls, the presets,
+//                 whether the panel is editable, and "limits": the limits
+//                 below, so that the page keeps no copies of them
+//   zoom          the zoom_percent the tab's pictures are drawn at
+//   windows       the idents of the shown windows
+//   demo          whether the demo flight runs
+//   vars          simulator variables that changed: token -> value
+//   link          how the FlightGear link fares (receiving, text)
+//   arrangement   in edit mode: the windows and gauges as arranged, the
+//                 gauges that may be added, the findings of the panel check
+//   error         {"type":"error","message":TEXT}: the one shape of every
+//                 refusal, naming what was wrong
+//
+// A tab that connects is sent panel, zoom, windows, demo, vars and every
+// shown window whole; afterwards only what changed.
+//
+// A picture patch is a binary message: a kPatchHeaderBytes header, then
+// width x height RGBA pixels, rows top to bottom. The header, little-endian:
+//
+//   byte 0      kPatchKind
+//   byte 1      0
+//   bytes 2-3   zoom percent the pixels are drawn at
+//   bytes 4-7   window ident
+//   bytes 8-15  x, y, width, height of the rectangle, in pixels of the
+//               zoomed window, 16 bits each
 #pragma once
 
 #include <cstddef>
@@ -27,12 +61,15 @@
 
 namespace live {
 
+// The limits; the panel message tells them to the page.
 inline constexpr std::size_t kMaxMessageBytes = 200;
 inline constexpr int kMinZoomPercent = 50;
 inline constexpr int kMaxZoomPercent = 400;  // 200% on a screen of pixel ratio 2
 inline constexpr int kZoomStepPercent = 25;
 // How far outside its window a drag may wander, in window pixels.
 inline constexpr int kDragMarginPx = 4000;
+inline constexpr std::size_t kMaxWindowTitleBytes = 64;
+inline constexpr std::size_t kMaxBitmapNameBytes = 64;
 
 struct PressMessage {
   std::uint32_t ident = 0;
@@ -59,7 +96,7 @@ struct DemoMessage {
   bool running = false;
 };
 struct ZoomMessage {
-  int percent = 100;
+  int zoom_percent = 100;
 };
 
 using ClientMessage =

@@ -44,8 +44,8 @@ before(async () => {
     `127.0.0.1:${benchPort},${flightGear.address().port}`]));
   browser = await launchChromium();
   page = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
-  await page.goto(url);
-  await page.waitForFunction(() => window.livePanel?.state.windows.has(0));
+  await page.goto(url + '?test');
+  await page.waitForFunction(() => window.panelTest?.state.windows.has(0));
 });
 
 after(async () => {
@@ -66,13 +66,13 @@ test('the page follows the stream, and says when it stops, holding the last valu
   }
   assert.match(await linkText(), /FlightGear: \d+ packets\/s, simulation time \d+ s/);
   const last = played[played.length - 1].split(',').map(Number);
-  await page.waitForFunction((ft) => Math.abs(window.livePanel.state.vars[74] - ft) < 0.01,
+  await page.waitForFunction((ft) => Math.abs(window.panelTest.state.vars[74] - ft) < 0.01,
     last[ALTITUDE]);
 
   await page.waitForFunction(() => document.getElementById('sim-link').textContent
     .includes('the gauges hold their last values'), null, { timeout: 10000 });
   assert.ok(await page.locator('#sim-link.bad').count());
-  const held = await page.evaluate(() => window.livePanel.state.vars[74]);
+  const held = await page.evaluate(() => window.panelTest.state.vars[74]);
   assert.ok(Math.abs(held - last[ALTITUDE]) < 0.01);
 });
 
@@ -85,7 +85,7 @@ test('bad packets are dropped, and the page counts them', async () => {
 
 test('a click on the COM 1 knob goes back to FlightGear as its COM 1 frequency', async () => {
   const mhz = Number(flight[71].split(',')[COM1]);
-  const main = await page.evaluate(() => window.livePanel.state.panel.windows.find((w) => w.main));
+  const main = await page.evaluate(() => window.panelTest.state.panel.windows.find((w) => w.main));
   const group = main.areas.find((a) => a[5] === 'COM 1 frequency');
   const up = main.areas.filter((a) => a[4] === 'up' && a[0] >= group[0] && a[1] >= group[1] &&
     a[0] + a[2] <= group[0] + group[2] && a[1] + a[3] <= group[1] + group[3]);

@@ -21,8 +21,8 @@ async function openPage() {
   const p = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
   p.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
   p.on('pageerror', (e) => consoleErrors.push(e.message));
-  await p.goto(url);
-  await p.waitForFunction(() => window.livePanel?.state.windows.has(0));
+  await p.goto(url + '?test');
+  await p.waitForFunction(() => window.panelTest?.state.windows.has(0));
   await waitForPicture(p, 0);
   return p;
 }
@@ -38,11 +38,33 @@ function waitForPicture(p, ident) {
   }, ident);
 }
 
-const variable = (p, token) => p.evaluate((t) => window.livePanel.state.vars[t], token);
+// Notes, in the page, when a rectangle of a window's canvas first changes
+// after the next press on it: the page's own measure of the time from a
+// press to the new picture (window.latencyWatch).
+function watchRect(p, ident, rect) {
+  return p.evaluate(({ id, r }) => {
+    const c = document.getElementById('window-' + id);
+    const ctx = c.getContext('2d');
+    const before = ctx.getImageData(...r).data;
+    const watch = { pressedAt: 0, changedAt: 0 };
+    window.latencyWatch = watch;
+    c.addEventListener('pointerdown', () => { watch.pressedAt = performance.now(); },
+      { capture: true, once: true });
+    const look = () => {
+      const now = ctx.getImageData(...r).data;
+      for (let i = 0; i < now.length; ++i)
+        if (now[i] !== before[i]) { watch.changedAt = performance.now(); return; }
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  }, { id: ident, r: rect });
+}
+
+const variable = (p, token) => p.evaluate((t) => window.panelTest.state.vars[t], token);
 
 // The bench's map of a window's mouse areas: [x, y, width, height, cursor, help].
 async function areas(p, ident) {
-  return p.evaluate((id) => window.livePanel.state.panel.windows.find((w) => w.ident === id).areas, ident);
+  return p.evaluate((id) => window.panelTest.state.panel.windows.find((w) => w.ident === id).areas, ident);
 }
 const helpArea = (list, help) => list.find((a) => a[5] === help);
 const inside = (a, outer) =>
@@ -54,7 +76,7 @@ const childrenOf = (list, outer) =>
 // A point of a window (window pixels at 100%) on the page.
 async function pagePoint(p, ident, x, y) {
   const box = await p.locator('#window-' + ident).boundingBox();
-  const w = await p.evaluate((id) => window.livePanel.state.panel.windows.find((v) => v.ident === id).width, ident);
+  const w = await p.evaluate((id) => window.panelTest.state.panel.windows.find((v) => v.ident === id).width, ident);
   const z = box.width / w;
   return { x: box.x + (x + 0.5) * z, y: box.y + (y + 0.5) * z };
 }
@@ -83,7 +105,7 @@ after(async () => {
 });
 
 test('the page shows the main window at one CSS pixel per window pixel', async () => {
-  const main = await page.evaluate(() => window.livePanel.state.panel.windows.find((w) => w.main));
+  const main = await page.evaluate(() => window.panelTest.state.panel.windows.find((w) => w.main));
   const size = await page.evaluate(() => {
     const c = document.getElementById('window-0');
     return [c.width, c.height, c.getBoundingClientRect().width, c.getBoundingClientRect().height];
@@ -98,11 +120,11 @@ test('a click on COM 1 whole megahertz up changes the drums and the COM 1 variab
   assert.equal(wholeUp[4], 'up');
   const code = await variable(page, 23);
   const before = await pixels(page, 0, com1);
-  await page.evaluate((r) => window.livePanel.watchRect(0, ...r), com1.slice(0, 4));
+  await watchRect(page, 0, com1.slice(0, 4));
   const at = await pagePoint(page, 0, ...centre(wholeUp));
   await page.mouse.click(at.x, at.y);
-  await page.waitForFunction(() => window.livePanel.watch.changedAt > 0);
-  const latency = await page.evaluate(() => window.livePanel.watch.changedAt - window.livePanel.pressedAt);
+  await page.waitForFunction(() => window.latencyWatch.changedAt > 0);
+  const latency = await page.evaluate(() => window.latencyWatch.changedAt - window.latencyWatch.pressedAt);
   console.log(`click-to-pixel latency: ${latency.toFixed(1)} ms`);
   assert.notEqual(await pixels(page, 0, com1), before);
   // 122.50 -> 123.50: the whole megahertz digits of the packed code step.
@@ -143,7 +165,7 @@ test('dragging the throttle in the throttle window changes the throttle', async 
     await page.waitForTimeout(20);
   }
   await page.mouse.up();
-  await page.waitForFunction((v) => window.livePanel.state.vars[128] !== v, lever);
+  await page.waitForFunction((v) => window.panelTest.state.vars[128] !== v, lever);
   assert.ok((await variable(page, 128)) > lever);
   await page.click('#window-10 >> xpath=.. >> button.close');
   await page.waitForSelector('canvas#window-10', { state: 'detached' });
@@ -165,7 +187,7 @@ test('a zoom area opens its window and a second click closes it', async () => {
 test('the window menu opens a window where the configuration places it', async () => {
   // The radio stack has position=2: the top right corner of the main window.
   const [main, radio] = await page.evaluate(() =>
-    [0, 1012].map((id) => window.livePanel.state.panel.windows.find((w) => w.ident === id)));
+    [0, 1012].map((id) => window.panelTest.state.panel.windows.find((w) => w.ident === id)));
   await page.click('#window-menu-button');
   await page.click('#window-menu button:text-is("Radio stack")');
   await page.waitForSelector('canvas#window-1012');
@@ -185,11 +207,11 @@ test('every tab sees the same panel, and a tab that reloads gets the whole pictu
   const code = await variable(second, 23);
   const at = await pagePoint(page, 0, ...centre(wholeDown));
   await page.mouse.click(at.x, at.y);
-  await second.waitForFunction((c) => window.livePanel.state.vars[23] !== c, code);
+  await second.waitForFunction((c) => window.panelTest.state.vars[23] !== c, code);
   await page.waitForTimeout(200);
   assert.equal(await pixels(second, 0, com1), await pixels(page, 0, com1));
   await second.reload();
-  await second.waitForFunction(() => window.livePanel?.state.windows.has(0));
+  await second.waitForFunction(() => window.panelTest?.state.windows.has(0));
   await waitForPicture(second, 0);
   await page.waitForTimeout(100);
   assert.equal(await pixels(second, 0, com1), await pixels(page, 0, com1));
@@ -202,16 +224,16 @@ test('the demo flight moves the altimeter needle', async () => {
   const before = await pixels(page, 0, altimeter);
   await page.click('#drawer-button');
   await page.click('#demo-button');
-  await page.waitForFunction((f) => Math.abs(window.livePanel.state.vars[74] - f) > 100, feet);
+  await page.waitForFunction((f) => Math.abs(window.panelTest.state.vars[74] - f) > 100, feet);
   assert.notEqual(await pixels(page, 0, altimeter), before);
   await page.click('#demo-button');
-  await page.waitForFunction(() => !window.livePanel.state.demoRunning);
+  await page.waitForFunction(() => !window.panelTest.state.demoRunning);
   await page.click('#drawer-button');
 });
 
 test('the zoom control makes the bench draw the panel larger, not the browser', async () => {
   await page.selectOption('#zoom', '200');
-  await page.waitForFunction(() => window.livePanel.state.renderPercent === 200);
+  await page.waitForFunction(() => window.panelTest.state.zoomPercent === 200);
   const size = await page.evaluate(() => {
     const c = document.getElementById('window-0');
     return [c.width, c.height, c.getBoundingClientRect().width];
@@ -225,24 +247,24 @@ test('the zoom control makes the bench draw the panel larger, not the browser', 
   const baro = await variable(page, 76);
   const at = await pagePoint(page, 0, ...centre(down));
   await page.mouse.click(at.x, at.y);
-  await page.waitForFunction((b) => window.livePanel.state.vars[76] !== b, baro);
+  await page.waitForFunction((b) => window.panelTest.state.vars[76] !== b, baro);
   await page.selectOption('#zoom', '100');
-  await page.waitForFunction(() => window.livePanel.state.renderPercent === 100);
+  await page.waitForFunction(() => window.panelTest.state.zoomPercent === 100);
   await waitForPicture(page, 0);
 });
 
 test('malformed messages get an error reply and the panel keeps working', async () => {
   const bad = ['press 99999 1 1', 'set 74 nan', 'bogus', 'press 0 1', 'x'.repeat(5000), 'zoom 33'];
-  const errors = await page.evaluate(() => window.livePanel.state.errors.length);
-  await page.evaluate((list) => { for (const m of list) window.livePanel.socket.send(m); }, bad);
-  await page.evaluate(() => window.livePanel.socket.send(new Uint8Array([1, 2, 3])));
-  await page.waitForFunction((n) => window.livePanel.state.errors.length >= n, errors + bad.length + 1);
+  const errors = await page.evaluate(() => window.panelTest.state.errors.length);
+  await page.evaluate((list) => { for (const m of list) window.panelTest.send(m); }, bad);
+  await page.evaluate(() => window.panelTest.send(new Uint8Array([1, 2, 3])));
+  await page.waitForFunction((n) => window.panelTest.state.errors.length >= n, errors + bad.length + 1);
   const list = await areas(page, 0);
   const [, wholeUp] = childrenOf(list, helpArea(list, 'COM 1 frequency'));
   const code = await variable(page, 23);
   const at = await pagePoint(page, 0, ...centre(wholeUp));
   await page.mouse.click(at.x, at.y);
-  await page.waitForFunction((c) => window.livePanel.state.vars[23] !== c, code);
+  await page.waitForFunction((c) => window.panelTest.state.vars[23] !== c, code);
 });
 
 test('a page of another site cannot open the panel\'s socket', async () => {

@@ -22,15 +22,15 @@ const original = readFileSync(cfg, 'utf8');
 let server, browser, page;
 const pageErrors = [];
 
-const arrangement = () => page.evaluate(() => window.livePanel.editor.arrangement);
+const arrangement = () => page.evaluate(() => window.panelTest.editor.arrangement);
 const mainGauges = async () => (await arrangement()).windows.find((w) => w.ident === 0).gauges;
 // Resolves once the bench has answered with an arrangement whose main window
 // has `want.count` gauges and gauge `want.index` at the values in `want`
 // (x, y, width), or is saved (`want.saved`), and the page has drawn its boxes.
 async function arrangementWhere(want) {
   await page.waitForFunction((w) => {
-    const a = window.livePanel.editor.arrangement;
-    const overlay = window.livePanel.editor.overlays.get(0);
+    const a = window.panelTest.editor.arrangement;
+    const overlay = window.panelTest.editor.overlays.get(0);
     if (!a || !overlay || !overlay.isConnected) return false;
     const gauges = a.windows.find((v) => v.ident === 0).gauges;
     if (overlay.querySelectorAll('.gauge-box').length !== gauges.length) return false;
@@ -45,9 +45,9 @@ const windowOf = async (ident) => (await arrangement()).windows.find((w) => w.id
 // and the window is open on the page.
 async function windowWhere(ident, want) {
   await page.waitForFunction(([ident, w]) => {
-    const a = window.livePanel.editor.arrangement;
+    const a = window.panelTest.editor.arrangement;
     const win = a && a.windows.find((v) => v.ident === ident);
-    return win && window.livePanel.state.windows.has(ident) &&
+    return win && window.panelTest.state.windows.has(ident) &&
       Object.keys(w).every((k) => JSON.stringify(win[k]) === JSON.stringify(w[k]));
   }, [ident, want]);
 }
@@ -69,8 +69,8 @@ before(async () => {
   browser = await launchChromium();
   page = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
   page.on('pageerror', (e) => pageErrors.push(e.message));
-  await page.goto(url);
-  await page.waitForFunction(() => window.livePanel?.editor?.arrangement && window.livePanel.state.windows.has(0));
+  await page.goto(url + '?test');
+  await page.waitForFunction(() => window.panelTest?.editor.arrangement && window.panelTest.state.windows.has(0));
   await page.locator('#edit-mode').check();
 });
 
@@ -123,10 +123,10 @@ test('drag a gauge, resize it, add one from the palette, save, and undo', async 
 
 test('a refused edit changes nothing and shows the error', async () => {
   const before = JSON.stringify(await arrangement());
-  await page.evaluate(() => window.livePanel.send('edit move 0 99 1 1'));
-  await page.waitForFunction(() => window.livePanel.state.errors.some((e) => e.includes('has no gauge')));
-  await page.evaluate(() => window.livePanel.send('edit move 0 0 5000 1'));
-  await page.waitForFunction(() => window.livePanel.state.errors.some((e) => e.includes('outside window 0')));
+  await page.evaluate(() => window.panelTest.send('edit move 0 99 1 1'));
+  await page.waitForFunction(() => window.panelTest.state.errors.some((e) => e.includes('has no gauge')));
+  await page.evaluate(() => window.panelTest.send('edit move 0 0 5000 1'));
+  await page.waitForFunction(() => window.panelTest.state.errors.some((e) => e.includes('outside window 0')));
   assert.equal(JSON.stringify(await arrangement()), before);
 });
 
@@ -143,7 +143,7 @@ test('arrow keys nudge the selected gauge, by ten with Shift', async () => {
 
 test('with edit mode off, clicks reach the gauges again', async () => {
   await page.locator('#edit-mode').uncheck();
-  assert.equal(await page.evaluate(() => window.livePanel.editing), false);
+  assert.equal(await page.evaluate(() => window.panelTest.state.editing), false);
   assert.equal(await page.locator('.edit-overlay[data-ident="0"]').isVisible(), false);
 });
 
@@ -156,7 +156,7 @@ test('add a window through the page, set its keys, and save: the file reads back
   await page.locator('#new-window-height').fill('200');
   await page.locator('#new-window-button').click();
   // A new window opens at once, chosen in the side bar.
-  await windowWhere(77, { title: 'Fuel gauges', width: 300, height: 200, visible: 0 });
+  await windowWhere(77, { title: 'Fuel gauges', width: 300, height: 200, shown: false });
   assert.equal(await page.locator('#edit-window').inputValue(), '77');
 
   await page.locator('#window-width').fill('320');
@@ -167,11 +167,11 @@ test('add a window through the page, set its keys, and save: the file reads back
   await page.locator('#window-colour').fill('#102030');
   await page.locator('#window-bitmap').fill('wall.bmp');
   await page.locator('#window-bitmap').press('Tab');
-  await windowWhere(77, { visible: 1, position: 8, background: [16, 32, 48], bitmap: 'wall.bmp' });
+  await windowWhere(77, { shown: true, position: 8, background: [16, 32, 48], bitmap: 'wall.bmp' });
   // A bitmap that is not in the panel folder is refused.
   await page.locator('#window-bitmap').fill('nowhere.bmp');
   await page.locator('#window-bitmap').press('Tab');
-  await page.waitForFunction(() => window.livePanel.state.errors.some((e) => e.includes('nowhere.bmp')));
+  await page.waitForFunction(() => window.panelTest.state.errors.some((e) => e.includes('nowhere.bmp')));
   assert.equal((await windowOf(77)).bitmap, 'wall.bmp');
   assert.equal(await page.locator('#window-bitmap').inputValue(), 'wall.bmp');
 
@@ -198,7 +198,7 @@ test('a gauge dragged from the palette lands where it is dropped', async () => {
 });
 
 test('a pop-up stays open, where it was moved, across an edit', async () => {
-  await page.evaluate(() => window.livePanel.send('open 1012'));
+  await page.evaluate(() => window.panelTest.send('open 1012'));
   await windowWhere(1012, {});
   const title = page.locator('.window[data-ident="1012"] .title span');
   const at = await title.boundingBox();
@@ -209,7 +209,7 @@ test('a pop-up stays open, where it was moved, across an edit', async () => {
   const moved = await page.locator('.window[data-ident="1012"]').boundingBox();
 
   const [first] = await mainGauges();
-  await page.evaluate((x) => window.livePanel.send('edit move 0 0 ' + x + ' 20'), first.x + 3);
+  await page.evaluate((x) => window.panelTest.send('edit move 0 0 ' + x + ' 20'), first.x + 3);
   await arrangementWhere({ index: 0, x: first.x + 3 });
   await windowWhere(1012, {});
   assert.deepEqual(await page.locator('.window[data-ident="1012"]').boundingBox(), moved);

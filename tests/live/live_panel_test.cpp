@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -160,7 +161,7 @@ TEST_F(LivePanelTest, AClickRedrawsOnlyTheGaugeItChanged) {
   EXPECT_EQ(u16(14), radio->height);
   EXPECT_EQ(host_.sim().get_code(var::kCom1Active), code + 0x100);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_NE(texts[0].find("\"23\":" + std::to_string(code + 0x100)), std::string::npos) << texts[0];
+  EXPECT_EQ(nlohmann::json::parse(texts[0])["values"]["23"], code + 0x100) << texts[0];
 }
 
 TEST_F(LivePanelTest, AGaugeAFailureMakesUnsteadyIsRedrawnAtEveryTick) {
@@ -243,7 +244,7 @@ TEST_F(LivePanelTest, ANewTabOrANewZoomGetsTheWholePicture) {
   EXPECT_EQ(got.count(first), 0u);
   ASSERT_EQ(got[second].windows.size(), 1u);  // the main window, whole
   EXPECT_EQ(got[second].patches, 1);
-  EXPECT_NE(got[second].texts.front().find("\"type\":\"panel\""), std::string::npos);
+  EXPECT_EQ(nlohmann::json::parse(got[second].texts.front())["type"], "panel");
 
   EXPECT_FALSE(live_.receive(first, "zoom 200"));
   live_.frame(2 * kFrame);
@@ -266,7 +267,8 @@ TEST_F(LivePanelTest, ABadMessageGetsAnErrorReplyAndChangesNothing) {
     const auto replies = live_.take_outgoing();
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].tab, tab);
-    EXPECT_EQ(replies[0].bytes, "{\"type\":\"error\",\"message\":\"" + *error + "\"}");
+    EXPECT_EQ(nlohmann::json::parse(replies[0].bytes),
+              (nlohmann::json{{"type", "error"}, {"message", *error}}));
   }
   EXPECT_TRUE(frame(kFrame).empty());
   // A press on a window that is not shown reaches no gauge.

@@ -41,8 +41,8 @@ TEST(LiveProtocol, AcceptsEachKindWithItsValues) {
   EXPECT_EQ(std::get<live::PresetMessage>(parsed("preset cruise")).preset, 1u);
   EXPECT_TRUE(std::get<live::DemoMessage>(parsed("demo on")).running);
   EXPECT_FALSE(std::get<live::DemoMessage>(parsed("demo off")).running);
-  EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 50")).percent, 50);
-  EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 400")).percent, 400);
+  EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 50")).zoom_percent, 50);
+  EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 400")).zoom_percent, 400);
 }
 
 TEST(LiveProtocol, RefusesBadMessagesNamingTheFault) {

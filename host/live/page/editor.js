@@ -4,15 +4,16 @@
 // click or by dragging them onto a window; the side bar adds windows and sets
 // the chosen window's keys. Every change is an edit message to the bench,
 // which places the panel again and answers with the arrangement.
-'use strict';
 
-(() => {
-  const live = window.livePanel;
-  const SNAP_UNITS = 4;        // how near an edge or centre must come to snap
-  const NUDGE_UNITS = 1;
-  const BIG_NUDGE_UNITS = 10;  // with Shift
-  const GAUGE_DRAG_TYPE = 'application/x-panel-gauge';
+import { messages } from './protocol.js';
+import { clampInto, guides, snap } from './snapping.js';
 
+const NUDGE_UNITS = 1;
+const BIG_NUDGE_UNITS = 10;  // with Shift
+const GAUGE_DRAG_TYPE = 'application/x-panel-gauge';
+
+// The editor of `page`; `hear(m)` takes every message of the bench.
+export function createEditor(page, { send, cssZoom }) {
   const editor = {
     arrangement: null,
     selected: null,  // {ident, index}
@@ -20,7 +21,6 @@
     newWindow: null, // the ident of a window just added, opened once it is there
     overlays: new Map(),
   };
-  live.editor = editor;
 
   const toggle = document.getElementById('edit-toggle');
   const modeBox = document.getElementById('edit-mode');
@@ -39,47 +39,16 @@
     bitmap: document.getElementById('window-bitmap'),
   };
 
-  const edit = (text) => live.send('edit ' + text);
+  const edit = (words) => send(messages.edit(words));
 
   function windowOf(ident) {
     return editor.arrangement && editor.arrangement.windows.find((w) => w.ident === ident);
   }
 
   function setEditing(on) {
-    live.editing = on;
+    page.editing = on;
     side.hidden = !on;
     for (const o of editor.overlays.values()) o.hidden = !on;
-  }
-
-  // The window's rectangles of the gauges, their edges and centres.
-  function guides(win, skip) {
-    const xs = [0, win.width, win.width / 2], ys = [0, win.height, win.height / 2];
-    win.gauges.forEach((g, i) => {
-      if (i === skip) return;
-      xs.push(g.x, g.x + g.width, g.x + g.width / 2);
-      ys.push(g.y, g.y + g.height, g.y + g.height / 2);
-    });
-    return { xs, ys };
-  }
-
-  // Moves a position so that one of the box's edges or its centre meets a
-  // guide; returns the position and the guide met, if any.
-  function snap(pos, size, lines) {
-    let best = null;
-    for (const line of lines)
-      for (const offset of [0, size, size / 2]) {
-        const d = line - (pos + offset);
-        if (Math.abs(d) <= SNAP_UNITS && (!best || Math.abs(d) < Math.abs(best.d)))
-          best = { d, line };
-      }
-    return best ? { pos: Math.round(pos + best.d), line: best.line } : { pos, line: null };
-  }
-
-  function clampInto(win, x, y) {
-    return {
-      x: Math.min(win.width - 1, Math.max(0, Math.round(x))),
-      y: Math.min(win.height - 1, Math.max(0, Math.round(y))),
-    };
   }
 
   function select(ident, index) {
@@ -118,7 +87,7 @@
     };
     show(keyInputs.width, win.width);
     show(keyInputs.height, win.height);
-    show(keyInputs.visible, win.visible === 1);
+    show(keyInputs.visible, win.shown);
     show(keyInputs.position, String(win.position));
     show(keyInputs.colour, hex(win.background));
     show(keyInputs.bitmap, win.bitmap);
@@ -156,7 +125,7 @@
   });
 
   function showGuide(overlay, vertical, at) {
-    const z = live.cssZoom();
+    const z = cssZoom();
     const g = document.createElement('div');
     g.className = 'guide ' + (vertical ? 'vertical' : 'horizontal');
     g.style[vertical ? 'left' : 'top'] = at * z + 'px';
@@ -175,7 +144,7 @@
     box.classList.add('selected');
     if (document.activeElement) document.activeElement.blur();
     const g = win.gauges[index];
-    const z = live.cssZoom();
+    const z = cssZoom();
     const start = { px: e.clientX, py: e.clientY };
     const moved = { x: g.x, y: g.y, width: g.width, height: g.height };
     const target = e.target;
@@ -237,7 +206,7 @@
       if (!carriesGauge(e)) return;
       e.preventDefault();
       const r = overlay.getBoundingClientRect();
-      const z = live.cssZoom();
+      const z = cssZoom();
       const p = clampInto(win, Math.floor((e.clientX - r.left) / z),
         Math.floor((e.clientY - r.top) / z));
       setTarget(win.ident);
@@ -246,7 +215,7 @@
   }
 
   function place(box, g) {
-    const z = live.cssZoom();
+    const z = cssZoom();
     box.style.left = g.x * z + 'px';
     box.style.top = g.y * z + 'px';
     box.style.width = g.width * z + 'px';
@@ -259,7 +228,7 @@
     editor.overlays.clear();
     if (!editor.arrangement) return;
     for (const win of editor.arrangement.windows) {
-      const w = live.state.windows.get(win.ident);
+      const w = page.windows.get(win.ident);
       if (!w) continue;
       const overlay = document.createElement('div');
       overlay.className = 'edit-overlay';
@@ -268,7 +237,7 @@
       overlay.style.top = w.canvas.offsetTop + 'px';
       overlay.style.width = w.canvas.style.width;
       overlay.style.height = w.canvas.style.height;
-      overlay.hidden = !live.editing;
+      overlay.hidden = !page.editing;
       overlay.addEventListener('pointerdown', (e) => {
         if (e.target === overlay) select(win.ident, null);
       });
@@ -304,11 +273,11 @@
     }
     if (editor.newWindow !== null && windowOf(editor.newWindow)) {
       editor.target = editor.newWindow;  // open, to be arranged
-      if (!live.state.shown.has(editor.newWindow)) live.send('open ' + editor.newWindow);
+      if (!page.shown.has(editor.newWindow)) send(messages.open(editor.newWindow));
       editor.newWindow = null;
     }
     if (editor.target === null || !windowOf(editor.target)) {
-      const main = live.state.panel && live.state.panel.windows.find((w) => w.main);
+      const main = page.panel && page.panel.windows.find((w) => w.main);
       editor.target = main ? main.ident : m.windows[0].ident;
     }
     showWindowKeys();
@@ -335,9 +304,19 @@
     render();
   }
 
-  live.listeners.push((m) => {
+  // The limits of what the bench takes, on the fields that are sent.
+  function applyLimits(limits) {
+    for (const input of [keyInputs.width, keyInputs.height,
+      document.getElementById('new-window-width'), document.getElementById('new-window-height')])
+      input.max = limits.max_window_units;
+    document.getElementById('new-window-title').maxLength = limits.max_window_title_bytes;
+    keyInputs.bitmap.maxLength = limits.max_bitmap_name_bytes;
+  }
+
+  function hear(m) {
     if (m.type === 'panel') {
       toggle.hidden = !m.editable;
+      applyLimits(m.limits);
       if (m.editable) edit('state');
     } else if (m.type === 'arrangement') {
       showArrangement(m);
@@ -347,7 +326,7 @@
     } else if (m.type === 'windows' || m.type === 'zoom') {
       render();
     }
-  });
+  }
 
   modeBox.addEventListener('change', () => setEditing(modeBox.checked));
   document.getElementById('edit-save').addEventListener('click', () => edit('save'));
@@ -359,7 +338,7 @@
   document.getElementById('edit-remove').addEventListener('click', removeSelected);
 
   document.addEventListener('keydown', (e) => {
-    if (!live.editing || e.target.closest('input[type=text], input[type=number], select, textarea'))
+    if (!page.editing || e.target.closest('input[type=text], input[type=number], select, textarea'))
       return;
     if ((e.ctrlKey || e.metaKey) && e.key === 'z') { edit(e.shiftKey ? 'redo' : 'undo'); }
     else if ((e.ctrlKey || e.metaKey) && e.key === 'y') { edit('redo'); }
@@ -377,4 +356,6 @@
     }
     e.preventDefault();
   });
-})();
+
+  return { editor, hear };
+}

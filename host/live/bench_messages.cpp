@@ -1,0 +1,210 @@
+#include "host/live/bench_messages.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "host/flight/flight_controls.h"
+#include "host/live/editor.h"
+#include "host/live/help_texts.h"
+#include "host/live/mouse_map.h"
+#include "host/live/protocol.h"
+#include "host/live/window_places.h"
+#include "host/panel/panel.h"
+#include "host/panel/panel_check.h"
+
+namespace live {
+namespace {
+
+// Fields keep the order they are written in, "type" first.
+using Json = nlohmann::ordered_json;
+
+Json message(const char* type) { return Json{{"type", type}}; }
+
+// Titles and paths come from files in any encoding: bytes that are not UTF-8
+// become U+FFFD rather than a text the browser would refuse.
+std::string text_of(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+double finite_or_zero(double value) { return std::isfinite(value) ? value : 0; }
+
+const char* kind_name(ControlKind k) {
+  switch (k) {
+    case ControlKind::kNumber:
+      return "number";
+    case ControlKind::kComFrequency:
+      return "com";
+    case ControlKind::kNavFrequency:
+      return "nav";
+    case ControlKind::kSquawk:
+      return "squawk";
+    case ControlKind::kAdfFrequency:
+      return "adf";
+  }
+  return "number";
+}
+
+Json limits(double ticks_per_second) {
+  return Json{
+      {"max_message_bytes", kMaxMessageBytes},
+      {"min_zoom_percent", kMinZoomPercent},
+      {"max_zoom_percent", kMaxZoomPercent},
+      {"zoom_step_percent", kZoomStepPercent},
+      {"drag_margin_px", kDragMarginPx},
+      {"max_window_title_bytes", kMaxWindowTitleBytes},
+      {"max_bitmap_name_bytes", kMaxBitmapNameBytes},
+      {"max_window_units", host::kMaxWindowUnits},
+      {"ticks_per_second", ticks_per_second},
+  };
+}
+
+void put16(std::string& s, std::uint32_t v) {
+  s += static_cast<char>(v & 0xFF);
+  s += static_cast<char>((v >> 8) & 0xFF);
+}
+void put32(std::string& s, std::uint32_t v) {
+  put16(s, v & 0xFFFF);
+  put16(s, v >> 16);
+}
+
+}  // namespace
+
+std::string error_message(std::string_view text) {
+  Json m = message("error");
+  m["message"] = text;
+  return text_of(m);
+}
+
+std::string panel_message(host::Panel& panel, std::span<const std::string> presets, bool editable,
+                          double ticks_per_second) {
+  Json m = message("panel");
+  m["limits"] = limits(ticks_per_second);
+  m["editable"] = editable;
+  Json windows = Json::array();
+  int order = 0;
+  const host::WindowConfig& screen = panel.config().main_window();
+  for (const host::WindowConfig& w : panel.config().windows) {
+    const WindowPlace place = window_place(w, screen, order++);
+    // An area is [x, y, width, height, cursor, help].
+    Json areas = Json::array();
+    for (const MapArea& a : window_mouse_map(panel, w.ident)) {
+      const char* help = a.help_id ? help_text(a.help_id) : nullptr;
+      areas.push_back({a.x, a.y, a.width, a.height, cursor_name(a.cursor), help ? help : ""});
+    }
+    windows.push_back(Json{{"ident", w.ident},
+                           {"title", w.name},
+                           {"main", w.main},
+                           {"nomenu", w.nomenu},
+                           {"zorder", w.zorder},
+                           {"width", w.width},
+                           {"height", w.height},
+                           {"x", place.x},
+                           {"y", place.y},
+                           {"areas", std::move(areas)}});
+  }
+  m["windows"] = std::move(windows);
+  Json controls = Json::array();
+  for (const FlightControl& c : flight_controls())
+    controls.push_back(Json{{"token", c.token},
+                            {"group", c.group},
+                            {"label", c.label},
+                            {"unit", c.unit},
+                            {"kind", kind_name(c.kind)},
+                            {"min", finite_or_zero(c.min)},
+                            {"max", finite_or_zero(c.max)},
+                            {"step", finite_or_zero(c.step)},
+                            {"scale", finite_or_zero(c.scale)},
+                            {"offset", finite_or_zero(c.offset)}});
+  m["controls"] = std::move(controls);
+  Json names = Json::array();
+  for (const std::string& name : presets) names.push_back(name);
+  m["presets"] = std::move(names);
+  return text_of(m);
+}
+
+std::string zoom_message(int zoom_percent) {
+  Json m = message("zoom");
+  m["zoom_percent"] = zoom_percent;
+  return text_of(m);
+}
+
+std::string windows_message(const std::set<std::uint32_t>& shown) {
+  Json m = message("windows");
+  m["shown"] = shown;
+  return text_of(m);
+}
+
+std::string demo_message(bool running) {
+  Json m = message("demo");
+  m["running"] = running;
+  return text_of(m);
+}
+
+std::string vars_message(std::span<const std::pair<std::uint32_t, double>> values) {
+  Json m = message("vars");
+  Json by_token = Json::object();
+  for (const auto& [token, value] : values) by_token[std::to_string(token)] = finite_or_zero(value);
+  m["values"] = std::move(by_token);
+  return text_of(m);
+}
+
+std::string link_message(bool receiving, std::string_view text) {
+  Json m = message("link");
+  m["receiving"] = receiving;
+  m["text"] = text;
+  return text_of(m);
+}
+
+std::string arrangement_message(const Arrangement& arrangement, host::Panel& panel,
+                                std::span<const GaugeName> palette,
+                                std::span<const unsigned> palette_widths_mm,
+                                std::span<const host::CheckFinding> findings) {
+  Json m = message("arrangement");
+  m["path"] = arrangement.path();
+  m["unsaved"] = arrangement.unsaved();
+  Json windows = Json::array();
+  for (const host::WindowConfig& w : panel.config().windows) {
+    Json gauges = Json::array();
+    for (const auto& g : panel.gauges()) {
+      if (g->window != &w) continue;
+      gauges.push_back(Json{{"name", g->config->module + "!" + g->config->gauge},
+                            {"x", g->config->x},
+                            {"y", g->config->y},
+                            {"width", g->width},
+                            {"height", g->height}});
+    }
+    windows.push_back(Json{{"ident", w.ident},
+                           {"title", w.name},
+                           {"width", w.width},
+                           {"height", w.height},
+                           {"shown", w.shown},
+                           {"position", w.position},
+                           {"background", {w.background.r, w.background.g, w.background.b}},
+                           {"bitmap", w.background_file},
+                           {"gauges", std::move(gauges)}});
+  }
+  m["windows"] = std::move(windows);
+  Json gauges = Json::array();
+  for (std::size_t i = 0; i < palette.size() && i < palette_widths_mm.size(); ++i)
+    gauges.push_back(Json{{"name", palette[i].module + "!" + palette[i].gauge},
+                          {"width_mm", palette_widths_mm[i]}});
+  m["palette"] = std::move(gauges);
+  Json found = Json::array();
+  for (const host::CheckFinding& f : findings)
+    found.push_back(Json{{"problem", f.problem}, {"line", f.line}, {"text", f.text}});
+  m["findings"] = std::move(found);
+  return text_of(m);
+}
+
+void append_patch_header(std::string& out, const PatchHeader& header) {
+  out += static_cast<char>(kPatchKind);
+  out += '\0';
+  put16(out, static_cast<std::uint32_t>(header.zoom_percent));
+  put32(out, header.ident);
+  put16(out, static_cast<std::uint32_t>(header.x));
+  put16(out, static_cast<std::uint32_t>(header.y));
+  put16(out, static_cast<std::uint32_t>(header.width));
+  put16(out, static_cast<std::uint32_t>(header.height));
+}
+
+}  // namespace live

@@ -1,0 +1,57 @@
+// What the bench sends a browser tab (the page protocol, protocol.h): one
+// function per JSON message, each text written through nlohmann-json, and
+// the header of a binary picture patch.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/live/edit_protocol.h"
+
+namespace host {
+class Panel;
+struct CheckFinding;
+}  // namespace host
+
+namespace live {
+
+class Arrangement;
+
+// The one shape of a refusal.
+std::string error_message(std::string_view text);
+
+// The panel as a tab draws it and talks back to it, with the limits of the
+// protocol.
+std::string panel_message(host::Panel& panel, std::span<const std::string> presets, bool editable,
+                          double ticks_per_second);
+std::string zoom_message(int zoom_percent);
+std::string windows_message(const std::set<std::uint32_t>& shown);
+std::string demo_message(bool running);
+// Token -> value; values that JSON cannot hold are sent as 0.
+std::string vars_message(std::span<const std::pair<std::uint32_t, double>> values);
+std::string link_message(bool receiving, std::string_view text);
+// The palette: every gauge that may be added, with its default width.
+std::string arrangement_message(const Arrangement& arrangement, host::Panel& panel,
+                                std::span<const GaugeName> palette,
+                                std::span<const unsigned> palette_widths_mm,
+                                std::span<const host::CheckFinding> findings);
+
+inline constexpr std::uint8_t kPatchKind = 1;
+inline constexpr std::size_t kPatchHeaderBytes = 16;
+
+struct PatchHeader {
+  int zoom_percent = 100;
+  std::uint32_t ident = 0;
+  int x = 0, y = 0, width = 0, height = 0;  // pixels of the zoomed window
+};
+
+// Appends the header's kPatchHeaderBytes; the pixels follow it.
+void append_patch_header(std::string& out, const PatchHeader& header);
+
+}  // namespace live

@@ -1,0 +1,66 @@
+// The page protocol, the page's half (the bench's is host/live/protocol.h,
+// which lists every message both ways): the text messages the page sends,
+// the JSON messages it reads, and the panel's WebSocket. The limits the bench
+// keeps (message length, zoom range, ...) arrive in the panel message's
+// `limits`; the page holds no copies of them.
+
+export const SOCKET_PATH = '/panel';
+const RECONNECT_MS = 1000;
+
+// Messages to the bench, one short line of words each.
+export const messages = {
+  press: (ident, x, y) => `press ${ident} ${x} ${y}`,
+  drag: (x, y) => `drag ${x} ${y}`,
+  release: () => 'release',
+  open: (ident) => `open ${ident}`,
+  close: (ident) => `close ${ident}`,
+  // `value` is already the text to send, with the control's decimals.
+  set: (token, value) => `set ${token} ${value}`,
+  preset: (name) => `preset ${name}`,
+  demo: (running) => `demo ${running ? 'on' : 'off'}`,
+  zoom: (zoomPercent) => `zoom ${zoomPercent}`,
+  edit: (words) => `edit ${words}`,
+};
+
+// A JSON text of the bench as a message object with a `type`; null for
+// anything else.
+export function parseMessage(text) {
+  let m;
+  try { m = JSON.parse(text); } catch { return null; }
+  return m !== null && typeof m === 'object' && !Array.isArray(m) && typeof m.type === 'string'
+    ? m : null;
+}
+
+// Whether the bench takes a message of this length; before the limits have
+// arrived, any.
+export function fitsLimits(text, limits) {
+  return !limits || new TextEncoder().encode(text).length <= limits.max_message_bytes;
+}
+
+// The panel's socket, opened again a second after it closes. `handlers`:
+// text(message) for each JSON message, patch(ArrayBuffer) for each picture,
+// status(text, bad) for the connection's state.
+export function openSocket(url, handlers) {
+  let socket = null;
+  const connect = () => {
+    socket = new WebSocket(url);
+    socket.binaryType = 'arraybuffer';
+    socket.addEventListener('open', () => handlers.status('connected', false));
+    socket.addEventListener('message', (e) => {
+      if (typeof e.data !== 'string') { handlers.patch(e.data); return; }
+      const m = parseMessage(e.data);
+      if (m) handlers.text(m);
+    });
+    socket.addEventListener('close', () => {
+      handlers.status('disconnected; trying again', true);
+      setTimeout(connect, RECONNECT_MS);
+    });
+  };
+  connect();
+  return {
+    // Bytes as they are, text or binary, while the socket is open.
+    send(data) {
+      if (socket.readyState === WebSocket.OPEN) socket.send(data);
+    },
+  };
+}
