@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "frame/sim_vars.h"
-#include "host/live/edit_protocol.h"
 #include "host/flight/flight_controls.h"
+#include "host/live/edit_protocol.h"
 #include "host/live/help_texts.h"
 #include "host/live/json.h"
 #include "host/live/mouse_map.h"
@@ -36,20 +36,18 @@ void put32(std::string& s, std::uint32_t v) {
   put16(s, v >> 16);
 }
 
-const char* kind_name(ControlKind k) {
-  switch (k) {
-    case ControlKind::kNumber:
-      return "number";
-    case ControlKind::kComFrequency:
-      return "com";
-    case ControlKind::kNavFrequency:
-      return "nav";
-    case ControlKind::kSquawk:
-      return "squawk";
-    case ControlKind::kAdfFrequency:
-      return "adf";
+// The pilot's values of the flight controls that read any of `tokens`, as
+// the members of a JSON object.
+std::string pilot_values(const host::Simulator& sim, const std::set<std::uint32_t>& tokens) {
+  std::string members;
+  for (const FlightControl& c : flight_controls()) {
+    bool reads = false;
+    for (std::uint32_t token : tokens) reads = reads || host::pilot_reads(*c.variable, token);
+    if (!reads) continue;
+    members += (members.empty() ? "\"" : ",\"") + std::to_string(c.token) +
+               "\":" + json_number(control_value(sim, c));
   }
-  return "number";
+  return members;
 }
 
 }  // namespace
@@ -367,12 +365,13 @@ std::string LivePanel::panel_message() {
   s += "],\"controls\":[";
   first = true;
   for (const FlightControl& c : flight_controls()) {
+    const host::PilotUnit& u = c.pilot();
     s += std::string(first ? "" : ",") + "{\"token\":" + std::to_string(c.token) +
          ",\"group\":" + json_string(c.group) + ",\"label\":" + json_string(c.label) +
-         ",\"unit\":" + json_string(c.unit) + ",\"kind\":" + json_string(kind_name(c.kind)) +
-         ",\"min\":" + json_number(c.min) + ",\"max\":" + json_number(c.max) +
-         ",\"step\":" + json_number(c.step) + ",\"scale\":" + json_number(c.scale) +
-         ",\"offset\":" + json_number(c.offset) + "}";
+         ",\"unit\":" + json_string(u.unit) +
+         ",\"codec\":" + json_string(host::codec_name(c.variable->codec)) +
+         ",\"min\":" + json_number(u.min) + ",\"max\":" + json_number(u.max) +
+         ",\"step\":" + json_number(u.step) + "}";
     first = false;
   }
   s += "],\"presets\":[";
@@ -399,10 +398,12 @@ std::string LivePanel::demo_message() const {
          "}";
 }
 
-// The variables that changed since the last frame (or all of them); the
-// tick count, which changes every frame, is left out.
+// The variables that changed since the last frame (or all of them), raw;
+// the tick count, which changes every frame, is left out. Then the pilot's
+// value of each flight control that reads a variable sent.
 std::string LivePanel::vars_message(bool everything) {
   std::string body;
+  std::set<std::uint32_t> tokens_sent;
   for (const auto& [token, value] : panel_->host().sim().variables()) {
     if (token == var::kTickCount) continue;
     auto sent = sent_vars_.find(token);
@@ -416,9 +417,11 @@ std::string LivePanel::vars_message(bool everything) {
       sent_vars_[token] = value;
     }
     body += (body.empty() ? "\"" : ",\"") + std::to_string(token) + "\":" + json_number(value);
+    tokens_sent.insert(token);
   }
   if (body.empty() && !everything) return "";
-  return "{\"type\":\"vars\",\"values\":{" + body + "}}";
+  return "{\"type\":\"vars\",\"values\":{" + body + "},\"pilot\":{" +
+         pilot_values(panel_->host().sim(), tokens_sent) + "}}";
 }
 
 }  // namespace live

@@ -17,6 +17,7 @@
     windows: new Map(),     // ident -> {config, element, canvas, x, y}
     shown: new Set(),
     vars: {},
+    pilot: {},              // token -> the flight control's value in the pilot's unit
     renderPercent: 100,     // the zoom the bench draws at
     demoRunning: false,
     errors: [],
@@ -318,29 +319,9 @@
   const demoButton = document.getElementById('demo-button');
   demoButton.addEventListener('click', () => send(state.demoRunning ? 'demo off' : 'demo on'));
 
-  function bcdDigits(code, count) {
-    return (code >>> 0).toString(16).padStart(count, '0').slice(-count);
-  }
-  // A variable's value as the pilot reads it.
+  // A variable's value as the pilot reads it, decoded by the bench.
   function pilotValue(control) {
-    const v = state.vars[control.token];
-    if (v === undefined) return undefined;
-    switch (control.kind) {
-      case 'com':
-      case 'nav': {
-        const d = bcdDigits(v, 4);
-        return 100 + Number(d.slice(0, 2)) + Number(d.slice(2)) / 100;
-      }
-      case 'squawk':
-        return Number(bcdDigits(v, 4));
-      case 'adf': {
-        // The thousands and tenths are in the next token but one (16, 18).
-        const high = state.vars[control.token + 2] || 0;
-        return ((high >> 8) & 0xf) * 1000 + Number(bcdDigits(v, 3)) + (high & 0xf) / 10;
-      }
-      default:
-        return (v - control.offset) / control.scale;
-    }
+    return state.pilot[control.token];
   }
   function decimals(step) {
     const s = String(step);
@@ -440,6 +421,7 @@
         break;
       case 'vars':
         Object.assign(state.vars, m.values);
+        Object.assign(state.pilot, m.pilot);
         showControlValues();
         break;
       case 'demo':
