@@ -5,6 +5,7 @@
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "host/core/simulator.h"
+#include "host/core/variables.h"
 
 namespace host {
 namespace {
@@ -12,22 +13,20 @@ namespace {
 namespace ev = gauge::event;
 namespace var = gauge::var;
 
-constexpr double kKeyOff = 0;
-constexpr double kKeyStart = 4;
-
 constexpr double kSelectorOff = 0;
 constexpr double kSelectorLeftTank = 1;
 constexpr double kSelectorRightTank = 3;
 
-// The flap lever has four detents over 0 to 16384.
-constexpr double kFlapsFull = 16384;
-constexpr double kFlapStep = kFlapsFull / 3;
-
-constexpr double kTrimLimitRad = 0.3;
+// The flap lever has four detents over its travel.
+constexpr int kFlapSteps = 3;
 constexpr double kTrimStepRad = 0.01;
-
-constexpr double kLeverFull = 16383;
 constexpr double kLeverStep = 256;
+
+// A step of a variable, held within the registry's range for it.
+EventEffect step_within_range(std::uint32_t token, double step) {
+  const Variable& v = *variable(token);
+  return step_effect(token, step, v.min, v.max);
+}
 
 // Priming changes nothing that a gauge shows; the bench knows the event all the same.
 void prime_engine(Simulator&, std::uint32_t) {}
@@ -49,8 +48,8 @@ void add_engine_event_effects(Simulator& sim) {
   sim.on_event(ev::kAvionicsMaster, event_value_effect(var::kAvionicsMaster));
   sim.on_click_event(ev::kAvionicsMaster, toggle_effect(var::kAvionicsMaster));
 
-  sim.on_event(ev::kMagnetoTowardsOff, step_effect(var::kMagnetoKey, -1, kKeyOff, kKeyStart));
-  sim.on_event(ev::kMagnetoTowardsStart, step_effect(var::kMagnetoKey, 1, kKeyOff, kKeyStart));
+  sim.on_event(ev::kMagnetoTowardsOff, step_within_range(var::kMagnetoKey, -1));
+  sim.on_event(ev::kMagnetoTowardsStart, step_within_range(var::kMagnetoKey, 1));
   sim.on_event(ev::kPrimeEngine, prime_engine);
 
   sim.on_event(ev::kFuelSelectorOff, set_value_effect(var::kFuelSelector, kSelectorOff));
@@ -58,18 +57,17 @@ void add_engine_event_effects(Simulator& sim) {
   sim.on_event(ev::kFuelSelectorRight, set_value_effect(var::kFuelSelector, kSelectorRightTank));
 
   // The upper half of the floor lever raises it, extending the flaps.
-  sim.on_event(ev::kFlapsUpperHalf, step_effect(var::kFlapLever, kFlapStep, 0, kFlapsFull));
-  sim.on_event(ev::kFlapsLowerHalf, step_effect(var::kFlapLever, -kFlapStep, 0, kFlapsFull));
+  const double flap_step = variable(var::kFlapLever)->max / kFlapSteps;
+  sim.on_event(ev::kFlapsUpperHalf, step_within_range(var::kFlapLever, flap_step));
+  sim.on_event(ev::kFlapsLowerHalf, step_within_range(var::kFlapLever, -flap_step));
   // The trim scale reads DN at the top and UP at the bottom.
-  sim.on_event(ev::kPitchTrimUpperHalf,
-               step_effect(var::kPitchTrim, -kTrimStepRad, -kTrimLimitRad, kTrimLimitRad));
-  sim.on_event(ev::kPitchTrimLowerHalf,
-               step_effect(var::kPitchTrim, kTrimStepRad, -kTrimLimitRad, kTrimLimitRad));
+  sim.on_event(ev::kPitchTrimUpperHalf, step_within_range(var::kPitchTrim, -kTrimStepRad));
+  sim.on_event(ev::kPitchTrimLowerHalf, step_within_range(var::kPitchTrim, kTrimStepRad));
 
-  sim.on_event(ev::kThrottleIncrease, step_effect(var::kThrottleLever, kLeverStep, 0, kLeverFull));
-  sim.on_event(ev::kThrottleDecrease, step_effect(var::kThrottleLever, -kLeverStep, 0, kLeverFull));
-  sim.on_event(ev::kMixtureIncrease, step_effect(var::kMixtureLever, kLeverStep, 0, kLeverFull));
-  sim.on_event(ev::kMixtureDecrease, step_effect(var::kMixtureLever, -kLeverStep, 0, kLeverFull));
+  sim.on_event(ev::kThrottleIncrease, step_within_range(var::kThrottleLever, kLeverStep));
+  sim.on_event(ev::kThrottleDecrease, step_within_range(var::kThrottleLever, -kLeverStep));
+  sim.on_event(ev::kMixtureIncrease, step_within_range(var::kMixtureLever, kLeverStep));
+  sim.on_event(ev::kMixtureDecrease, step_within_range(var::kMixtureLever, -kLeverStep));
 }
 
 }  // namespace host

@@ -4,28 +4,30 @@
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
 #include "host/core/simulator.h"
+#include "host/core/variables.h"
 
 namespace host {
 namespace {
 
 // The altimeter's setting steps in hundredths of an inch of mercury within
-// the range of its scale card; it is kept on whole hundredths so that steps
-// do not accumulate rounding.
+// the range of its scale card (the registry's); it is kept on whole
+// hundredths so that steps do not accumulate rounding.
 constexpr double kBaroStepInHg = 0.01;
-constexpr double kBaroLowestInHg = 28.1;
-constexpr double kBaroHighestInHg = 31.5;
 
 EventEffect baro_step_effect(double step_inhg) {
-  return [step_inhg](Simulator& sim, std::uint32_t) {
+  const Variable& baro = *variable(gauge::var::kBaroSetting);
+  return [step_inhg, lowest = baro.min, highest = baro.max](Simulator& sim, std::uint32_t) {
     double setting = std::round((sim.get(gauge::var::kBaroSetting) + step_inhg) * 100) / 100;
-    if (!(setting >= kBaroLowestInHg)) setting = kBaroLowestInHg;
-    if (setting > kBaroHighestInHg) setting = kBaroHighestInHg;
+    if (!(setting >= lowest)) setting = lowest;
+    if (setting > highest) setting = highest;
     sim.set(gauge::var::kBaroSetting, setting);
   };
 }
 
+// A card that turns round, within the registry's 0 to 360 degrees.
 EventEffect degrees_step_effect(std::uint32_t token, double step_deg) {
-  return wrap_step_effect(token, step_deg, 0, 360);
+  const Variable& v = *variable(token);
+  return wrap_step_effect(token, step_deg, v.min, v.max);
 }
 
 }  // namespace

@@ -24,4 +24,12 @@ inline int to_int_clamped(double v) {
   return static_cast<int>(v);
 }
 
+// Floors to a whole number held within `lowest` to `highest` (NaN gives
+// `lowest`), so that every conversion after it stays defined.
+inline long long whole_within(double v, double lowest, double highest) {
+  if (!(v >= lowest)) v = lowest;
+  if (v > highest) v = highest;
+  return static_cast<long long>(std::floor(v));
+}
+
 }  // namespace host

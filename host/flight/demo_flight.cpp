@@ -62,9 +62,10 @@ void set_pilot(host::Simulator& sim, std::uint32_t token, double value) {
     value = std::fmod(std::fmod(value, 360) + 360, 360);
   // In steps of the control, as a pilot would set it: a needle then moves
   // when its reading does, not on every frame of a slow change.
-  value = std::round(value / c->step) * c->step;
-  if (value < c->min) value = c->min;
-  if (value > c->max) value = c->max;
+  const host::PilotUnit& unit = c->pilot();
+  value = std::round(value / unit.step) * unit.step;
+  if (value < unit.min) value = unit.min;
+  if (value > unit.max) value = unit.max;
   apply_control(sim, *c, value);
 }
 
@@ -78,7 +79,7 @@ void DemoFlight::start(const host::Simulator& sim) {
   from_.clear();
   for (std::uint32_t token : kFlown) {
     const FlightControl* c = flight_control(token);
-    from_.push_back(c && c->scale != 0 ? (sim.get(token) - c->offset) / c->scale : 0);
+    from_.push_back(c ? control_value(sim, *c) : 0);
   }
   running_ = true;
 }

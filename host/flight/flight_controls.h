@@ -1,6 +1,6 @@
-// The flight controls of the live panel: the simulator variables that the
-// gauges read, in the units a pilot reads them, and how a pilot's value goes
-// into the variable store.
+// The flight controls of the live panel: the variables a pilot sets from its
+// drawer, in the drawer's order and groups. Their units, ranges and codes
+// are the variable registry's (host/core/variables.h).
 #pragma once
 
 #include <cstdint>
@@ -10,31 +10,22 @@
 #include <vector>
 
 #include "host/core/simulator.h"
+#include "host/core/variables.h"
 
 namespace live {
 
-// The values a pilot's control may take, in the variable's own units.
+// The values a pilot's control may take, in the pilot's units.
 struct VariableRange {
   std::uint32_t token = 0;
   double min = 0, max = 0;
-};
-
-enum class ControlKind {
-  kNumber,        // store value = pilot value * scale + offset
-  kComFrequency,  // MHz, kept as a packed code (122.50 -> 0x2250)
-  kNavFrequency,  // MHz, kept as a packed code
-  kSquawk,        // four octal digits, kept as a packed code
-  kAdfFrequency,  // kHz: hundreds to units in one token, thousands and tenths in the next
 };
 
 struct FlightControl {
   std::uint32_t token = 0;
   const char* group = "";
   const char* label = "";
-  const char* unit = "";
-  ControlKind kind = ControlKind::kNumber;
-  double min = 0, max = 0, step = 1;  // pilot units
-  double scale = 1, offset = 0;       // kNumber only
+  const host::Variable* variable = nullptr;  // one with a pilot unit
+  const host::PilotUnit& pilot() const { return *variable->pilot; }
 };
 
 std::span<const FlightControl> flight_controls();
@@ -47,5 +38,7 @@ std::vector<VariableRange> flight_control_ranges();
 // above 7) leaves the store as it was.
 std::optional<std::string> apply_control(host::Simulator& sim, const FlightControl& control,
                                          double pilot_value);
+// The control's value as the pilot reads it.
+double control_value(const host::Simulator& sim, const FlightControl& control);
 
 }  // namespace live

@@ -6,7 +6,8 @@
 
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
-#include "host/core/sim_units.h"
+#include "host/core/safe_convert.h"
+#include "host/core/variables.h"
 
 namespace live::flightgear {
 namespace {
@@ -14,40 +15,29 @@ namespace {
 namespace var = gauge::var;
 namespace ev = gauge::event;
 using enum Chunk;
-using namespace sim_units;
+using namespace host::units;
+using host::whole_within;
 
-constexpr double kBallFullDeflection = 127;
+// The held ranges these properties span, from the variable registry.
+const host::Variable& kBall = *host::variable(var::kTurnBall);
+const host::Variable& kThrottle = *host::variable(var::kThrottleLever);
+const host::Variable& kMixture = *host::variable(var::kMixtureLever);
+const host::Variable& kFlaps = *host::variable(var::kFlapLever);
+const host::Variable& kTrim = *host::variable(var::kPitchTrim);
+const host::Variable& kHour = *host::variable(var::kClockHour);
+
 constexpr double kSlipSkidFull = 1.62;  // FlightGear's ball at the end of its tube
-constexpr double kLeverFull = 16383;
-constexpr double kFlapsFull = 16384;
-constexpr double kTrimLimitRad = 0.3;  // the trim wheel's travel, both ways
 constexpr double kKeyBoth = 3;
 constexpr double kKeyStart = 4;
 // The selector has no BOTH position: FlightGear's two tanks together read as
 // its second left position (2), which the panel's own events never set.
 constexpr double kSelectorOff = 0, kSelectorLeft = 1, kSelectorBoth = 2, kSelectorRight = 3;
-constexpr double kClockHours = 12;
 constexpr double kSecondsPerHour = 3600;
 constexpr double kSecondsPerMinute = 60;
 constexpr double kToFlag = 1, kFromFlag = 2;
 constexpr double kMarkerOuterLamp = 1, kMarkerMiddleLamp = 2, kMarkerInnerLamp = 3;
-// COM channels 25 kHz apart show two decimals: 122.525 reads 122.52.
-constexpr double kChannelSlack = 0.001;
-constexpr double kComQuarterChannelMhz = 0.005;
 
 double on_off(double v) { return v != 0 ? 1 : 0; }
-
-// A whole number held within the range of the codes, so that every
-// conversion stays defined.
-long long whole(double v, double lowest, double highest) {
-  if (!(v >= lowest)) v = lowest;
-  if (v > highest) v = highest;
-  return static_cast<long long>(std::floor(v));
-}
-
-double hundredths_mhz(std::uint32_t code) {
-  return 100 + static_cast<double>(unpacked_decimal(code, 4)) / 100;
-}
 
 template <std::uint32_t token>
 void plain(host::Simulator& sim, double v) {
@@ -59,7 +49,7 @@ void switch_on(host::Simulator& sim, double v) {
 }
 template <std::uint32_t token>
 void com(host::Simulator& sim, double v) {
-  sim.set_code(token, com_code(v));
+  sim.set_code(token, host::channel_code(v));
 }
 
 void vertical_speed(host::Simulator& sim, double fpm) {
@@ -70,7 +60,7 @@ void turn_rate(host::Simulator& sim, double std_rate) {
   sim.set(var::kTurnRate, std_rate * kStandardRateTurn);
 }
 void slip_skid(host::Simulator& sim, double v) {
-  sim.set(var::kTurnBall, std::clamp(v / kSlipSkidFull, -1.0, 1.0) * kBallFullDeflection);
+  sim.set(var::kTurnBall, std::clamp(v / kSlipSkidFull, -1.0, 1.0) * kBall.max);
 }
 void oil_temperature(host::Simulator& sim, double deg_f) {
   sim.set(var::kOilTemperature, deg_f + kRankineOffset);
@@ -85,34 +75,36 @@ void outside_air(host::Simulator& sim, double deg_c) {
   sim.set(var::kOutsideAirTemp, deg_c / kCelsiusPerAirTemperatureUnit);
 }
 void clock(host::Simulator& sim, double seconds_of_day) {
-  const long long s = whole(seconds_of_day, 0, 1e9);
+  const long long s = whole_within(seconds_of_day, 0, 1e9);
   const auto per_hour = static_cast<long long>(kSecondsPerHour);
   const auto per_minute = static_cast<long long>(kSecondsPerMinute);
   sim.set(var::kClockHour,
-          static_cast<double>((s / per_hour) % static_cast<long long>(kClockHours)));
+          static_cast<double>((s / per_hour) % static_cast<long long>(kHour.max + 1)));
   sim.set(var::kClockMinute, static_cast<double>((s / per_minute) % per_minute));
   sim.set(var::kClockSecond, static_cast<double>(s % per_minute));
 }
-void nav1(host::Simulator& sim, double mhz) { sim.set_code(var::kNav1Active, com_code(mhz)); }
+void nav1(host::Simulator& sim, double mhz) {
+  sim.set_code(var::kNav1Active, host::channel_code(mhz));
+}
 void adf(host::Simulator& sim, double khz) {
-  const AdfCodes codes = adf_codes(whole(khz * 10 + kChannelSlack, 0, 99999));
+  const host::AdfCodes codes = host::adf_codes_of_khz(khz);
   sim.set_code(var::kAdfFrequencyLow, codes.low);
   sim.set_code(var::kAdfFrequencyHigh, codes.high);
 }
 void transponder(host::Simulator& sim, double n) {
-  sim.set_code(var::kTransponderCode, transponder_code(n));
+  sim.set_code(var::kTransponderCode, host::squawk_code(n));
 }
 void throttle(host::Simulator& sim, double norm) {
-  sim.set(var::kThrottleLever, std::clamp(norm, 0.0, 1.0) * kLeverFull);
+  sim.set(var::kThrottleLever, std::clamp(norm, 0.0, 1.0) * kThrottle.max);
 }
 void mixture(host::Simulator& sim, double norm) {
-  sim.set(var::kMixtureLever, std::clamp(norm, 0.0, 1.0) * kLeverFull);
+  sim.set(var::kMixtureLever, std::clamp(norm, 0.0, 1.0) * kMixture.max);
 }
 void flaps(host::Simulator& sim, double norm) {
-  sim.set(var::kFlapLever, std::clamp(norm, 0.0, 1.0) * kFlapsFull);
+  sim.set(var::kFlapLever, std::clamp(norm, 0.0, 1.0) * kFlaps.max);
 }
 void trim(host::Simulator& sim, double norm) {
-  sim.set(var::kPitchTrim, std::clamp(norm, -1.0, 1.0) * kTrimLimitRad);
+  sim.set(var::kPitchTrim, std::clamp(norm, -1.0, 1.0) * kTrim.max);
 }
 
 const PropertyRow kProperties[] = {
@@ -209,23 +201,6 @@ void selector_to_record(double selector, Values& r) {
 std::span<const PropertyRow> properties() { return kProperties; }
 const PropertyRow& property(Property p) { return kProperties[p]; }
 
-std::uint32_t com_code(double mhz) {
-  return packed_decimal(whole(mhz * 100 + kChannelSlack, 10000, 19999) - 10000, 4);
-}
-
-double com_mhz(std::uint32_t code) {
-  const double mhz = hundredths_mhz(code);
-  const std::uint32_t last = code & 0xF;
-  return last == 2 || last == 7 ? mhz + kComQuarterChannelMhz : mhz;
-}
-
-std::uint32_t transponder_code(double code_number) {
-  return packed_decimal(whole(code_number, 0, 7777), 4);
-}
-double transponder_number(std::uint32_t code) {
-  return static_cast<double>(unpacked_decimal(code, 4));
-}
-
 void combined_to_panel(host::Simulator& sim, const Values& v) {
   const double magnetos = std::clamp(std::round(v[kMagnetos]), 0.0, kKeyBoth);
   sim.set_code(var::kMagnetoKey,
@@ -257,34 +232,31 @@ bool event_to_record(std::uint32_t id, const host::Simulator& sim, Values& r) {
     case ev::kCom1WholeUp:
     case ev::kCom1FractDown:
     case ev::kCom1FractUp:
-      r[kCom1Mhz] = com_mhz(code(var::kCom1Active));
+      r[kCom1Mhz] = host::channel_mhz(code(var::kCom1Active));
       return true;
     case ev::kCom2StandbySet:
     case ev::kCom2Swap:
-      r[kCom2Mhz] = com_mhz(code(var::kCom2Active));
-      r[kCom2StandbyMhz] = com_mhz(code(var::kCom2Standby));
+      r[kCom2Mhz] = host::channel_mhz(code(var::kCom2Active));
+      r[kCom2StandbyMhz] = host::channel_mhz(code(var::kCom2Standby));
       return true;
     case ev::kNav1WholeDown:
     case ev::kNav1WholeUp:
     case ev::kNav1FractDown:
     case ev::kNav1FractUp:
-      r[kNav1Mhz] = com_mhz(code(var::kNav1Active));
+      r[kNav1Mhz] = host::channel_mhz(code(var::kNav1Active));
       return true;
     case ev::kAdfHundredsUp:
     case ev::kAdfTensUp:
     case ev::kAdfUnitsUp:
     case ev::kAdfTenths: {
-      const std::uint32_t high = code(var::kAdfFrequencyHigh);
-      r[kAdfKhz] = static_cast<double>(((high >> 8) & 0xF) * 1000 +
-                                       unpacked_decimal(code(var::kAdfFrequencyLow), 3)) +
-                   static_cast<double>(std::min<std::uint32_t>(high & 0xF, 9)) / 10;
+      r[kAdfKhz] = host::adf_khz({code(var::kAdfFrequencyLow), code(var::kAdfFrequencyHigh)});
       return true;
     }
     case ev::kTransponderDigit1Up:
     case ev::kTransponderDigit2Up:
     case ev::kTransponderDigit3Up:
     case ev::kTransponderDigit4Up:
-      r[kTransponderCode] = transponder_number(code(var::kTransponderCode));
+      r[kTransponderCode] = host::squawk_number(code(var::kTransponderCode));
       return true;
     case ev::kBaroIncrease:
     case ev::kBaroDecrease:
@@ -309,19 +281,19 @@ bool event_to_record(std::uint32_t id, const host::Simulator& sim, Values& r) {
       return true;
     case ev::kThrottleIncrease:
     case ev::kThrottleDecrease:
-      r[kThrottleNorm] = sim.get(var::kThrottleLever) / kLeverFull;
+      r[kThrottleNorm] = sim.get(var::kThrottleLever) / kThrottle.max;
       return true;
     case ev::kMixtureIncrease:
     case ev::kMixtureDecrease:
-      r[kMixtureNorm] = sim.get(var::kMixtureLever) / kLeverFull;
+      r[kMixtureNorm] = sim.get(var::kMixtureLever) / kMixture.max;
       return true;
     case ev::kFlapsUpperHalf:
     case ev::kFlapsLowerHalf:
-      r[kFlapsNorm] = sim.get(var::kFlapLever) / kFlapsFull;
+      r[kFlapsNorm] = sim.get(var::kFlapLever) / kFlaps.max;
       return true;
     case ev::kPitchTrimUpperHalf:
     case ev::kPitchTrimLowerHalf:
-      r[kElevatorTrimNorm] = sim.get(var::kPitchTrim) / kTrimLimitRad;
+      r[kElevatorTrimNorm] = sim.get(var::kPitchTrim) / kTrim.max;
       return true;
     case ev::kMagnetoTowardsOff:
     case ev::kMagnetoTowardsStart: {
@@ -355,7 +327,7 @@ bool event_to_record(std::uint32_t id, const host::Simulator& sim, Values& r) {
       r[kCarbHeat] = on_off(sim.get(var::kCarbHeat));
       return true;
     case ev::kPrimeEngine:
-      r[kPrimer] = whole(r[kPrimer], 0, 1e6) + 1;  // one stroke of the pump
+      r[kPrimer] = whole_within(r[kPrimer], 0, 1e6) + 1;  // one stroke of the pump
       return true;
     case ev::kFuelSelectorOff:
     case ev::kFuelSelectorLeft:
@@ -436,7 +408,7 @@ std::string input_line(const Values& record) {
     if (row.chunk == kFloat)
       std::snprintf(text, sizeof text, "%.4f", std::isfinite(v) ? v : 0.0);
     else
-      std::snprintf(text, sizeof text, "%lld", whole(std::round(v), -1e9, 1e9));
+      std::snprintf(text, sizeof text, "%lld", whole_within(std::round(v), -1e9, 1e9));
     line += text;
   }
   return line + "\n";

@@ -112,10 +112,4 @@ std::string input_protocol_xml();
 // One input line: the input properties of `record`, in table order.
 std::string input_line(const Values& record);
 
-// Packed codes and FlightGear's units. NAV frequencies take the same codes.
-std::uint32_t com_code(double mhz);  // 122.525 MHz: 0x2252
-double com_mhz(std::uint32_t code);  // 0x2252: 122.525 MHz
-std::uint32_t transponder_code(double code_number);
-double transponder_number(std::uint32_t code);
-
 }  // namespace live::flightgear

@@ -28,21 +28,6 @@ std::string text_of(const Json& json) {
 
 double finite_or_zero(double value) { return std::isfinite(value) ? value : 0; }
 
-const char* kind_name(ControlKind k) {
-  switch (k) {
-    case ControlKind::kNumber:
-      return "number";
-    case ControlKind::kComFrequency:
-      return "com";
-    case ControlKind::kNavFrequency:
-      return "nav";
-    case ControlKind::kSquawk:
-      return "squawk";
-    case ControlKind::kAdfFrequency:
-      return "adf";
-  }
-  return "number";
-}
 
 Json limits(double ticks_per_second) {
   return Json{
@@ -108,13 +93,11 @@ std::string panel_message(host::Panel& panel, std::span<const std::string> prese
     controls.push_back(Json{{"token", c.token},
                             {"group", c.group},
                             {"label", c.label},
-                            {"unit", c.unit},
-                            {"kind", kind_name(c.kind)},
-                            {"min", finite_or_zero(c.min)},
-                            {"max", finite_or_zero(c.max)},
-                            {"step", finite_or_zero(c.step)},
-                            {"scale", finite_or_zero(c.scale)},
-                            {"offset", finite_or_zero(c.offset)}});
+                            {"unit", c.pilot().unit},
+                            {"codec", host::codec_name(c.variable->codec)},
+                            {"min", finite_or_zero(c.pilot().min)},
+                            {"max", finite_or_zero(c.pilot().max)},
+                            {"step", finite_or_zero(c.pilot().step)}});
   m["controls"] = std::move(controls);
   Json names = Json::array();
   for (const std::string& name : presets) names.push_back(name);
@@ -140,11 +123,16 @@ std::string demo_message(bool running) {
   return text_of(m);
 }
 
-std::string vars_message(std::span<const std::pair<std::uint32_t, double>> values) {
+std::string vars_message(std::span<const std::pair<std::uint32_t, double>> values,
+                         std::span<const std::pair<std::uint32_t, double>> pilot) {
   Json m = message("vars");
-  Json by_token = Json::object();
-  for (const auto& [token, value] : values) by_token[std::to_string(token)] = finite_or_zero(value);
-  m["values"] = std::move(by_token);
+  const auto by_token = [](std::span<const std::pair<std::uint32_t, double>> pairs) {
+    Json object = Json::object();
+    for (const auto& [token, value] : pairs) object[std::to_string(token)] = finite_or_zero(value);
+    return object;
+  };
+  m["values"] = by_token(values);
+  m["pilot"] = by_token(pilot);
   return text_of(m);
 }
 

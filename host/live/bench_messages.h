@@ -33,8 +33,10 @@ std::string panel_message(host::Panel& panel, std::span<const std::string> prese
 std::string zoom_message(int zoom_percent);
 std::string windows_message(const std::set<std::uint32_t>& shown);
 std::string demo_message(bool running);
-// Token -> value; values that JSON cannot hold are sent as 0.
-std::string vars_message(std::span<const std::pair<std::uint32_t, double>> values);
+// Token -> value, raw, and flight control token -> the pilot's value; values
+// that JSON cannot hold are sent as 0.
+std::string vars_message(std::span<const std::pair<std::uint32_t, double>> values,
+                         std::span<const std::pair<std::uint32_t, double>> pilot);
 std::string link_message(bool receiving, std::string_view text);
 // The palette: every gauge that may be added, with its default width.
 std::string arrangement_message(const Arrangement& arrangement, host::Panel& panel,

@@ -312,10 +312,11 @@ std::string LivePanel::windows_message() const { return live::windows_message(sh
 
 std::string LivePanel::demo_message() const { return live::demo_message(demo_.running()); }
 
-// The variables that changed since the last frame (or all of them); the
-// tick count, which changes every frame, is left out.
+// The variables that changed since the last frame (or all of them), raw;
+// the tick count, which changes every frame, is left out.
 std::string LivePanel::vars_message(bool everything) {
   std::vector<std::pair<std::uint32_t, double>> values;
+  std::set<std::uint32_t> tokens_sent;
   for (const auto& [token, value] : panel_->host().sim().variables()) {
     if (token == var::kTickCount) continue;
     auto sent = sent_vars_.find(token);
@@ -329,9 +330,17 @@ std::string LivePanel::vars_message(bool everything) {
       sent_vars_[token] = value;
     }
     values.emplace_back(token, value);
+    tokens_sent.insert(token);
   }
   if (values.empty() && !everything) return "";
-  return live::vars_message(values);
+  // Then the pilot's value of each flight control that reads a variable sent.
+  std::vector<std::pair<std::uint32_t, double>> pilot;
+  for (const FlightControl& c : flight_controls()) {
+    bool reads = false;
+    for (std::uint32_t token : tokens_sent) reads = reads || host::pilot_reads(*c.variable, token);
+    if (reads) pilot.emplace_back(c.token, control_value(panel_->host().sim(), c));
+  }
+  return live::vars_message(values, pilot);
 }
 
 }  // namespace live

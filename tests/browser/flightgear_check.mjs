@@ -55,7 +55,7 @@ function telnet(port) {
 
 // ----- the panel's WebSocket, as a tab speaks it (Node 18 has no client) -----
 function panelSocket(url) {
-  const state = { vars: {}, windows: null, link: '' };
+  const state = { vars: {}, pilot: {}, windows: null, link: '' };
   const socket = net.connect(Number(url.port), url.hostname);
   const key = crypto.randomBytes(16).toString('base64');
   socket.write(`GET /panel HTTP/1.1\r\nHost: ${url.host}\r\nUpgrade: websocket\r\n` +
@@ -89,7 +89,10 @@ function panelSocket(url) {
       buffer = buffer.subarray(at + length);
       if (opcode !== 1) continue;
       const m = JSON.parse(payload.toString());
-      if (m.type === 'vars') Object.assign(state.vars, m.values);
+      if (m.type === 'vars') {
+        Object.assign(state.vars, m.values);
+        Object.assign(state.pilot, m.pilot);
+      }
       if (m.type === 'panel') state.windows = m.windows;
       if (m.type === 'link') state.link = m.text;
     }
@@ -106,29 +109,28 @@ function panelSocket(url) {
 const panel = panelSocket(panelUrl);
 const panelState = async () => panel.state;
 
-// A packed frequency code (0x2252) as megahertz (122.525).
-function codeMhz(code) {
-  const d = [12, 8, 4, 0].map((s) => (code >> s) & 0xf);
-  const mhz = 100 + (d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3]) / 100;
-  return d[3] === 2 || d[3] === 7 ? mhz + 0.005 : mhz;
-}
+// The panel's radios show hundredths of a megahertz: FlightGear's 122.525
+// reads 122.52.
+const FREQUENCY_RESOLUTION_MHZ = 0.0051;
 
 const angleDiff = (a, b) => Math.abs(((a - b + 540) % 360) - 180);
 
 const checks = [
-  // [name, property, panel token, panel value to FlightGear's unit, tolerance, difference]
-  ['altimeter (ft)', '/instrumentation/altimeter/indicated-altitude-ft', 74, (v) => v, 5],
-  ['airspeed (kt)', '/instrumentation/airspeed-indicator/indicated-speed-kt', 61, (v) => v, 1],
+  // [name, property, panel token (its pilot's value, in FlightGear's unit), tolerance, difference]
+  ['altimeter (ft)', '/instrumentation/altimeter/indicated-altitude-ft', 74, 5],
+  ['airspeed (kt)', '/instrumentation/airspeed-indicator/indicated-speed-kt', 61, 1],
   ['vertical speed (ft/min)', '/instrumentation/vertical-speed-indicator/indicated-speed-fpm', 65,
-    (v) => v * 0.769, 50],
+    50],
   ['heading indicator (deg)', '/instrumentation/heading-indicator/indicated-heading-deg', 84,
-    (v) => v, 1.5, angleDiff],
-  ['engine (rpm)', '/engines/engine[0]/rpm', 390, (v) => v, 20],
-  ['oil temperature (F)', '/engines/engine[0]/oil-temperature-degf', 416, (v) => v - 459.67, 0.5],
-  ['oil pressure (psi)', '/engines/engine[0]/oil-pressure-psi', 418, (v) => v / 144, 0.5],
-  ['fuel left (gal)', '/consumables/fuel/tank[0]/level-gal_us', 304, (v) => v, 0.05],
-  ['COM 1 (MHz)', '/instrumentation/comm[0]/frequencies/selected-mhz', 23, codeMhz, 0.001],
-  ['NAV 1 (MHz)', '/instrumentation/nav[0]/frequencies/selected-mhz', 24, codeMhz, 0.001],
+    1.5, angleDiff],
+  ['engine (rpm)', '/engines/engine[0]/rpm', 390, 20],
+  ['oil temperature (F)', '/engines/engine[0]/oil-temperature-degf', 416, 0.5],
+  ['oil pressure (psi)', '/engines/engine[0]/oil-pressure-psi', 418, 0.5],
+  ['fuel left (gal)', '/consumables/fuel/tank[0]/level-gal_us', 304, 0.05],
+  ['COM 1 (MHz)', '/instrumentation/comm[0]/frequencies/selected-mhz', 23,
+    FREQUENCY_RESOLUTION_MHZ],
+  ['NAV 1 (MHz)', '/instrumentation/nav[0]/frequencies/selected-mhz', 24,
+    FREQUENCY_RESOLUTION_MHZ],
 ];
 
 let failed = false;
@@ -152,13 +154,13 @@ if (!opts['no-compare']) {
   // instrument's resolution of FlightGear's values just before and after.
   const samples = checks.map(() => []);
   for (const until = Date.now() + SAMPLE_MS; Date.now() < until;) {
-    for (const [i, [, path, token, convert]] of checks.entries()) {
+    for (const [i, [, path, token]] of checks.entries()) {
       const theirs = await fg.get(path);
-      samples[i].push([theirs, convert(panel.state.vars[token] ?? NaN)]);
+      samples[i].push([theirs, panel.state.pilot[token] ?? NaN]);
     }
     await sleep(20);
   }
-  for (const [c, [name, , , , resolution, diff = (a, b) => Math.abs(a - b)]] of
+  for (const [c, [name, , , resolution, diff = (a, b) => Math.abs(a - b)]] of
     checks.entries()) {
     const h = samples[c];
     let best = Infinity;
@@ -196,11 +198,11 @@ if (!opts['no-compare']) {
   const seen = Date.now() - pressed;
   // The panel's own display shows the frequency that FlightGear now holds.
   let shown = NaN;
-  while (!(Math.abs(shown - after) < 0.001) && Date.now() - pressed < 10000) {
-    shown = codeMhz((await panelState()).vars[23]);
+  while (!(Math.abs(shown - after) < FREQUENCY_RESOLUTION_MHZ) && Date.now() - pressed < 10000) {
+    shown = (await panelState()).pilot[23];
     await sleep(50);
   }
-  const ok = after !== before && Math.abs(shown - after) < 0.001;
+  const ok = after !== before && Math.abs(shown - after) < FREQUENCY_RESOLUTION_MHZ;
   failed ||= !ok;
   console.log(`  ${ok ? 'ok  ' : 'FAIL'} COM 1 knob: FlightGear's COM 1 ${before.toFixed(3)} -> ` +
     `${after.toFixed(3)} MHz ${seen} ms after the press; the panel shows ${shown.toFixed(3)} ` +
@@ -237,9 +239,9 @@ if (opts['turn-to']) {
     'altimeter; FlightGear\'s heading');
   for (let i = 0; i < 5; ++i) {
     await sleep(2000);
-    const v = (await panelState()).vars;
+    const v = (await panelState()).pilot;
     const heading = await fg.get('/instrumentation/heading-indicator/indicated-heading-deg');
-    console.log(`  ${v[84].toFixed(1).padStart(6)} deg  ${(v[70] / 546).toFixed(2).padStart(5)}` +
+    console.log(`  ${v[84].toFixed(1).padStart(6)} deg  ${v[70].toFixed(2).padStart(5)}` +
       `  ${v[74].toFixed(0).padStart(5)} ft;  FlightGear ${heading.toFixed(1).padStart(6)} deg`);
     if (i === 1) await screenshot();  // in the turn
   }

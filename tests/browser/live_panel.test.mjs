@@ -61,6 +61,8 @@ function watchRect(p, ident, rect) {
 }
 
 const variable = (p, token) => p.evaluate((t) => window.panelTest.state.vars[t], token);
+// A flight control's value as the pilot reads it, as the bench decodes it.
+const pilotValue = (p, token) => p.evaluate((t) => window.panelTest.state.pilot[t], token);
 
 // The bench's map of a window's mouse areas: [x, y, width, height, cursor, help].
 async function areas(p, ident) {
@@ -118,7 +120,8 @@ test('a click on COM 1 whole megahertz up changes the drums and the COM 1 variab
   const com1 = helpArea(list, 'COM 1 frequency');
   const [, wholeUp] = childrenOf(list, com1);
   assert.equal(wholeUp[4], 'up');
-  const code = await variable(page, 23);
+  const mhz = await pilotValue(page, 23);
+  assert.equal(mhz, 122.5);
   const before = await pixels(page, 0, com1);
   await watchRect(page, 0, com1.slice(0, 4));
   const at = await pagePoint(page, 0, ...centre(wholeUp));
@@ -127,8 +130,10 @@ test('a click on COM 1 whole megahertz up changes the drums and the COM 1 variab
   const latency = await page.evaluate(() => window.latencyWatch.changedAt - window.latencyWatch.pressedAt);
   console.log(`click-to-pixel latency: ${latency.toFixed(1)} ms`);
   assert.notEqual(await pixels(page, 0, com1), before);
-  // 122.50 -> 123.50: the whole megahertz digits of the packed code step.
-  assert.equal(await variable(page, 23), code + 0x100);
+  // 122.50 -> 123.50: the whole megahertz step, in the drawer's field too.
+  await page.waitForFunction(() => window.panelTest.state.pilot[23] === 123.5);
+  await page.waitForFunction(() =>
+    document.querySelector('input[type=number][data-token="23"]').value === '123.500');
 });
 
 test('holding the altimeter knob repeats and turns the baro card', async () => {

@@ -61,10 +61,13 @@ TEST(BenchMessages, VariablesJsonCannotHoldAreSentAsZero) {
       {76, std::numeric_limits<double>::quiet_NaN()},
       {84, -std::numeric_limits<double>::infinity()},
   };
-  const json m = json::parse(live::vars_message(values));
+  const std::vector<std::pair<std::uint32_t, double>> pilot = {
+      {23, 122.5}, {76, std::numeric_limits<double>::quiet_NaN()}};
+  const json m = json::parse(live::vars_message(values, pilot));
   EXPECT_EQ(m["type"], "vars");
   EXPECT_EQ(m["values"], (json{{"23", 8784}, {"74", 4500.25}, {"76", 0}, {"84", 0}}));
-  EXPECT_EQ(json::parse(live::vars_message({}))["values"], json::object());
+  EXPECT_EQ(m["pilot"], (json{{"23", 122.5}, {"76", 0}}));
+  EXPECT_EQ(json::parse(live::vars_message({}, {}))["values"], json::object());
 }
 
 TEST(BenchMessages, PanelMessageTellsThePageTheLimits) {

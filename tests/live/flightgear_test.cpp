@@ -14,12 +14,13 @@
 
 #include "frame/sim_events.h"
 #include "frame/sim_vars.h"
+#include "host/core/simulator.h"
+#include "host/core/variables.h"
 #include "host/flight/flightgear_link.h"
 #include "host/flight/flightgear_table.h"
 #include "host/live/live_panel.h"
 #include "host/panel/panel.h"
 #include "host/panel/panel_files.h"
-#include "host/core/simulator.h"
 
 namespace {
 
@@ -417,10 +418,10 @@ TEST(FlightGearReplay, RecordedFlightReachesTheGauges) {
     for (const auto& i : instruments)
       ASSERT_NEAR(host.sim().get(i.token), v[i.property] * i.scale + i.offset, i.resolution)
           << "line " << lines << ", token " << i.token;
-    EXPECT_EQ(host.sim().get_code(var::kCom1Active), fg::com_code(v[fg::kCom1Mhz]));
-    EXPECT_NEAR(fg::com_mhz(host.sim().get_code(var::kCom1Active)), v[fg::kCom1Mhz], 0.001);
-    EXPECT_NEAR(fg::com_mhz(host.sim().get_code(var::kNav1Active)), v[fg::kNav1Mhz], 0.001);
-    EXPECT_EQ(fg::transponder_number(host.sim().get_code(var::kTransponderCode)),
+    EXPECT_EQ(host.sim().get_code(var::kCom1Active), host::channel_code(v[fg::kCom1Mhz]));
+    EXPECT_NEAR(host::channel_mhz(host.sim().get_code(var::kCom1Active)), v[fg::kCom1Mhz], 0.001);
+    EXPECT_NEAR(host::channel_mhz(host.sim().get_code(var::kNav1Active)), v[fg::kNav1Mhz], 0.001);
+    EXPECT_EQ(host::squawk_number(host.sim().get_code(var::kTransponderCode)),
               v[fg::kTransponderCode]);
     if (packet->sim_time_s < kSettledAfterSeconds) continue;
     if (first_heading < 0) first_heading = v[fg::kGyroHeadingDeg];

@@ -164,6 +164,44 @@ TEST_F(LivePanelTest, AClickRedrawsOnlyTheGaugeItChanged) {
   EXPECT_EQ(nlohmann::json::parse(texts[0])["values"]["23"], code + 0x100) << texts[0];
 }
 
+// The vars message of a tab: the raw values, and the pilot's value of every
+// flight control that reads one of them.
+nlohmann::json vars_message(const TabPicture& tab) {
+  for (const std::string& text : tab.texts) {
+    auto m = nlohmann::json::parse(text);
+    if (m["type"] == "vars") return m;
+  }
+  ADD_FAILURE() << "no vars message";
+  return {};
+}
+
+TEST_F(LivePanelTest, VarsMessagesCarryThePilotsValuesOfTheControlsThatChanged) {
+  const live::TabId tab = live_.connect();
+  frame(0);
+  // The ADF's frequency changes two variables; the pilot reads one value.
+  ASSERT_FALSE(live_.receive(tab, "set 16 1234.5"));
+  ASSERT_FALSE(live_.receive(tab, "set 416 185"));
+  const nlohmann::json changed = vars_message(frame(kFrame)[tab]);
+  EXPECT_EQ(changed["values"].size(), 3u) << changed;
+  ASSERT_EQ(changed["pilot"].size(), 2u) << changed;
+  EXPECT_DOUBLE_EQ(changed["pilot"]["16"].get<double>(), 1234.5);
+  EXPECT_DOUBLE_EQ(changed["pilot"]["416"].get<double>(), 185);
+  EXPECT_DOUBLE_EQ(changed["values"]["416"].get<double>(), 644.67);
+
+  // A new tab hears the pilot's value of every control whose variables are set.
+  host_.sim().set_code(var::kCom1Active, 0x2252);
+  const live::TabId second = live_.connect();
+  const nlohmann::json all = vars_message(frame(2 * kFrame)[second]);
+  std::set<std::string> expected;
+  for (const live::FlightControl& c : live::flight_controls())
+    for (const auto& [token, value] : host_.sim().variables())
+      if (host::pilot_reads(*c.variable, token)) expected.insert(std::to_string(c.token));
+  std::set<std::string> got;
+  for (const auto& [token, value] : all["pilot"].items()) got.insert(token);
+  EXPECT_EQ(got, expected);
+  EXPECT_DOUBLE_EQ(all["pilot"]["23"].get<double>(), 122.52);
+}
+
 TEST_F(LivePanelTest, AGaugeAFailureMakesUnsteadyIsRedrawnAtEveryTick) {
   live_.connect();
   const host::PlacedGauge* suction = panel_.find("SystemsPanel", "Succion");

@@ -3,33 +3,6 @@
 
 import { messages } from './protocol.js';
 
-function bcdDigits(code, count) {
-  return (code >>> 0).toString(16).padStart(count, '0').slice(-count);
-}
-
-// A variable's value as the pilot reads it, from the simulator's variables
-// (token -> value); undefined while the bench has not sent it.
-export function pilotValue(control, vars) {
-  const v = vars[control.token];
-  if (v === undefined) return undefined;
-  switch (control.kind) {
-    case 'com':
-    case 'nav': {
-      const d = bcdDigits(v, 4);
-      return 100 + Number(d.slice(0, 2)) + Number(d.slice(2)) / 100;
-    }
-    case 'squawk':
-      return Number(bcdDigits(v, 4));
-    case 'adf': {
-      // The thousands and tenths are in the next token but one (16, 18).
-      const high = vars[control.token + 2] || 0;
-      return ((high >> 8) & 0xf) * 1000 + Number(bcdDigits(v, 3)) + (high & 0xf) / 10;
-    }
-    default:
-      return (v - control.offset) / control.scale;
-  }
-}
-
 // How many decimals a control's step has: its values are sent and shown so.
 export function decimals(step) {
   const s = String(step);
@@ -52,7 +25,8 @@ export function createFlightControls(page, { drawer, drawerButton, holder, prese
 
   function showValues() {
     for (const { control, range, number } of inputs.values()) {
-      const v = pilotValue(control, page.vars);
+      // The bench sends each control's value in the pilot's units.
+      const v = page.pilot[control.token];
       if (v === undefined) continue;
       const text = v.toFixed(decimals(control.step));
       if (document.activeElement !== range) range.value = text;

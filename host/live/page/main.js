@@ -21,7 +21,8 @@ const page = {
   limits: null,       // the panel message's limits
   windows: new Map(), // ident -> {config, element, canvas, x, y}, for the shown windows
   shown: new Set(),
-  vars: {},           // token -> value
+  vars: {},           // token -> value, raw
+  pilot: {},          // flight control token -> value in the pilot's units
   zoomPercent: 100,   // the zoom the bench draws at
   demoRunning: false,
   errors: [],         // the bench's refusals, in order
@@ -102,6 +103,7 @@ function hear(m) {
       break;
     case 'vars':
       Object.assign(page.vars, m.values);
+      Object.assign(page.pilot, m.pilot);
       controls.showValues();
       break;
     case 'demo':
