@@ -17,6 +17,7 @@
 
 #include "frame/gauge_records.h"
 #include "frame/sim_vars.h"
+#include "host/core/element_kinds.h"
 
 namespace fuzz {
 namespace {
@@ -173,35 +174,9 @@ void GaugeSession::collect_tokens() {
     if (v.token) tokens_.push_back(v.token);
   };
   for (auto& g : host_.gauges())
-    for (host::ElementState& s : g->elements()) {
-      ElementHeader* el = s.record;
-      switch (el->kind) {
-        case kNeedle:
-          add(reinterpret_cast<NeedleElement*>(el)->source);
-          break;
-        case kString:
-          for (const ModuleVar& v : reinterpret_cast<StringElement*>(el)->source) add(v);
-          break;
-        case kSlider:
-          add(reinterpret_cast<SliderElement*>(el)->x_source);
-          add(reinterpret_cast<SliderElement*>(el)->y_source);
-          break;
-        case kIcon:
-          add(reinterpret_cast<IconElement*>(el)->source);
-          break;
-        case kMovingImage:
-          add(reinterpret_cast<MovingImageElement*>(el)->x_source);
-          add(reinterpret_cast<MovingImageElement*>(el)->y_source);
-          break;
-        case kSprite:
-          add(reinterpret_cast<SpriteElement*>(el)->x_source);
-          add(reinterpret_cast<SpriteElement*>(el)->y_source);
-          add(reinterpret_cast<SpriteElement*>(el)->rotation_source);
-          break;
-        default:
-          break;
-      }
-    }
+    for (host::ElementState& s : g->elements())
+      if (const host::ElementKindOps* kind = host::find_element_kind(s.record->kind))
+        for (const ModuleVar* v : kind->variables(*s.record)) add(*v);
   // Variables the modules look up themselves.
   for (const host::ServiceCall& c : host_.calls())
     if (c.service == "lookup_var" && c.arg0 > 0)

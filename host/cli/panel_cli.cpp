@@ -4,11 +4,11 @@
 #include <ostream>
 #include <sstream>
 
-#include "host/panel/panel.h"
-#include "host/core/parse.h"
 #include "host/core/bitmaps.h"
-#include "render/png.h"
+#include "host/core/parse.h"
+#include "host/panel/panel.h"
 #include "host/panel/scenario.h"
+#include "render/png.h"
 
 namespace host {
 namespace {
@@ -145,10 +145,10 @@ int render_gauge_command(Host& host, const std::vector<std::string>& args, std::
   const RenderOptions o = parse_options(args, true);
   if (o.gauge.empty() || o.main_png.empty())
     throw HostError("render-gauge needs MODULE!GAUGE and --out PNG");
-  const auto ref = parse_gauge_ref(o.gauge);
-  if (!ref) throw HostError("expected MODULE!GAUGE, got '" + o.gauge + "'");
-  const std::string& module_name = ref->module;
-  const std::string& gauge_name = ref->gauge;
+  const std::optional<GaugeName> name = parse_gauge_name(o.gauge);
+  if (!name) throw HostError("expected MODULE!GAUGE, got '" + o.gauge + "'");
+  const std::string& module_name = name->module;
+  const std::string& gauge_name = name->gauge;
   // The gauge's own size, from its background bitmap.
   LoadedModule& module = host.load_module(module_name);
   const gauge::GaugeHeader* header = module.find_gauge(gauge_name);

@@ -2,28 +2,9 @@
 // update, in tree order (each element under its children, children in list
 // order), scaled to its placed size.
 //
-// What each kind shows:
-//  - static image: its bitmap at its position.
-//  - needle: its bitmap (drawn pointing right) turned about its pivot, which
-//    sits on the element position, to the angle its last update left
-//    (host/needle_angle.h).
-//  - icon: frame n is bitmap resource id + n; a negative index, one at or
-//    above the frame count, or a non-number draws nothing.
-//  - moving image: the strip (resource id) shows through its window (resource
-//    id + 1, at the position) so that the value's minimum shows the strip's
-//    first window-sized cell and the maximum its last; values beyond the range
-//    are held at its ends.
-//  - slider: its bitmap displaced by value times scale pixels on each axis.
-//  - string: the text in its face and colour, at most its maximum number of
-//    characters, in its box (centred where the placement flags say), the box
-//    filled with its background colour unless that is black, and the
-//    characters of a selection record matching the current selection in the
-//    highlight colour.
-//  - sprite: the texture scaled by its texture scales, with its middle on the
-//    gauge point given as texture centre, shifted by x and y times their
-//    factors, turned counter-clockwise by rotation times its factor degrees,
-//    seen only through its window (resource id + 1, corner at the position).
-//  A window bitmap lets its element show where the window is not black.
+// What each kind shows is said, with its drawing, in its own file of
+// host/core/kinds/ (the table of host/core/element_kinds.h). A window bitmap
+// lets its element show where the window is not black.
 //
 // Pure black in any bitmap is transparent. Each element is drawn in the
 // cockpit's light by its image flags (render/lighting.h): bitmaps,
@@ -35,11 +16,12 @@
 #include <set>
 #include <vector>
 
+#include "host/core/element_scene.h"
 #include "host/core/host.h"
+#include "host/core/image_cache.h"
 #include "render/canvas.h"
 #include "render/draw_list.h"
 #include "render/fonts.h"
-#include "host/core/image_cache.h"
 #include "render/lighting.h"
 
 namespace render {
@@ -50,12 +32,6 @@ struct Conditions {
   Lighting lighting;
   const std::set<std::uint32_t>* failed_keys = nullptr;
   double ticks = 0;
-};
-
-// Where a gauge lands on a canvas: its corner and its scale on each axis.
-struct Placement {
-  int x = 0, y = 0;
-  double scale_x = 1, scale_y = 1;
 };
 
 class GaugeDrawer {

@@ -7,8 +7,8 @@
 #include "frame/module_var.h"
 #include "frame/service_codes.h"
 #include "frame/sim_vars.h"
+#include "host/core/element_kinds.h"
 #include "host/core/failures.h"
-#include "host/core/needle_angle.h"
 #include "host/core/safe_convert.h"
 #include "host/core/services.h"
 
@@ -33,10 +33,6 @@ void collect(std::vector<ElementState>& out, gauge::ElementHeader* el, int depth
   if (el->children)
     for (gauge::ElementHeader* const* c = el->children; *c; ++c)
       collect(out, *c, depth + 1, gauge_name);
-}
-
-double read_var(const gauge::ModuleVar& var) {
-  return gauge::var::is_integer_variable(var.token) ? gauge::var_int(var) : gauge::var_f64(var);
 }
 
 }  // namespace
@@ -139,63 +135,13 @@ void Host::refresh(gauge::ModuleVar& var) {
 }
 
 void Host::update_element(ElementState& s) {
-  using namespace gauge;
-  ElementHeader* el = s.record;
+  gauge::ElementHeader* el = s.record;
   if (s.updated && failure_effect(el->failures, failed_keys).held) return;
   s.updated = true;
-  switch (el->kind) {
-    case kNeedle: {
-      auto* n = reinterpret_cast<NeedleElement*>(el);
-      refresh(n->source);
-      s.value = n->callback ? n->callback(n) : read_var(n->source);
-      turn_needle(s);
-      break;
-    }
-    case kString: {
-      auto* str = reinterpret_cast<StringElement*>(el);
-      for (ModuleVar& v : str->source) refresh(v);
-      // Exactly the declared maximum plus the terminator, so that an overrun shows.
-      s.buffer.assign(static_cast<std::size_t>(str->max_chars) + 1, '\0');
-      str->text = s.buffer.data();
-      s.value = str->callback ? str->callback(str) : read_var(str->source[0]);
-      s.text.assign(s.buffer.data(), strnlen(s.buffer.data(), str->max_chars));
-      break;
-    }
-    case kSlider: {
-      auto* sl = reinterpret_cast<SliderElement*>(el);
-      refresh(sl->x_source);
-      refresh(sl->y_source);
-      s.x = sl->x_callback ? sl->x_callback(sl) : read_var(sl->x_source);
-      s.y = sl->y_callback ? sl->y_callback(sl) : read_var(sl->y_source);
-      break;
-    }
-    case kIcon: {
-      auto* ic = reinterpret_cast<IconElement*>(el);
-      refresh(ic->source);
-      s.value = ic->callback ? ic->callback(ic) : read_var(ic->source);
-      break;
-    }
-    case kMovingImage: {
-      auto* mi = reinterpret_cast<MovingImageElement*>(el);
-      refresh(mi->x_source);
-      refresh(mi->y_source);
-      s.x = mi->x_callback ? mi->x_callback(mi) : read_var(mi->x_source);
-      s.y = mi->y_callback ? mi->y_callback(mi) : read_var(mi->y_source);
-      break;
-    }
-    case kSprite: {
-      auto* sp = reinterpret_cast<SpriteElement*>(el);
-      refresh(sp->x_source);
-      refresh(sp->y_source);
-      refresh(sp->rotation_source);
-      s.x = sp->x_callback ? sp->x_callback(sp) : read_var(sp->x_source);
-      s.y = sp->y_callback ? sp->y_callback(sp) : read_var(sp->y_source);
-      s.value = sp->rotation_callback ? sp->rotation_callback(sp) : read_var(sp->rotation_source);
-      break;
-    }
-    default:
-      break;  // static images have nothing to update
-  }
+  const ElementKindOps* kind = find_element_kind(el->kind);
+  if (!kind) return;
+  for (gauge::ModuleVar* var : kind->variables(*el)) refresh(*var);
+  kind->update(s);
 }
 
 void Host::update(GaugeInstance& g) {

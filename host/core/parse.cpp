@@ -1,9 +1,8 @@
 #include "host/core/parse.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-
-#include <cerrno>
 #include <cstdlib>
 
 namespace host {
@@ -30,12 +29,6 @@ std::optional<double> parse_number(const std::string& text) {
   const double v = std::strtod(text.c_str(), &end);
   if (end == text.c_str() || *end != '\0' || errno == ERANGE) return std::nullopt;
   return v;
-}
-
-std::optional<GaugeRef> parse_gauge_ref(const std::string& text) {
-  const auto bang = text.find('!');
-  if (bang == std::string::npos || bang == 0 || bang + 1 == text.size()) return std::nullopt;
-  return GaugeRef{text.substr(0, bang), text.substr(bang + 1)};
 }
 
 std::vector<std::string_view> split_words(std::string_view text) {

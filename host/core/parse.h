@@ -22,11 +22,4 @@ std::vector<std::string_view> split_words(std::string_view text);
 std::optional<long long> decimal_integer(std::string_view word);
 std::optional<double> finite_number(std::string_view word);
 
-// A gauge named as MODULE!GAUGE, both parts non-empty.
-struct GaugeRef {
-  std::string module;
-  std::string gauge;
-};
-std::optional<GaugeRef> parse_gauge_ref(const std::string& text);
-
 }  // namespace host

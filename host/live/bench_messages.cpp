@@ -144,7 +144,7 @@ std::string link_message(bool receiving, std::string_view text) {
 }
 
 std::string arrangement_message(const Arrangement& arrangement, host::Panel& panel,
-                                std::span<const GaugeName> palette,
+                                std::span<const host::GaugeName> palette,
                                 std::span<const unsigned> palette_widths_mm,
                                 std::span<const host::CheckFinding> findings) {
   Json m = message("arrangement");
@@ -155,7 +155,7 @@ std::string arrangement_message(const Arrangement& arrangement, host::Panel& pan
     Json gauges = Json::array();
     for (const auto& g : panel.gauges()) {
       if (g->window != &w) continue;
-      gauges.push_back(Json{{"name", g->config->module + "!" + g->config->gauge},
+      gauges.push_back(Json{{"name", host::format_gauge_name(g->config->name)},
                             {"x", g->config->x},
                             {"y", g->config->y},
                             {"width", g->width},
@@ -174,8 +174,8 @@ std::string arrangement_message(const Arrangement& arrangement, host::Panel& pan
   m["windows"] = std::move(windows);
   Json gauges = Json::array();
   for (std::size_t i = 0; i < palette.size() && i < palette_widths_mm.size(); ++i)
-    gauges.push_back(Json{{"name", palette[i].module + "!" + palette[i].gauge},
-                          {"width_mm", palette_widths_mm[i]}});
+    gauges.push_back(
+        Json{{"name", host::format_gauge_name(palette[i])}, {"width_mm", palette_widths_mm[i]}});
   m["palette"] = std::move(gauges);
   Json found = Json::array();
   for (const host::CheckFinding& f : findings)

@@ -40,7 +40,7 @@ std::string vars_message(std::span<const std::pair<std::uint32_t, double>> value
 std::string link_message(bool receiving, std::string_view text);
 // The palette: every gauge that may be added, with its default width.
 std::string arrangement_message(const Arrangement& arrangement, host::Panel& panel,
-                                std::span<const GaugeName> palette,
+                                std::span<const host::GaugeName> palette,
                                 std::span<const unsigned> palette_widths_mm,
                                 std::span<const host::CheckFinding> findings);
 

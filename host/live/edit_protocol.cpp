@@ -79,11 +79,11 @@ class EditParser {
       if (!win) return unknown_window(w_[2]);
       const auto p = point(*win, w_[3], w_[4]);
       if (!p) return fail(error_);
-      const std::string_view name = rest_after(bytes_, 5);
-      for (const GaugeName& g : rules_.gauges)
-        if (name == g.module + "!" + g.gauge)
-          return accept(AddGaugeEdit{win->ident, p->first, p->second, g.module, g.gauge});
-      return fail("no loaded module has a gauge " + quoted(name));
+      const std::string_view text = rest_after(bytes_, 5);
+      const std::optional<host::GaugeName> name = host::parse_gauge_name(text);
+      for (const host::GaugeName& g : rules_.gauges)
+        if (name == g) return accept(AddGaugeEdit{win->ident, p->first, p->second, g});
+      return fail("no loaded module has a gauge " + quoted(text));
     }
     if (kind == "remove") {
       if (w_.size() != 4) return fail("expected 'edit remove IDENT INDEX'");

@@ -25,6 +25,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/core/gauge_name.h"
 #include "host/live/protocol.h"
 
 namespace live {
@@ -42,7 +43,7 @@ struct ResizeGaugeEdit {
 struct AddGaugeEdit {
   std::uint32_t ident = 0;
   int x = 0, y = 0;
-  std::string module, gauge;
+  host::GaugeName gauge;
 };
 struct RemoveGaugeEdit {
   std::uint32_t ident = 0;
@@ -89,12 +90,9 @@ struct EditableWindow {
   int width = 0, height = 0;
   std::size_t gauges = 0;
 };
-struct GaugeName {
-  std::string module, gauge;
-};
 struct EditRules {
   std::vector<EditableWindow> windows;
-  std::vector<GaugeName> gauges;  // every gauge of every loaded module
+  std::vector<host::GaugeName> gauges;  // every gauge of every loaded module
   int max_window_units = 4096;
 };
 

@@ -27,7 +27,7 @@ void forget_lines(std::vector<host::WindowConfig>& windows) {
 Arrangement::Arrangement(host::PanelConfig loaded, std::string path)
     : saved_(loaded), current_(std::move(loaded)), path_(std::move(path)) {}
 
-EditRules Arrangement::rules(std::vector<GaugeName> gauges) const {
+EditRules Arrangement::rules(std::vector<host::GaugeName> gauges) const {
   EditRules rules;
   for (const host::WindowConfig& w : current_.windows)
     rules.windows.push_back({w.ident, w.width, w.height, w.gauges.size()});
@@ -109,7 +109,7 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit,
     g->width = r->width;
     g->height = r->height;
   } else if (auto* a = std::get_if<AddGaugeEdit>(&edit)) {
-    w->gauges.push_back({.module = a->module, .gauge = a->gauge, .x = a->x, .y = a->y});
+    w->gauges.push_back({.name = a->gauge, .x = a->x, .y = a->y});
   } else if (auto* d = std::get_if<RemoveGaugeEdit>(&edit)) {
     if (!gauge_at(d->index))
       return "no gauge " + std::to_string(d->index) + " in window " + std::to_string(ident);

@@ -21,7 +21,7 @@ class Arrangement {
   const std::string& path() const { return path_; }
   bool unsaved() const { return unsaved_; }
   // What edits the current arrangement accepts, with the gauges that may be added.
-  EditRules rules(std::vector<GaugeName> gauges) const;
+  EditRules rules(std::vector<host::GaugeName> gauges) const;
 
   // Applies an edit (undo, redo and save included); the error, with nothing
   // changed, when it cannot be done.

@@ -37,7 +37,7 @@ class PanelEditor {
   LivePanel* live_;
   std::unique_ptr<host::Panel> panel_;
   Arrangement arrangement_;
-  std::vector<GaugeName> palette_;
+  std::vector<host::GaugeName> palette_;
   std::vector<unsigned> palette_widths_mm_;
   std::vector<host::CheckFinding> findings_;
 };

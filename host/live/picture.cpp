@@ -4,8 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "host/core/element_kinds.h"
 #include "host/core/failures.h"
-#include "host/core/needle_angle.h"
 #include "render/resample.h"
 
 namespace live {
@@ -42,7 +42,8 @@ bool GaugeChanges::check(host::Panel& panel, std::size_t index) {
     scratch_.numbers.push_back(bits(s.value));
     scratch_.numbers.push_back(bits(s.x));
     scratch_.numbers.push_back(bits(s.y));
-    if (s.record->kind == gauge::kNeedle) scratch_.numbers.push_back(bits(host::needle_angle(s)));
+    const host::ElementKindOps* kind = host::find_element_kind(s.record->kind);
+    if (kind && kind->drawn_angle_deg) scratch_.numbers.push_back(bits(kind->drawn_angle_deg(s)));
     if (!failed.empty()) {
       const host::FailureEffect effect = host::failure_effect(s.record->failures, failed);
       scratch_.numbers.push_back((effect.dead ? 1u : 0u) | (effect.unsteady ? 2u : 0u) |

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "frame/sim_vars.h"
+#include "host/core/safe_convert.h"
 #include "host/panel/panel_files.h"
 #include "render/resample.h"
-#include "host/core/safe_convert.h"
 
 namespace host {
 namespace {
@@ -39,12 +39,12 @@ void Panel::place_all() {
     if (!w.background_file.empty()) load_background(w);
     for (const GaugePlacement& p : w.gauges) {
       auto where = [&] { return config_.source + ":" + std::to_string(p.line) + ": "; };
-      LoadedModule& m = module(p.module, p.line);
+      LoadedModule& m = module(p.name.module, p.line);
       auto placed = std::make_unique<PlacedGauge>();
       placed->window = &w;
       placed->config = &p;
       try {
-        placed->instance = &host_->place_gauge(m, p.gauge);
+        placed->instance = &host_->place_gauge(m, p.name.gauge);
         gauges_.push_back(std::move(placed));  // from here the panel removes it again
         gauges_.back()->drawer =
             std::make_unique<render::GaugeDrawer>(*gauges_.back()->instance, images_, fonts_);
@@ -55,7 +55,7 @@ void Panel::place_all() {
       const int nw = placed_gauge->drawer->native_width(),
                 nh = placed_gauge->drawer->native_height();
       if (nw <= 0 || nh <= 0)
-        throw HostError(where() + p.module + "!" + p.gauge + " has no background bitmap");
+        throw HostError(where() + format_gauge_name(p.name) + " has no background bitmap");
       const GaugeSize size =
           placed_gauge_size(p, placed_gauge->instance->header()->default_width_mm, nw, nh);
       placed_gauge->width = size.width;
@@ -213,7 +213,7 @@ MouseResult Panel::drag_to(int x, int y) {
 
 PlacedGauge* Panel::find(const std::string& module, const std::string& gauge) {
   for (auto& g : gauges_)
-    if (g->config->module == module && g->config->gauge == gauge) return g.get();
+    if (g->config->name == GaugeName{module, gauge}) return g.get();
   return nullptr;
 }
 

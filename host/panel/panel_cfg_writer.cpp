@@ -79,8 +79,7 @@ bool same_gauges(const std::vector<GaugePlacement>& a, const std::vector<GaugePl
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const GaugePlacement &p = a[i], &q = b[i];
-    if (p.module != q.module || p.gauge != q.gauge || p.x != q.x || p.y != q.y ||
-        p.width != q.width || p.height != q.height)
+    if (p.name != q.name || p.x != q.x || p.y != q.y || p.width != q.width || p.height != q.height)
       return false;
   }
   return true;
@@ -187,8 +186,9 @@ class Writer {
   }
 
   std::string gauge_line(const GaugePlacement& g, std::size_t index, const IniSection* s) const {
-    std::string line = "gauge" + two_digits(static_cast<int>(index)) + "=" + g.module + "!" +
-                       g.gauge + ", " + std::to_string(g.x) + ", " + std::to_string(g.y);
+    std::string line = "gauge" + two_digits(static_cast<int>(index)) + "=" +
+                       format_gauge_name(g.name) + ", " + std::to_string(g.x) + ", " +
+                       std::to_string(g.y);
     if (g.width > 0 || g.height > 0) line += ", " + std::to_string(g.width);
     if (g.height > 0) line += ", " + std::to_string(g.height);
     // A gauge that was in the file keeps its line's comment.

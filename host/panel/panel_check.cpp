@@ -7,8 +7,8 @@
 #include <ostream>
 #include <set>
 
-#include "host/panel/panel_files.h"
 #include "host/core/bitmaps.h"
+#include "host/panel/panel_files.h"
 
 namespace host {
 namespace {
@@ -132,7 +132,7 @@ class Checker {
     return it->second;
   }
 
-  static std::string name_of(const GaugePlacement& g) { return g.module + "!" + g.gauge; }
+  static std::string name_of(const GaugePlacement& g) { return format_gauge_name(g.name); }
 
   void check_window(const WindowConfig& w) {
     if (!w.background_file.empty()) {
@@ -145,14 +145,14 @@ class Checker {
     const Box window{0, 0, double(w.width), double(w.height)};
     std::vector<Placed> placed;
     for (const GaugePlacement& g : w.gauges) {
-      Module& m = module(g.module);
+      Module& m = module(g.name.module);
       if (!m.loaded) {
-        problem(g.line, "unknown module " + g.module + " (" + m.error + ")");
+        problem(g.line, "unknown module " + g.name.module + " (" + m.error + ")");
         continue;
       }
-      const gauge::GaugeHeader* header = m.loaded->find_gauge(g.gauge);
+      const gauge::GaugeHeader* header = m.loaded->find_gauge(g.name.gauge);
       if (!header) {
-        problem(g.line, "module " + g.module + " has no gauge '" + g.gauge + "'");
+        problem(g.line, "module " + g.name.module + " has no gauge '" + g.name.gauge + "'");
         continue;
       }
       const render::Image* bg = header->elements && header->elements[0]
@@ -204,7 +204,7 @@ class Checker {
     if (!clicked_.insert(name).second) return;
     GaugeInstance* instance = nullptr;
     try {
-      instance = &host_.place_gauge(module, g.gauge);
+      instance = &host_.place_gauge(module, g.name.gauge);
     } catch (const HostError& e) {
       problem(g.line, e.what());
       return;

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "host/core/host.h"
-#include "host/panel/panel_files.h"
 #include "host/core/parse.h"
+#include "host/panel/panel_files.h"
 
 namespace host {
 namespace {
@@ -214,14 +214,13 @@ class Reader {
 
   GaugePlacement gauge(const IniLine& l, int number) {
     const std::vector<std::string> f = fields(l.value);
-    const auto bang = f[0].find('!');
-    if (bang == std::string::npos || bang == 0 || bang + 1 == f[0].size())
+    const std::optional<GaugeName> name = parse_gauge_name(f[0]);
+    if (!name)
       throw fail(l.number,
                  "expected " + l.key + "=MODULE!GAUGE, X, Y[, W[, H]], got '" + l.value + "'");
     if (f.size() < 3) throw fail(l.number, l.key + " has no X, Y after '" + f[0] + "'");
     GaugePlacement g;
-    g.module = f[0].substr(0, bang);
-    g.gauge = f[0].substr(bang + 1);
+    g.name = *name;
     g.x = static_cast<int>(integer(l, f[1], -kMaxWindowUnits, kMaxWindowUnits, "x"));
     g.y = static_cast<int>(integer(l, f[2], -kMaxWindowUnits, kMaxWindowUnits, "y"));
     if (f.size() > 3) g.width = static_cast<int>(integer(l, f[3], 1, kMaxWindowUnits, "width"));

@@ -37,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/gauge_name.h"
 #include "host/panel/ini_file.h"
 #include "render/canvas.h"
 
@@ -47,8 +48,7 @@ inline constexpr int kMaxGaugeNumber = 999;
 inline constexpr int kMaxWindowUnits = 4096;
 
 struct GaugePlacement {
-  std::string module;
-  std::string gauge;
+  GaugeName name;
   int x = 0, y = 0;
   int width = 0;   // 0: the gauge's default width in millimetres
   int height = 0;  // 0: from the gauge's proportions

@@ -1,26 +1,40 @@
 #include "host/panel/scenario.h"
 
+#include <cctype>
 #include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "host/core/failures.h"
-#include "host/panel/panel.h"
+#include "host/core/gauge_name.h"
 #include "host/core/parse.h"
 #include "host/core/record_text.h"
+#include "host/panel/panel.h"
 
 namespace host {
 namespace {
 
 constexpr std::int64_t kMaxRuns = 1000000;  // of frame and repeat
 constexpr std::int64_t kMaxId = 0xFFFFFFFF;
+constexpr std::size_t kAnyWords = static_cast<std::size_t>(-1);
 
-std::vector<std::string> words_of(const std::string& line) {
-  std::istringstream in(line.substr(0, line.find('#')));
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
+bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The words of a line before its comment, each with where it starts.
+void split_line(const std::string& line, std::vector<std::string>& words,
+                std::vector<std::size_t>& starts) {
+  const std::string text = line.substr(0, line.find('#'));
+  for (std::size_t i = 0; i < text.size();) {
+    if (is_blank(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && !is_blank(text[i])) ++i;
+    words.push_back(text.substr(start, i - start));
+    starts.push_back(start);
+  }
 }
 
 }  // namespace
@@ -34,17 +48,17 @@ struct Scenario::Command {
 
 const Scenario::Command Scenario::kCommands[] = {
     {"gauges", 2, 2, false, &Scenario::gauges},
-    {"place", 2, 4, false, &Scenario::place},
+    {"place", 2, kAnyWords, false, &Scenario::place},
     {"set", 3, 3, false, &Scenario::set},
     {"ticks", 2, 2, false, &Scenario::ticks},
     {"frame", 1, 2, false, &Scenario::frame},
     {"window", 3, 3, false, &Scenario::window},
-    {"click", 4, 4, false, &Scenario::press},
-    {"press", 4, 4, false, &Scenario::press},
+    {"click", 4, kAnyWords, false, &Scenario::press},
+    {"press", 4, kAnyWords, false, &Scenario::press},
     {"repeat", 1, 2, false, &Scenario::repeat},
     {"drag", 3, 3, false, &Scenario::drag},
     {"release", 1, 1, false, &Scenario::release},
-    {"print", 2, 3, false, &Scenario::print},
+    {"print", 2, kAnyWords, false, &Scenario::print},
     {"click-window", 4, 4, true, &Scenario::press_window},
     {"press-window", 4, 4, true, &Scenario::press_window},
     {"select", 2, 2, true, &Scenario::select},
@@ -66,7 +80,10 @@ void Scenario::run_stream(std::istream& in, const std::string& source) {
 
 void Scenario::run_line(const std::string& line, const std::string& source, int line_number) {
   where_ = source + ":" + std::to_string(line_number) + ": ";
-  const Words w = words_of(line);
+  line_ = line;
+  Words w;
+  word_starts_.clear();
+  split_line(line, w, word_starts_);
   if (w.empty()) return;
   try {
     for (const Command& c : kCommands) {
@@ -100,22 +117,28 @@ int Scenario::coordinate(const std::string& text) const {
       integer(text, -kMaxPointerCoordinate, kMaxPointerCoordinate, "coordinate"));
 }
 
+std::string Scenario::words_text(const Words& w, std::size_t first, std::size_t end) const {
+  const std::size_t from = word_starts_[first];
+  return line_.substr(from, word_starts_[end - 1] + w[end - 1].size() - from);
+}
+
 GaugeInstance& Scenario::gauge_named(const std::string& name) {
   if (auto it = placed_.find(name); it != placed_.end()) return *it->second;
-  if (const auto ref = parse_gauge_ref(name))
+  if (const auto full = parse_gauge_name(name))
     for (auto& g : host_.gauges())
-      if (g->module().name() == ref->module && g->name() == ref->gauge) return *g;
+      if (g->module().name() == full->module && g->name() == full->gauge) return *g;
   throw HostError("no gauge placed as '" + name + "'");
 }
 
 void Scenario::gauges(const Words& w) { host_.gauges_dir = w[1]; }
 
 void Scenario::place(const Words& w) {
-  const auto ref = parse_gauge_ref(w[1]);
-  if (!ref) throw HostError("expected MODULE!GAUGE, got '" + w[1] + "'");
-  if (w.size() != 2 && w[2] != "as") throw HostError("expected 'as NAME'");
-  if (w.size() == 3) throw HostError("expected 'as NAME'");
-  placed_[w.size() == 4 ? w[3] : ref->gauge] = &host_.place_gauge(ref->module, ref->gauge);
+  if (w.back() == "as") throw HostError("expected 'as NAME'");
+  const bool named = w.size() >= 4 && w[w.size() - 2] == "as";
+  const std::string text = words_text(w, 1, named ? w.size() - 2 : w.size());
+  const auto name = parse_gauge_name(text);
+  if (!name) throw HostError("expected MODULE!GAUGE, got '" + text + "'");
+  placed_[named ? w.back() : name->gauge] = &host_.place_gauge(name->module, name->gauge);
 }
 
 void Scenario::set(const Words& w) {
@@ -147,18 +170,20 @@ void Scenario::window(const Words& w) {
   host_.windows().declare(ident, w[2] == "shown");
 }
 
-void Scenario::report_press(const Words& w, int x, int y, const MouseResult& r) {
-  out_ << w[0] << " " << w[1] << " (" << x << ", " << y << "): " << (r.hit ? "hit" : "no area")
+void Scenario::report_press(const Words& w, const std::string& target, int x, int y,
+                            const MouseResult& r) {
+  out_ << w[0] << " " << target << " (" << x << ", " << y << "): " << (r.hit ? "hit" : "no area")
        << "\n";
 }
 
 void Scenario::press(const Words& w) {
-  GaugeInstance& g = gauge_named(w[1]);
-  const int x = coordinate(w[2]), y = coordinate(w[3]);
+  const std::string name = words_text(w, 1, w.size() - 2);
+  GaugeInstance& g = gauge_named(name);
+  const int x = coordinate(w[w.size() - 2]), y = coordinate(w.back());
   const MouseResult r = host_.press(g, x, y);
   held_on_window_ = false;
   if (w[0] == "click") host_.release();
-  report_press(w, x, y, r);
+  report_press(w, name, x, y, r);
 }
 
 void Scenario::press_window(const Words& w) {
@@ -167,7 +192,7 @@ void Scenario::press_window(const Words& w) {
   const MouseResult r = panel_->press(ident, x, y);
   held_on_window_ = true;
   if (w[0] == "click-window") panel_->release();
-  report_press(w, x, y, r);
+  report_press(w, w[1], x, y, r);
 }
 
 void Scenario::repeat(const Words& w) {
@@ -224,8 +249,8 @@ void Scenario::print(const Words& w) {
     const auto token = integer(w[2], 0, kMaxId, "variable token");
     out_ << "var " << token << " = "
          << record_text::number(host_.sim().get(static_cast<std::uint32_t>(token))) << "\n";
-  } else if (what == "elements" && w.size() == 3) {
-    out_ << record_text::element_states(gauge_named(w[2]));
+  } else if (what == "elements" && w.size() >= 3) {
+    out_ << record_text::element_states(gauge_named(words_text(w, 2, w.size())));
   } else {
     throw HostError("cannot print '" + what + "'");
   }

@@ -23,6 +23,13 @@
 //   light day|dusk|night           the light outside (render/lighting.h)
 // Points are pixels, at most kMaxPointerCoordinate either way from 0. '#' starts
 // a comment. Errors name the file and line.
+//
+// A gauge name may hold blanks (host/core/gauge_name.h): in `place` it runs to
+// the end of the line, or to a last-but-one word `as` (so `place
+// EngineSwitches!Engine primer as primer`); in `click` and `press` it is every
+// word between the command and the two coordinates (`click EngineSwitches!Engine
+// primer 10 12`); in `print elements` it runs to the end of the line. A NAME
+// given with `as` is one word.
 #pragma once
 
 #include <cstdint>
@@ -73,13 +80,17 @@ class Scenario {
   std::int64_t integer(const std::string& text, std::int64_t lo, std::int64_t hi,
                        const char* what) const;
   int coordinate(const std::string& text) const;
-  void report_press(const Words& w, int x, int y, const MouseResult& r);
+  void report_press(const Words& w, const std::string& target, int x, int y, const MouseResult& r);
+  // The line's text from word `first` to the end of word `end - 1`, blanks inside kept.
+  std::string words_text(const Words& w, std::size_t first, std::size_t end) const;
 
   Host& host_;
   std::ostream& out_;
   Panel* panel_;
   std::map<std::string, GaugeInstance*> placed_;
   std::string where_;
+  std::string line_;                      // the line being run
+  std::vector<std::size_t> word_starts_;  // where each of its words starts
   // Whether the held press was made at a window point, for drag coordinates.
   bool held_on_window_ = false;
 };

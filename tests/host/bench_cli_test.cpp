@@ -40,6 +40,22 @@ TEST(BenchCli, ScenarioClicksAndReportsEventsAndWindows) {
   EXPECT_NE(r.out.find("windows shown: 25 65\n"), std::string::npos) << r.out;
 }
 
+// A gauge name with a blank, as the shipped panel places it: placed, clicked
+// and printed by its full name, and by the name `place` gives it.
+TEST(BenchCli, ScenarioPlacesAndClicksAGaugeWhoseNameHoldsABlank) {
+  const CliRun r =
+      cli({"run", "-e", "set 361 0", "-e", "place EngineSwitches!Engine primer", "-e", "frame",
+           "-e", "click EngineSwitches!Engine primer 150 100", "-e", "frame", "-e",
+           "print elements Engine primer", "-e", "place EngineSwitches!Engine primer as second",
+           "-e", "press second 150 100", "-e", "release"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("click EngineSwitches!Engine primer (150, 100): hit\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Engine primer[1]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("press second (150, 100): hit\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("events sent: 0x102BE=0"), std::string::npos) << r.out;
+}
+
 TEST(BenchCli, BadInputGivesOneLineNamingItAndFails) {
   struct Case {
     std::vector<std::string> args;
@@ -65,6 +81,10 @@ TEST(BenchCli, BadInputGivesOneLineNamingItAndFails) {
        "'noon'"},
       {{"run", "-e", "fail warp-drive"}, "'warp-drive'"},
       {{"run", "-e", "repair 0"}, "'0'"},
+      {{"run", "-e", "place EngineSwitches!Engine primer as"}, "as NAME"},
+      {{"run", "-e", "place EngineSwitches!Toggle10!x"}, "'EngineSwitches!Toggle10!x'"},
+      {{"run", "-e", "place EngineSwitches!Toggle10", "-e", "click EngineSwitches!Toggle 10 5 5"},
+       "'EngineSwitches!Toggle 10'"},
   };
   for (const Case& c : cases) {
     const CliRun r = cli(c.args);

@@ -73,8 +73,7 @@ TEST(PanelCfgWriter, EditsChangeOnlyTheirLines) {
                     "gauge01=NavInstruments!Clock, 420, 20, 100, 90\n")},
       {"a gauge added at the end of a window",
        [](PanelConfig& c) {
-         c.windows[1].gauges.push_back(
-             {.module = "RadioStack", .gauge = "RadioAdf", .x = 5, .y = 120});
+         c.windows[1].gauges.push_back({.name = {"RadioStack", "RadioAdf"}, .x = 5, .y = 120});
        },
        replace_once(text, "gauge00=RadioStack!radioMain, 10, 10, 360\n",
                     "gauge00=RadioStack!radioMain, 10, 10, 360\n"
@@ -103,7 +102,7 @@ TEST(PanelCfgWriter, EditsChangeOnlyTheirLines) {
          w.ident = 77;
          w.width = 300;
          w.height = 150;
-         w.gauges.push_back({.module = "EngineSwitches", .gauge = "Amps", .x = 1, .y = 2});
+         w.gauges.push_back({.name = {"EngineSwitches", "Amps"}, .x = 1, .y = 2});
          c.windows.push_back(w);
        },
        replace_once(text, "Window01=Radio stack\n", "Window01=Radio stack\nWindow02=Fuel\n") +

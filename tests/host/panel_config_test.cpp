@@ -77,8 +77,8 @@ TEST(PanelConfigReader, ReadsEveryKeyWithCommentsCaseAndOptionalFields) {
   for (std::size_t i = 0; i < main.gauges.size(); ++i) {
     const host::GaugePlacement& g = main.gauges[i];
     const Gauge& e = main_gauges[i];
-    EXPECT_EQ(g.module, e.module);
-    EXPECT_EQ(g.gauge, e.gauge);
+    EXPECT_EQ(g.name.module, e.module);
+    EXPECT_EQ(g.name.gauge, e.gauge);
     EXPECT_EQ((std::vector<int>{g.x, g.y, g.width, g.height, g.line, g.number}),
               (std::vector<int>{e.x, e.y, e.width, e.height, e.line, e.number}))
         << e.gauge;

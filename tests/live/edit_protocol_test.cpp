@@ -30,7 +30,8 @@ TEST(EditProtocol, ParsesEveryKindOfEdit) {
   EXPECT_EQ(resize.index, 2u);
   EXPECT_EQ(resize.width, 800);
   const auto add = std::get<AddGaugeEdit>(edit("edit add 0 5 6 EngineSwitches!Engine primer"));
-  EXPECT_EQ(add.gauge, "Engine primer");
+  EXPECT_EQ(add.gauge.module, "EngineSwitches");
+  EXPECT_EQ(add.gauge.gauge, "Engine primer");
   EXPECT_EQ(add.x, 5);
   EXPECT_EQ(std::get<RemoveGaugeEdit>(edit("edit remove 0 1")).index, 1u);
   const auto window = std::get<AddWindowEdit>(edit("edit window-add 77 300 150 Fuel  selector "));

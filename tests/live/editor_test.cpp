@@ -51,7 +51,7 @@ TEST_F(ArrangementTest, UndoAndRedoEveryEditAndRefuseBadOnes) {
   ASSERT_EQ(gauges().size(), 3u);
   EXPECT_EQ(gauges()[0].x, 300);
   EXPECT_EQ(gauges()[0].width, 90);
-  EXPECT_EQ(gauges()[2].gauge, "RadioAdf");
+  EXPECT_EQ(gauges()[2].name.gauge, "RadioAdf");
 
   // A refused edit changes nothing, and leaves the undo history as it was.
   const host::PanelConfig before = a.current();

@@ -128,7 +128,7 @@ TEST_F(LivePanelTest, EachShownGaugeIsDrawnBetweenItsCallbacks10And11) {
   host_.on_gauge_callback = {};
   int hidden = 0;
   for (const auto& g : panel_.gauges()) {
-    SCOPED_TRACE(g->config->gauge);
+    SCOPED_TRACE(g->config->name.gauge);
     if (host_.windows().is_shown(g->window->ident)) {
       EXPECT_EQ(order[g->instance], (std::vector<std::int32_t>{6, 7, 10, 11}));
     } else {

@@ -12,7 +12,7 @@ namespace {
 std::set<std::string> placed_gauges(const host::PanelConfig& config) {
   std::set<std::string> out;
   for (const host::WindowConfig& w : config.windows)
-    for (const host::GaugePlacement& g : w.gauges) out.insert(g.module + "!" + g.gauge);
+    for (const host::GaugePlacement& g : w.gauges) out.insert(host::format_gauge_name(g.name));
   return out;
 }
 
@@ -24,7 +24,7 @@ TEST(DefaultPanel, PlacesEveryGaugeOfEveryModuleAndDrawsTheMainWindow) {
     const std::set<std::string> placed = placed_gauges(panel.config());
     for (auto& module : host.modules())
       for (const gauge::GaugeHeader* g : module->gauges())
-        EXPECT_TRUE(placed.count(module->name() + "!" + g->name))
+        EXPECT_TRUE(placed.count(host::format_gauge_name({module->name(), g->name})))
             << module->name() << "!" << g->name;
     const std::set<std::string> modules = {
         "RadioStack",     "FlightInstruments", "FlightInstrumentsVfr", "NavInstruments",

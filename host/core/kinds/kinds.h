@@ -1,0 +1,46 @@
+// The element kinds' operations, one file each, and what their files share.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "frame/gauge_records.h"
+#include "frame/module_var.h"
+#include "frame/sim_vars.h"
+#include "host/core/element_kinds.h"
+
+namespace host::kinds {
+
+extern const ElementKindOps kStaticImageKind;
+extern const ElementKindOps kNeedleKind;
+extern const ElementKindOps kStringKind;
+extern const ElementKindOps kSliderKind;
+extern const ElementKindOps kIconKind;
+extern const ElementKindOps kMovingImageKind;
+extern const ElementKindOps kSpriteKind;
+
+// A kind's own record: the element header is its first member.
+template <typename Record>
+Record& record_of(gauge::ElementHeader& e) {
+  return reinterpret_cast<Record&>(e);
+}
+template <typename Record>
+const Record& record_of(const gauge::ElementHeader& e) {
+  return reinterpret_cast<const Record&>(e);
+}
+
+// A variable's value as an element without a callback takes it.
+inline double read_var(const gauge::ModuleVar& var) {
+  return gauge::var::is_integer_variable(var.token) ? gauge::var_int(var) : gauge::var_f64(var);
+}
+
+// Callbacks by axis, as " xcb ycb" for the ones present.
+inline std::string axis_callbacks(bool x, bool y, bool rotation = false) {
+  std::string out;
+  if (x) out += " xcb";
+  if (y) out += " ycb";
+  if (rotation) out += " rotcb";
+  return out;
+}
+
+}  // namespace host::kinds

@@ -1,0 +1,55 @@
+// A slider: its bitmap displaced by value times scale pixels on each axis.
+#include "host/core/element_scene.h"
+#include "host/core/host.h"
+#include "host/core/kinds/kinds.h"
+#include "host/core/record_text.h"
+
+namespace host::kinds {
+namespace {
+
+using gauge::SliderElement;
+
+ElementVars variables(gauge::ElementHeader& e) {
+  auto& sl = record_of<SliderElement>(e);
+  return {{&sl.x_source, &sl.y_source}, 2};
+}
+
+void update(ElementState& s) {
+  auto& sl = record_of<SliderElement>(*s.record);
+  s.x = sl.x_callback ? sl.x_callback(&sl) : read_var(sl.x_source);
+  s.y = sl.y_callback ? sl.y_callback(&sl) : read_var(sl.y_source);
+}
+
+void draw(const render::ElementScene& scene, const ElementState& state) {
+  const auto& sl = record_of<SliderElement>(*state.record);
+  scene.draw_at_position(sl.common, scene.image(sl.common.resource_id),
+                         render::clamp_shift(state.x * sl.x_scale),
+                         render::clamp_shift(state.y * sl.y_scale));
+}
+
+void describe(const gauge::ElementHeader& e, std::ostream& out) {
+  const auto& sl = record_of<SliderElement>(e);
+  out << " x " << sl.x_source.token << "*" << record_text::number(sl.x_scale) << " y "
+      << sl.y_source.token << "*" << record_text::number(sl.y_scale);
+  out << axis_callbacks(sl.x_callback != nullptr, sl.y_callback != nullptr);
+}
+
+void describe_state(const ElementState& s, std::ostream& out) {
+  out << " x " << record_text::number(s.x) << " y " << record_text::number(s.y);
+}
+
+}  // namespace
+
+const ElementKindOps kSliderKind{
+    .kind = gauge::kSlider,
+    .name = "slider",
+    .variables = variables,
+    .update = update,
+    .draw = draw,
+    .shakes_by_turning = false,
+    .drawn_angle_deg = nullptr,
+    .describe = describe,
+    .describe_state = describe_state,
+};
+
+}  // namespace host::kinds
