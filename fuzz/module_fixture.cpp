@@ -143,14 +143,15 @@ GaugeSession::GaugeSession(FuzzedDataProvider& in, int max_gauges)
   static const host::Simulator fresh;
   host_.sim() = fresh;
   host_.windows() = host::PanelWindows{};
-  host_.clear_logs();
   host_.failed_keys.clear();
+  host_.subscribe(looked_up_);
   const int count = in.ConsumeIntegralInRange(1, max_gauges);
   for (int i = 0; i < count; ++i) place(in);
 }
 
 GaugeSession::~GaugeSession() {
   while (!host_.gauges().empty()) host_.remove_gauge(*host_.gauges().back());
+  host_.unsubscribe(looked_up_);
 }
 
 void GaugeSession::place(FuzzedDataProvider& in) {
@@ -178,9 +179,7 @@ void GaugeSession::collect_tokens() {
       if (const host::ElementKindOps* kind = host::find_element_kind(s.record->kind))
         for (const ModuleVar* v : kind->variables(*s.record)) add(*v);
   // Variables the modules look up themselves.
-  for (const host::ServiceCall& c : host_.calls())
-    if (c.service == "lookup_var" && c.arg0 > 0)
-      tokens_.push_back(static_cast<std::uint32_t>(c.arg0));
+  tokens_.insert(tokens_.end(), looked_up_.tokens.begin(), looked_up_.tokens.end());
 }
 
 std::uint32_t GaugeSession::pick_token(FuzzedDataProvider& in) {

@@ -74,9 +74,18 @@ class GaugeSession {
  private:
   void collect_tokens();
 
+  // Variables the modules looked up themselves during the input.
+  struct LookedUp : host::HostListener {
+    void on_variable_lookup(std::uint32_t token) override {
+      if (token) tokens.push_back(token);
+    }
+    std::vector<std::uint32_t> tokens;
+  };
+
   host::Host& host_;
   int max_gauges_;
   std::vector<std::uint32_t> tokens_;
+  LookedUp looked_up_;
 };
 
 // A double a simulator may never send but a module must survive: NaN,

@@ -165,48 +165,67 @@ void Host::frame(const GaugeDraw& draw) {
   for (auto& g : gauges_) frame(*g, draw);
 }
 
-void Host::clear_logs() {
-  calls_.clear();
-  events_.clear();
+void Host::subscribe(HostListener& listener) { listeners_.push_back(&listener); }
+
+void Host::unsubscribe(HostListener& listener) { std::erase(listeners_, &listener); }
+
+// By index, so that a listener may subscribe another while it hears.
+void Host::tell(const ServiceCall& call) {
+  for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->on_service_call(call);
+}
+
+void Host::tell(const WindowCall& call) {
+  for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->on_window_call(call);
+}
+
+void Host::tell(const SentEvent& event) {
+  for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->on_event(event);
+}
+
+void Host::tell_lookup(std::uint32_t token) {
+  for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->on_variable_lookup(token);
 }
 
 std::int32_t Host::on_element_list(const char* service, gauge::ElementHeader* root,
                                    std::uint32_t host_value) {
-  calls_.push_back(ServiceCall{service,
-                               static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(root)),
-                               host_value, element_list_service_result});
+  tell(ServiceCall{service, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(root)),
+                   host_value, element_list_service_result});
   return element_list_service_result;
 }
 
 std::int32_t Host::on_window_toggle(std::uint32_t ident) {
   windows_.toggle(ident);
-  calls_.push_back(ServiceCall{"panel_window_toggle", ident, 0, window_service_result});
+  tell(ServiceCall{"panel_window_toggle", ident, 0, window_service_result});
+  tell(WindowCall{WindowAction::kToggle, ident, window_service_result});
   return window_service_result;
 }
 
 std::int32_t Host::on_window_open(std::uint32_t ident) {
   windows_.open(ident);
-  calls_.push_back(ServiceCall{"panel_window_open_ident", ident, 0, window_service_result});
+  tell(ServiceCall{"panel_window_open_ident", ident, 0, window_service_result});
+  tell(WindowCall{WindowAction::kOpen, ident, window_service_result});
   return window_service_result;
 }
 
 std::int32_t Host::on_window_close(std::uint32_t ident) {
   windows_.close(ident);
-  calls_.push_back(ServiceCall{"panel_window_close_ident", ident, 0, window_service_result});
+  tell(ServiceCall{"panel_window_close_ident", ident, 0, window_service_result});
+  tell(WindowCall{WindowAction::kClose, ident, window_service_result});
   return window_service_result;
 }
 
 std::int32_t Host::on_key_event(std::uint32_t event_id, std::uint32_t value) {
-  calls_.push_back(ServiceCall{"trigger_key_event", event_id, value, 0});
-  events_.push_back(SentEvent{event_id, value, true});
-  ++events_sent_;
+  tell(ServiceCall{"trigger_key_event", event_id, value, 0});
+  tell(SentEvent{event_id, value, true});
   sim_.apply_event(event_id, value);
   return 0;
 }
 
 std::int32_t Host::on_lookup_var(gauge::ModuleVar* var) {
-  calls_.push_back(ServiceCall{"lookup_var", var ? var->token : 0, 0, 0});
-  if (var) refresh(*var);
+  tell(ServiceCall{"lookup_var", var ? var->token : 0, 0, 0});
+  if (!var) return 0;
+  tell_lookup(var->token);
+  refresh(*var);
   return 0;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "frame/gauge_records.h"
+#include "host/core/host_listener.h"
 #include "host/core/module_library.h"
 #include "host/core/simulator.h"
 #include "host/core/windows.h"
@@ -26,21 +27,6 @@ namespace host {
 // Bad input to the bench: a message naming the file, line or value.
 struct HostError : std::runtime_error {
   using std::runtime_error::runtime_error;
-};
-
-// One call a module made into the panel services, in order.
-struct ServiceCall {
-  std::string service;    // "panel_window_toggle", "trigger_key_event", "lookup_var", ...
-  std::int64_t arg0 = 0;  // ident, event id, token; for element-list services the root address
-  std::int64_t arg1 = 0;  // event value, install/generate host value
-  std::int32_t result = 0;
-};
-
-// An event that reached the simulator, from a mouse area or from module code.
-struct SentEvent {
-  std::uint32_t id = 0;
-  std::uint32_t value = 0;
-  bool from_module = false;  // sent through trigger_key_event
 };
 
 // What the host draws for one element after an update.
@@ -139,14 +125,10 @@ class Host {
 
   Simulator& sim() { return sim_; }
   PanelWindows& windows() { return windows_; }
-  const std::vector<ServiceCall>& calls() const { return calls_; }
-  const std::vector<SentEvent>& events() const { return events_; }
-  // Events sent since the host started, cleared logs included: a reader that
-  // keeps its place by this count misses none and reads none twice.
-  std::uint64_t events_sent() const { return events_sent_; }
-  // A long-running host (the live panel) clears its logs after each frame so
-  // that they do not grow without end.
-  void clear_logs();
+  // Service calls, window calls and events go to the subscribers, in the
+  // order they subscribed; a listener unsubscribes before it goes.
+  void subscribe(HostListener& listener);
+  void unsubscribe(HostListener& listener);
 
   // What the window services and element-list services return; tests set
   // them to see that handlers and routines pass them back unchanged.
@@ -176,14 +158,16 @@ class Host {
   void call_gauge_callback(GaugeInstance& gauge, std::int32_t service_code);
   void refresh(gauge::ModuleVar& var);
   void update_element(ElementState& state);
+  void tell(const ServiceCall& call);
+  void tell(const WindowCall& call);
+  void tell(const SentEvent& event);
+  void tell_lookup(std::uint32_t token);
   MouseResult act_on_area(const gauge::MouseRect* area, gauge::MousePoint point,
                           std::uint32_t flags);
 
   Simulator sim_;
   PanelWindows windows_;
-  std::vector<ServiceCall> calls_;
-  std::vector<SentEvent> events_;
-  std::uint64_t events_sent_ = 0;
+  std::vector<HostListener*> listeners_;
   std::vector<std::unique_ptr<LoadedModule>> modules_;
   std::vector<std::unique_ptr<GaugeInstance>> gauges_;
 

@@ -84,8 +84,7 @@ MouseResult Host::act_on_area(const gauge::MouseRect* area, gauge::MousePoint po
   if (area->handler) {
     result.handler_result = area->handler(&point, flags);
   } else if (area->event_id != 0) {
-    events_.push_back(SentEvent{area->event_id, 0, false});
-    ++events_sent_;
+    tell(SentEvent{area->event_id, 0, false});
     sim_.apply_click_event(area->event_id);
   }
   return result;

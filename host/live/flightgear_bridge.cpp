@@ -1,8 +1,6 @@
 #include "host/live/flightgear_bridge.h"
 
-#include <algorithm>
 #include <ostream>
-#include <span>
 
 #include "host/live/bench_messages.h"
 
@@ -14,29 +12,31 @@ constexpr double kStatusIntervalSeconds = 1;
 }  // namespace
 
 Bridge::Bridge(LivePanel& live, const Address& address, std::ostream& log)
-    : live_(&live), udp_(address), link_(live.panel().host().sim(), log), log_(&log) {
+    : live_(&live),
+      udp_(address),
+      link_(live.panel().host().sim(), log),
+      log_(&log),
+      host_(&live.panel().host()) {
+  host_->subscribe(*this);
   *log_ << "panel_bench serve: following FlightGear's output on UDP port " << address.port;
   if (address.port_back)
     *log_ << ", sending the panel's inputs to " << address.host << ":" << *address.port_back;
   *log_ << std::endl;
 }
 
+Bridge::~Bridge() { host_->unsubscribe(*this); }
+
 void Bridge::before_messages(double now_s) {
   udp_.poll([&](std::string_view packet) { link_.receive(packet, now_s); });
 }
 
 void Bridge::after_frame(double now_s) {
-  const auto& events = live_->panel().host().events();
-  const std::uint64_t sent = live_->panel().host().events_sent();
-  // The log holds at most what was sent since it was last cleared.
-  const std::size_t unseen =
-      static_cast<std::size_t>(std::min<std::uint64_t>(sent - events_seen_, events.size()));
-  const std::span<const host::SentEvent> fresh(events.data() + (events.size() - unseen), unseen);
-  events_seen_ = sent;
-  if (!fresh.empty())
-    if (const auto line = link_.events(fresh, now_s))
-      if (!udp_.send(*line))
-        *log_ << "panel_bench serve: FlightGear: could not send the panel's input" << std::endl;
+  if (!unsent_.empty()) {
+    const auto line = link_.events(unsent_, now_s);
+    unsent_.clear();
+    if (line && !udp_.send(*line))
+      *log_ << "panel_bench serve: FlightGear: could not send the panel's input" << std::endl;
+  }
 
   // Every tab hears how the link fares, once a second and as soon as it joins.
   if (now_s - status_sent_s_ >= kStatusIntervalSeconds || live_->tabs() > tabs_told_) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <vector>
 
 #include "host/flight/flightgear_link.h"
 #include "host/flight/flightgear_udp.h"
@@ -12,19 +13,27 @@
 
 namespace live::flightgear {
 
-class Bridge {
+// Hears the panel's events as the host sends them, and passes them on to
+// FlightGear after each frame.
+class Bridge : public host::HostListener {
  public:
   Bridge(LivePanel& live, const Address& address, std::ostream& log);
+  ~Bridge() override;
+  Bridge(const Bridge&) = delete;
+  Bridge& operator=(const Bridge&) = delete;
 
   void before_messages(double now_s);
   void after_frame(double now_s);
+
+  void on_event(const host::SentEvent& event) override { unsent_.push_back(event); }
 
  private:
   LivePanel* live_;
   UdpLink udp_;
   Link link_;
   std::ostream* log_;
-  std::uint64_t events_seen_ = 0;  // by the host's count of events ever sent
+  host::Host* host_;
+  std::vector<host::SentEvent> unsent_;  // since the last frame
   double status_sent_s_ = -1e9;
   std::size_t tabs_told_ = 0;
 };

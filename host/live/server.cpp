@@ -203,9 +203,6 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
     const double now_s = seconds_since_start();
     live.frame(now_s);
     if (options.after_frame) options.after_frame(now_s);
-    // The service and event logs are for tests and scenarios; a panel served
-    // for hours must not keep them.
-    live.panel().host().clear_logs();
     {
       std::lock_guard lock(ex.connections_mutex);
       for (const Outgoing& o : live.take_outgoing()) {

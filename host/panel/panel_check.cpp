@@ -83,6 +83,17 @@ std::optional<std::pair<int, int>> point_reaching(const std::vector<Area>& areas
   return std::nullopt;
 }
 
+// The window calls a module makes while it is listened to.
+struct WindowCalls : HostListener {
+  explicit WindowCalls(Host& host) : host(&host) { host.subscribe(*this); }
+  ~WindowCalls() override { host->unsubscribe(*this); }
+  WindowCalls(const WindowCalls&) = delete;
+  WindowCalls& operator=(const WindowCalls&) = delete;
+  void on_window_call(const WindowCall& call) override { calls.push_back(call); }
+  Host* host;
+  std::vector<WindowCall> calls;
+};
+
 struct WindowUse {
   bool opened = false;  // opened or toggled
   std::vector<std::string> users;
@@ -213,20 +224,17 @@ class Checker {
     for (std::size_t k = 0; k < areas.size(); ++k) {
       const auto at = point_reaching(areas, k);
       if (!at) continue;
-      host_.clear_logs();
+      WindowCalls heard(host_);
       host_.press(*instance, at->first, at->second);
       host_.release();
-      for (const ServiceCall& c : host_.calls()) {
-        const bool opens =
-            c.service == "panel_window_toggle" || c.service == "panel_window_open_ident";
-        if (!opens && c.service != "panel_window_close_ident") continue;
-        const auto ident = static_cast<std::uint32_t>(c.arg0);
-        WindowUse& use = uses_[ident];
+      for (const WindowCall& c : heard.calls) {
+        const bool opens = c.action != WindowAction::kClose;
+        WindowUse& use = uses_[c.ident];
         use.opened = use.opened || opens;
         if (use.first_line == 0) use.first_line = g.line;
-        const std::string how = c.service == "panel_window_toggle" ? "toggled"
-                                : opens                            ? "opened"
-                                                                   : "closed";
+        const std::string how = c.action == WindowAction::kToggle ? "toggled"
+                                : opens                           ? "opened"
+                                                                  : "closed";
         const std::string who = how + " by " + name;
         if (std::find(use.users.begin(), use.users.end(), who) == use.users.end())
           use.users.push_back(who);

@@ -232,7 +232,7 @@ void Scenario::fail(const Words& w) {
 void Scenario::print(const Words& w) {
   const std::string& what = w[1];
   if (what == "events" && w.size() == 2) {
-    for (const SentEvent& e : host_.events())
+    for (const SentEvent& e : log_.events())
       out_ << "event " << record_text::event_hex(e.id) << " value " << e.value
            << (e.from_module ? " (module)" : " (mouse)") << "\n";
   } else if (what == "windows" && w.size() == 2) {
@@ -240,7 +240,7 @@ void Scenario::print(const Words& w) {
     for (std::uint32_t id : host_.windows().shown()) out_ << " " << id;
     out_ << "\n";
   } else if (what == "calls" && w.size() == 2) {
-    for (const ServiceCall& c : host_.calls())
+    for (const ServiceCall& c : log_.calls())
       out_ << c.service << "(" << c.arg0 << ", " << c.arg1 << ") -> " << c.result << "\n";
   } else if (what == "vars" && w.size() == 2) {
     for (const auto& [token, value] : host_.sim().variables())
@@ -258,8 +258,8 @@ void Scenario::print(const Words& w) {
 
 void Scenario::report() {
   out_ << "events sent:";
-  if (host_.events().empty()) out_ << " none";
-  for (const SentEvent& e : host_.events())
+  if (log_.events().empty()) out_ << " none";
+  for (const SentEvent& e : log_.events())
     out_ << " " << record_text::event_hex(e.id) << "=" << e.value;
   out_ << "\nwindows shown:";
   const auto shown = host_.windows().shown();

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "host/core/host.h"
+#include "host/core/host_log.h"
 
 namespace host {
 
@@ -47,7 +48,7 @@ class Panel;
 class Scenario {
  public:
   Scenario(Host& host, std::ostream& out, Panel* panel = nullptr)
-      : host_(host), out_(out), panel_(panel) {}
+      : host_(host), out_(out), panel_(panel), log_(host) {}
   // Runs one line; throws HostError "<source>:<line>: ...".
   void run_line(const std::string& line, const std::string& source, int line_number);
   void run_stream(std::istream& in, const std::string& source);
@@ -87,6 +88,9 @@ class Scenario {
   Host& host_;
   std::ostream& out_;
   Panel* panel_;
+  // What `print events|calls` and the report print: what the host did while
+  // the scenario ran.
+  HostLog log_;
   std::map<std::string, GaugeInstance*> placed_;
   std::string where_;
   std::string line_;                      // the line being run

@@ -106,10 +106,10 @@ TEST_F(EngineIndicators, CompassCardShowsItsLeftEndOutsideTheCircle) {
 TEST_F(EngineIndicators, IndicatorsCallNoHostService) {
   for (const char* name : {"EngineL", "EngineR", "TempAir", "Amps", "Wiskey"}) {
     host::GaugeInstance& g = place("EngineSwitches", name);
-    host.clear_logs();
+    host_log.clear();
     host.frame();
-    EXPECT_TRUE(host.calls().empty()) << name;
-    EXPECT_TRUE(host.events().empty()) << name;
+    EXPECT_TRUE(host_log.calls().empty()) << name;
+    EXPECT_TRUE(host_log.events().empty()) << name;
     host.remove_gauge(g);
   }
 }

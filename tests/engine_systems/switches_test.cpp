@@ -37,7 +37,7 @@ TEST_F(Switches, MasterSwitchFrameFromBothHalves) {
     SCOPED_TRACE(std::to_string(c.battery) + " " + std::to_string(c.alternator));
     host.sim().set(kBattery, c.battery);
     host.sim().set(kAlternator, c.alternator);
-    host.clear_logs();
+    host_log.clear();
     host.update(g);
     EXPECT_EQ(g.element(1).value, c.frame);
   }
@@ -67,23 +67,23 @@ TEST_F(Switches, FollowerSendsOnlyOnDisagreementAndOnlyOnDrawing) {
       host.sim().set(kBattery, c.battery);
       host.sim().set(kAlternator, c.alternator);
       host.sim().set(kAvionics, c.avionics);
-      host.clear_logs();
+      host_log.clear();
       header->callback(header, code, 10);
-      EXPECT_TRUE(host.calls().empty()) << "service code " << code;
+      EXPECT_TRUE(host_log.calls().empty()) << "service code " << code;
     }
-    host.clear_logs();
+    host_log.clear();
     header->callback(header, 10, 0);
     std::vector<std::string> expected = {"lookup_var(364)", "lookup_var(363)", "lookup_var(740)"};
     if (c.sends) expected.push_back("trigger_key_event(" + std::to_string(kAvionicsEvent) + ")");
     EXPECT_EQ(call_texts(), expected);
     if (c.sends) {
-      ASSERT_EQ(host.events().size(), 1u);
-      EXPECT_EQ(host.events()[0].value, c.value);
-      EXPECT_TRUE(host.events()[0].from_module);
+      ASSERT_EQ(host_log.events().size(), 1u);
+      EXPECT_EQ(host_log.events()[0].value, c.value);
+      EXPECT_TRUE(host_log.events()[0].from_module);
       // Once the host has carried it out, the avionics master agrees.
-      host.clear_logs();
+      host_log.clear();
       header->callback(header, 10, 0);
-      EXPECT_TRUE(host.events().empty());
+      EXPECT_TRUE(host_log.events().empty());
     }
   }
 }
@@ -95,7 +95,7 @@ TEST_F(Switches, FollowerUndoesAnAvionicsSwitchOffWhileBothHalvesAreOn) {
   host.sim().set(kAlternator, 1);
   host.sim().set(kAvionics, 1);
   host.frame();
-  host.clear_logs();
+  host_log.clear();
 
   host.click(avionics, 30, 30);
   EXPECT_EQ(host.sim().get(kAvionics), 0);
@@ -103,9 +103,9 @@ TEST_F(Switches, FollowerUndoesAnAvionicsSwitchOffWhileBothHalvesAreOn) {
   EXPECT_EQ(avionics.element(1).value, 0);  // lever down
 
   host.frame();
-  ASSERT_EQ(host.events().size(), 2u);
-  EXPECT_EQ(host.events()[1].id, kAvionicsEvent);
-  EXPECT_EQ(host.events()[1].value, 1u);
+  ASSERT_EQ(host_log.events().size(), 2u);
+  EXPECT_EQ(host_log.events()[1].id, kAvionicsEvent);
+  EXPECT_EQ(host_log.events()[1].value, 1u);
   EXPECT_EQ(host.sim().get(kAvionics), 1);
   host.update(avionics);
   EXPECT_EQ(avionics.element(1).value, 1);
@@ -149,14 +149,14 @@ TEST_F(Switches, PrimerPrimesOnEveryOtherStrokeWhileTheEngineStateReadsZero) {
   for (std::size_t i = 0; i < std::size(clicks); ++i) {
     SCOPED_TRACE("click " + std::to_string(i + 1));
     host.sim().set(361, clicks[i].engine_state);
-    host.clear_logs();
+    host_log.clear();
     const host::MouseResult r = host.click(g, 150, 100);
     EXPECT_EQ(r.handler_result, 0);
     std::vector<std::string> expected = {"lookup_var(361)"};
     if (clicks[i].primes) expected.push_back("trigger_key_event(" + std::to_string(0x102BE) + ")");
     EXPECT_EQ(call_texts(), expected);
     if (clicks[i].primes) {
-      EXPECT_EQ(host.events().at(0).value, 0u);
+      EXPECT_EQ(host_log.events().at(0).value, 0u);
     }
     host.update(g);
     EXPECT_EQ(g.element(1).value, clicks[i].knob_out);
@@ -205,7 +205,7 @@ TEST_F(Switches, KeySwitchShowsOffForAnyPositionOutsideTheFive) {
 TEST_F(Switches, KeySwitchStepsOncePerClickTowardsOffAndRepeatsTowardsStart) {
   host::GaugeInstance& g = place("EngineSwitches", "start");
   host.sim().set(132, 0);
-  host.clear_logs();
+  host_log.clear();
   host.press(g, 150, 75);
   host.repeat();
   host.repeat();
@@ -216,7 +216,7 @@ TEST_F(Switches, KeySwitchStepsOncePerClickTowardsOffAndRepeatsTowardsStart) {
   host.update(g);
   EXPECT_EQ(g.element(1).value, 4);  // START
 
-  host.clear_logs();
+  host_log.clear();
   host.press(g, 40, 75);
   host.repeat();
   host.release();
@@ -262,7 +262,7 @@ TEST_F(Switches, CarbHeatClickAreasOfBothModules) {
     SCOPED_TRACE(c.module);
     host::GaugeInstance& g = place(c.module, "Carbheat");
     host.sim().set(365, 0);
-    host.clear_logs();
+    host_log.clear();
     EXPECT_TRUE(host.click(g, 0, 0).hit);
     EXPECT_TRUE(host.click(g, c.width - 1, c.height - 1).hit);
     EXPECT_FALSE(host.click(g, c.width, 0).hit);
@@ -289,7 +289,7 @@ TEST_F(Switches, SwitchRowClickAreas) {
   };
   for (const auto& c : clicks) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    host.clear_logs();
+    host_log.clear();
     const double before = host.sim().get(c.token);
     EXPECT_TRUE(host.click(g, c.x, c.y).hit);
     EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{c.event}));
@@ -316,7 +316,7 @@ TEST_F(Switches, SmallSwitchesShowAndToggleTheirVariables) {
   for (const auto& c : gauges) {
     SCOPED_TRACE(c.gauge);
     host::GaugeInstance& g = place("EngineSwitches", c.gauge);
-    host.clear_logs();
+    host_log.clear();
     EXPECT_FALSE(host.click(g, c.miss_x, c.miss_y).hit);
     EXPECT_TRUE(host.click(g, c.x, c.y).hit);
     EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{c.event}));

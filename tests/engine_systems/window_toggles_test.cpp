@@ -77,7 +77,7 @@ TEST_F(WindowToggles, EachSingleToggleTogglesItsOwnWindowAndNothingElse) {
   for (const SingleToggle& t : kSingleToggles) {
     SCOPED_TRACE(t.gauge);
     host::GaugeInstance& g = place("EngineSwitches", t.gauge);
-    host.clear_logs();
+    host_log.clear();
     EXPECT_TRUE(host.click(g, 10, 10).hit);
     EXPECT_TRUE(host.windows().is_shown(t.ident));
     host.click(g, 48, 48);
@@ -85,20 +85,20 @@ TEST_F(WindowToggles, EachSingleToggleTogglesItsOwnWindowAndNothingElse) {
     EXPECT_EQ(call_texts(),
               (std::vector<std::string>{"panel_window_toggle(" + std::to_string(t.ident) + ")",
                                         "panel_window_toggle(" + std::to_string(t.ident) + ")"}));
-    EXPECT_TRUE(host.events().empty());
+    EXPECT_TRUE(host_log.events().empty());
   }
 }
 
 TEST_F(WindowToggles, TheClickAreaEndsAt48) {
   host::GaugeInstance& g = place("EngineSwitches", "Toggle65");  // bitmap only 19 x 19
-  host.clear_logs();
+  host_log.clear();
   EXPECT_TRUE(host.click(g, 48, 48).hit);
   EXPECT_TRUE(host.click(g, 0, 0).hit);
   EXPECT_FALSE(host.click(g, 49, 49).hit);
   EXPECT_FALSE(host.click(g, 49, 0).hit);
   EXPECT_FALSE(host.click(g, 0, 49).hit);
   EXPECT_FALSE(host.click(g, -1, 10).hit);
-  EXPECT_EQ(host.calls().size(), 2u);
+  EXPECT_EQ(host_log.calls().size(), 2u);
 }
 
 TEST_F(WindowToggles, ToggleOpenClosesSeventeenWindowsInOrderThenOpens25) {
@@ -117,7 +117,7 @@ TEST_F(WindowToggles, ToggleOpenClosesSeventeenWindowsInOrderThenOpens25) {
       "panel_window_close_ident(40)",   "panel_window_close_ident(45)",
       "panel_window_close_ident(200)",  "panel_window_open_ident(25)"};
   for (int click = 0; click < 2; ++click) {  // the second click leaves 25 open
-    host.clear_logs();
+    host_log.clear();
     host.click(g, 20, 20);
     EXPECT_EQ(call_texts(), expected);
     EXPECT_TRUE(host.windows().is_shown(25));
@@ -132,7 +132,7 @@ TEST_F(WindowToggles, ToggleCloseOpensWindowZeroLast) {
   host::GaugeInstance& g = place("EngineSwitches", "ToggleClose");
   host.windows().declare(20, true);
   host.windows().declare(25, true);
-  host.clear_logs();
+  host_log.clear();
   host.click(g, 1, 1);
   EXPECT_EQ(call_texts(), (std::vector<std::string>{
                               "panel_window_close_ident(20)", "panel_window_close_ident(25)",

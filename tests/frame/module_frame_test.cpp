@@ -79,12 +79,12 @@ TEST_F(ModuleFrame, RoutinesOfTheLastGaugeActOnTheFirstGaugesRoot) {
     host.element_list_service_result = host_result;
     for (const Case& c : cases) {
       SCOPED_TRACE(c.service);
-      host.clear_logs();
+      host_log.clear();
       EXPECT_EQ(c.call(last, 0xFEDCBA98u), host_result);
-      ASSERT_EQ(host.calls().size(), 1u);
-      EXPECT_EQ(host.calls()[0].service, c.service);
-      EXPECT_EQ(host.calls()[0].arg0, first_root);
-      EXPECT_EQ(host.calls()[0].arg1, c.passes_value ? 0xFEDCBA98 : 0);
+      ASSERT_EQ(host_log.calls().size(), 1u);
+      EXPECT_EQ(host_log.calls()[0].service, c.service);
+      EXPECT_EQ(host_log.calls()[0].arg0, first_root);
+      EXPECT_EQ(host_log.calls()[0].arg1, c.passes_value ? 0xFEDCBA98 : 0);
     }
   }
 }

@@ -33,22 +33,26 @@ TEST_F(BenchHost, LookupVarHandsIntegerVariablesOverInTheLowFourBytes) {
 TEST_F(BenchHost, UnknownEventsAreLoggedNotFatal) {
   EXPECT_FALSE(host.sim().apply_event(0x1FFFF, 3));
   EXPECT_EQ(host.on_key_event(0x1FFFF, 3), 0);
-  ASSERT_EQ(host.events().size(), 1u);
-  EXPECT_EQ(host.events()[0].id, 0x1FFFFu);
+  ASSERT_EQ(host_log.events().size(), 1u);
+  EXPECT_EQ(host_log.events()[0].id, 0x1FFFFu);
 }
 
-// A long-running panel clears the logs every frame; readers keep their place
-// by the count of events ever sent, which a clear does not reset.
-TEST_F(BenchHost, ClearingTheLogsKeepsTheCountOfEventsSent) {
+// Each subscriber keeps what it heard: one log cleared takes nothing from
+// another, which hears every event sent; a log gone hears no more.
+TEST_F(BenchHost, ClearingOneLogLeavesTheOtherSubscribersTheirEvents) {
+  host::HostLog whole(host);
   host.on_key_event(0x1FFFF, 1);
   host.on_key_event(0x1FFFF, 2);
-  host.clear_logs();
-  EXPECT_TRUE(host.events().empty());
-  EXPECT_TRUE(host.calls().empty());
+  host_log.clear();
+  EXPECT_TRUE(host_log.events().empty());
+  EXPECT_TRUE(host_log.calls().empty());
   host.on_key_event(0x1FFFF, 3);
-  EXPECT_EQ(host.events_sent(), 3u);
-  ASSERT_EQ(host.events().size(), 1u);
-  EXPECT_EQ(host.events()[0].value, 3u);
+  EXPECT_EQ(whole.events().size(), 3u);
+  ASSERT_EQ(host_log.events().size(), 1u);
+  EXPECT_EQ(host_log.events()[0].value, 3u);
+  { host::HostLog brief(host); }
+  host.on_key_event(0x1FFFF, 4);  // the gone log's place is not called
+  EXPECT_EQ(whole.events().size(), 4u);
 }
 
 // The host holds pointer coordinates to its bound, so that no point minus an

@@ -73,13 +73,13 @@ TEST_F(Altimeter, KnobHalvesStepTheSettingAndRepeatWhileHeld) {
     EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{0x1015C, 0x1015C, 0x1015C}));
     EXPECT_DOUBLE_EQ(host.sim().get(kBaroInHg), 29.89);
 
-    host.clear_logs();
+    host_log.clear();
     host.press(g, 38, 304);
     host.repeat();
     host.release();
     EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{0x1015B, 0x1015B}));
     EXPECT_DOUBLE_EQ(host.sim().get(kBaroInHg), 29.91);
-    EXPECT_TRUE(host.calls().empty()) << "the host sends the knob's events itself";
+    EXPECT_TRUE(host_log.calls().empty()) << "the host sends the knob's events itself";
   });
 }
 

@@ -18,7 +18,7 @@ TEST_F(AutoClose, ClosesWindow25AtEveryUpdateWhileTheValueIsExactly345218) {
   host::GaugeInstance& g = place("FlightInstrumentsVfr", "AutoClose");
   host.windows().declare(25, true);
   host.sim().set(356, 345218.0);
-  host.clear_logs();
+  host_log.clear();
   host.update(g);
   host.update(g);
   EXPECT_EQ(call_texts(),
@@ -33,7 +33,7 @@ TEST_F(AutoClose, NothingNearTheValueCloses) {
   for (double v : {345218.5, 345217.0, std::nextafter(345218.0, 0.0), std::nextafter(345218.0, 1e9),
                    -345218.0, 0.0, std::nan("")}) {
     host.sim().set(356, v);
-    host.clear_logs();
+    host_log.clear();
     host.update(g);
     EXPECT_EQ(call_texts(), std::vector<std::string>{"lookup_var(356)"}) << v;
   }
@@ -48,7 +48,7 @@ TEST_F(AutoClose, OtherServiceCodesDoNotLookTheVariableUp) {
   gauge::GaugeHeader* header = const_cast<gauge::GaugeHeader*>(g.header());
   for (std::int32_t code : {2, 7, 0, -6, 0x10006, 0x7FFFFFFF}) header->callback(header, code, 6);
   host.remove_gauge(g);  // 12, 13
-  EXPECT_TRUE(host.calls().empty());
+  EXPECT_TRUE(host_log.calls().empty());
   EXPECT_TRUE(host.windows().is_shown(25));
 }
 

@@ -48,7 +48,7 @@ class InstrumentTest : public test_support::HostTest {
       host::LoadedModule& m = load(build);
       if (m.find_gauge(gauge_name)) {
         SCOPED_TRACE(build.label);
-        host.clear_logs();
+        host_log.clear();
         fn(host.place_gauge(m, gauge_name));
       }
       host.unload_module(m);

@@ -90,7 +90,7 @@ TEST_F(NavInstruments, AdfAndObsKnobsStepTheirCardAndRepeatWhileHeld) {
       EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{k.decrease, k.decrease}));
       EXPECT_EQ(host.sim().get(k.token), 358);
 
-      host.clear_logs();
+      host_log.clear();
       host.press(g, k.right_x, k.y);
       host.repeat();
       host.repeat();
@@ -112,7 +112,7 @@ TEST_F(NavInstruments, ClockKnobSendsOneEventPerClickHoweverLongItIsHeld) {
     EXPECT_EQ(event_ids(), std::vector<std::uint32_t>{0x10079});
     EXPECT_EQ(host.sim().get(4), 59) << "the left half steps the minute back";
 
-    host.clear_logs();
+    host_log.clear();
     host.press(g, 36, 290);
     host.repeat();
     host.release();

@@ -62,14 +62,14 @@ TEST_F(TurnAndGyro, GyroKnobHalvesStepTheHeadingAndRepeatWhileHeld) {
     EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{0x10156, 0x10156}));
     EXPECT_EQ(host.sim().get(84), 359) << "wraps below 0";
 
-    host.clear_logs();
+    host_log.clear();
     host.press(g, 32, 252);
     host.repeat();
     host.repeat();
     host.release();
     EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{0x10155, 0x10155, 0x10155}));
     EXPECT_EQ(host.sim().get(84), 2) << "wraps at 360";
-    EXPECT_TRUE(host.calls().empty());
+    EXPECT_TRUE(host_log.calls().empty());
 
     host.update(g);
     EXPECT_EQ(g.element(1).value, 2) << "the card turns by the heading itself";

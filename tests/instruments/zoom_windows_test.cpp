@@ -121,13 +121,13 @@ TEST_F(ZoomWindows, AClickOnTheFaceTogglesTheGaugesOwnZoomWindowOrDoesNothing) {
       if (!header->mouse_areas) continue;  // AutoClose
       SCOPED_TRACE(header->name);
       host::GaugeInstance& g = host.place_gauge(m, header->name);
-      host.clear_logs();
+      host_log.clear();
       const Zoom* zoom = zoom_of(build, header->name);
       if (!zoom) {
         EXPECT_FALSE(host.click(g, 10, 10).hit);
         EXPECT_FALSE(host.click(g, 150, 100).hit);
-        EXPECT_TRUE(host.calls().empty());
-        EXPECT_TRUE(host.events().empty());
+        EXPECT_TRUE(host_log.calls().empty());
+        EXPECT_TRUE(host_log.events().empty());
         host.remove_gauge(g);
         continue;
       }
@@ -140,11 +140,11 @@ TEST_F(ZoomWindows, AClickOnTheFaceTogglesTheGaugesOwnZoomWindowOrDoesNothing) {
       host.click(g, zoom->width_px - 1, 229);  // the area's far corner
       EXPECT_TRUE(host.windows().shown().empty());
       EXPECT_EQ(call_texts(), (std::vector<std::string>{toggle, toggle}));
-      EXPECT_TRUE(host.events().empty());
+      EXPECT_TRUE(host_log.events().empty());
 
-      host.clear_logs();
+      host_log.clear();
       EXPECT_FALSE(host.click(g, zoom->width_px, 10).hit);
-      EXPECT_TRUE(host.calls().empty());
+      EXPECT_TRUE(host_log.calls().empty());
       host.remove_gauge(g);
     }
     host.unload_module(m);

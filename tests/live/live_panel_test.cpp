@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame/sim_vars.h"
+#include "host/core/host_log.h"
 #include "host/flight/flight_controls.h"
 #include "host/live/help_texts.h"
 #include "host/live/mouse_map.h"
@@ -100,6 +101,7 @@ class LivePanelTest : public ::testing::Test {
   }
 
   host::Host host_;
+  host::HostLog host_log_{host_};
   host::Panel panel_;
   live::LivePanel live_;
 };
@@ -310,9 +312,9 @@ TEST_F(LivePanelTest, ABadMessageGetsAnErrorReplyAndChangesNothing) {
   }
   EXPECT_TRUE(frame(kFrame).empty());
   // A press on a window that is not shown reaches no gauge.
-  const auto calls = host_.calls().size();
+  const auto calls = host_log_.calls().size();
   EXPECT_FALSE(live_.receive(tab, "press 1012 110 345"));  // its radio toggle area
-  EXPECT_EQ(host_.calls().size(), calls);
+  EXPECT_EQ(host_log_.calls().size(), calls);
   EXPECT_NE(deliver()[tab].texts.at(0).find("window 1012 is not shown"), std::string::npos);
   EXPECT_TRUE(live_.reject(other, "only whole text messages are understood"));
   EXPECT_EQ(deliver().count(other), 1u);

@@ -38,7 +38,7 @@ class ConsolePanel : public HostTest {
 
 TEST_F(ConsolePanel, TrimWheelTurnsOneFramePerChangedUpdate) {
   host::GaugeInstance& g = console();
-  host.clear_logs();
+  host_log.clear();
   // The first update only takes the reading, whatever it is.
   EXPECT_EQ(wheel_after(g, 0.2), 0);
   EXPECT_EQ(call_texts(), (std::vector<std::string>{"lookup_var(783)"}));
@@ -96,7 +96,7 @@ TEST_F(ConsolePanel, PitchReadoutShowsDegreesOnlyWhileShown) {
   host.click(g, 269, 554);  // the readout area's far corner
   host.update(g);
   EXPECT_EQ(g.element(kReadout).text, "");
-  EXPECT_TRUE(host.events().empty());
+  EXPECT_TRUE(host_log.events().empty());
   EXPECT_FALSE(host.click(g, 270, 540).hit);
 }
 
@@ -138,7 +138,7 @@ TEST_F(ConsolePanel, TrimMarkerFollowsTheTrim) {
 
 TEST_F(ConsolePanel, TrimWheelHalvesRepeatWhileHeldAndStepTheTrim) {
   host::GaugeInstance& g = console();
-  host.clear_logs();
+  host_log.clear();
   host.press(g, 275, 420);  // upper half
   host.repeat();
   host.repeat();
@@ -147,7 +147,7 @@ TEST_F(ConsolePanel, TrimWheelHalvesRepeatWhileHeldAndStepTheTrim) {
   host.repeat();
   host.release();
   EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{0x10047, 0x10047, 0x10047, 0x1004F, 0x1004F}));
-  for (const host::SentEvent& e : host.events()) {
+  for (const host::SentEvent& e : host_log.events()) {
     EXPECT_EQ(e.value, 0u);
     EXPECT_TRUE(e.from_module);
   }
@@ -158,7 +158,7 @@ TEST_F(ConsolePanel, TrimWheelHalvesRepeatWhileHeldAndStepTheTrim) {
 
 TEST_F(ConsolePanel, FlapLeverHalvesSendOneEventPerClick) {
   host::GaugeInstance& g = console();
-  host.clear_logs();
+  host_log.clear();
   host.press(g, 243, 17);
   host.repeat();
   host.release();
@@ -183,7 +183,7 @@ TEST_F(ConsolePanel, CloseButtonTogglesWindow45) {
   host::GaugeInstance& g = console();
   host.windows().declare(45, true);
   host.window_service_result = 0x45;
-  host.clear_logs();
+  host_log.clear();
   EXPECT_EQ(host.click(g, 429, 27).handler_result, 0x45);
   EXPECT_FALSE(host.windows().is_shown(45));
   EXPECT_EQ(host.click(g, 474, 72).handler_result, 0x45);

@@ -30,7 +30,7 @@ TEST_F(ViewPanels, LensesLightWithThePanelLights) {
 TEST_F(ViewPanels, LensClicksToggleThePanelLights) {
   host::GaugeInstance& g = place("PanelViews", "PanelT");
   host.sim().set(10, 0);
-  host.clear_logs();
+  host_log.clear();
   EXPECT_TRUE(host.click(g, 260, 212).hit);
   EXPECT_EQ(host.sim().get(10), 1);
   host.update(g);
@@ -84,7 +84,7 @@ TEST_F(ViewPanels, CloseButtonsToggleTheirOwnWindows) {
     host::GaugeInstance& g = place(b.module, b.gauge);
     host.windows().declare(b.window, false);
     host.window_service_result = -3;
-    host.clear_logs();
+    host_log.clear();
     EXPECT_EQ(host.click(g, b.x, b.y).handler_result, -3);
     EXPECT_TRUE(host.windows().is_shown(b.window));
     EXPECT_EQ(host.click(g, b.x + b.size - 1, b.y + b.size - 1).handler_result, -3);
@@ -92,7 +92,7 @@ TEST_F(ViewPanels, CloseButtonsToggleTheirOwnWindows) {
     const std::string toggle = "panel_window_toggle(" + std::to_string(b.window) + ")";
     EXPECT_EQ(call_texts(), (std::vector<std::string>{toggle, toggle}));
     EXPECT_FALSE(host.click(g, b.x + b.size, b.y).hit);
-    EXPECT_TRUE(host.events().empty());
+    EXPECT_TRUE(host_log.events().empty());
   }
 }
 

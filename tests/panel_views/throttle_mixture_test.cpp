@@ -21,7 +21,7 @@ class ThrottleMixture : public HostTest {
 
   // Press at (x, y0), then drag through the given y positions at the same x.
   std::vector<std::uint32_t> drag(host::GaugeInstance& g, int x, int y0, std::vector<int> ys) {
-    host.clear_logs();
+    host_log.clear();
     host.press(g, x, y0);
     for (int y : ys) host.drag_to(x, y);
     host.release();
@@ -33,7 +33,7 @@ TEST_F(ThrottleMixture, APressAloneSendsNothing) {
   host::GaugeInstance& g = controls();
   EXPECT_TRUE(drag(g, 100, 300, {}).empty());
   EXPECT_TRUE(drag(g, 300, 300, {}).empty());
-  EXPECT_TRUE(host.calls().empty());
+  EXPECT_TRUE(host_log.calls().empty());
 }
 
 TEST_F(ThrottleMixture, EachReportSendsOneEventByItsDirection) {
@@ -44,7 +44,7 @@ TEST_F(ThrottleMixture, EachReportSendsOneEventByItsDirection) {
             std::vector<std::uint32_t>(5, kThrottleDown));
   EXPECT_EQ(drag(g, 300, 300, {250, 50, 400, 399}),
             (std::vector<std::uint32_t>{kMixtureUp, kMixtureUp, kMixtureDown, kMixtureUp}));
-  for (const host::SentEvent& e : host.events()) {
+  for (const host::SentEvent& e : host_log.events()) {
     EXPECT_EQ(e.value, 0u);
     EXPECT_TRUE(e.from_module);
   }
@@ -52,7 +52,7 @@ TEST_F(ThrottleMixture, EachReportSendsOneEventByItsDirection) {
 
 TEST_F(ThrottleMixture, AnUnchangedYSendsTheDecrease) {
   host::GaugeInstance& g = controls();
-  host.clear_logs();
+  host_log.clear();
   host.press(g, 100, 300);
   host.drag_to(150, 300);  // sideways only
   host.drag_to(120, 300);
@@ -92,7 +92,7 @@ TEST_F(ThrottleMixture, DragAreas) {
     EXPECT_TRUE(host.click(g, x, y).hit) << x << "," << y;
   for (auto [x, y] : {std::pair{0, 9}, {250, 100}, {259, 100}, {460, 100}, {100, 470}})
     EXPECT_FALSE(host.click(g, x, y).hit) << x << "," << y;
-  EXPECT_TRUE(host.events().empty());
+  EXPECT_TRUE(host_log.events().empty());
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ class Com2 : public RadioMainTest {
   }
   // Holds a step area for a press and `repeats` repeats; the codes sent.
   std::vector<std::uint32_t> hold(Point area, int repeats) {
-    host.clear_logs();
+    host_log.clear();
     press(area);
     for (int i = 0; i < repeats; ++i) host.repeat();
     host.release();
-    for (const host::SentEvent& e : host.events()) {
+    for (const host::SentEvent& e : host_log.events()) {
       EXPECT_EQ(e.id, 0x1038Bu);
       EXPECT_TRUE(e.from_module);
     }
@@ -49,7 +49,7 @@ TEST_F(Com2, PowerKnobShowsAndBlanksBothDisplays) {
   click(kCom2PowerOff);
   EXPECT_EQ(text(kCom2Standby), "");
   EXPECT_EQ(radio.element(kCom2PowerKnob).value, 0);
-  EXPECT_TRUE(host.events().empty());
+  EXPECT_TRUE(host_log.events().empty());
 }
 
 // No code may run past the six characters: a digit above 9 shows dashes.
@@ -93,7 +93,7 @@ TEST_F(Com2, HoldingAStepAreaSendsOneCodePerRepeatWithTheBandWrapAndNoCarry) {
     host.unload_module(g->module());
     g = &place("RadioStack", "radioMain");
     host.sim().set_code(871, c.standby);
-    host.clear_logs();
+    host_log.clear();
     host.press(*g, c.area.x, c.area.y);
     host.repeat();
     host.repeat();
@@ -107,11 +107,11 @@ TEST_F(Com2, HoldingAStepAreaSendsOneCodePerRepeatWithTheBandWrapAndNoCarry) {
 TEST_F(Com2, WithThePowerOffStepsAndTransferStillSend) {
   tune_host(0x2000, 0x2250);
   EXPECT_EQ(hold(kStandbyFractUp, 1), (Codes{0x2252, 0x2255}));
-  host.clear_logs();
+  host_log.clear();
   click(kTransfer);
-  ASSERT_EQ(host.events().size(), 1u);
-  EXPECT_EQ(host.events()[0].id, 0x1038Cu);
-  EXPECT_EQ(host.events()[0].value, 1u);
+  ASSERT_EQ(host_log.events().size(), 1u);
+  EXPECT_EQ(host_log.events()[0].id, 0x1038Cu);
+  EXPECT_EQ(host_log.events()[0].value, 1u);
   EXPECT_EQ(host.sim().get_code(870), 0x2255u);
   EXPECT_EQ(host.sim().get_code(871), 0x2000u);
   EXPECT_EQ(text(kCom2InUse), "");
@@ -123,7 +123,7 @@ TEST_F(Com2, WithThePowerOffStepsAndTransferStillSend) {
 // depend on when the host carries the swap out.
 TEST_F(Com2, AStepAfterATransferStartsFromTheInUseCodeReadBeforeTheSwap) {
   tune_host(0x2000, 0x2250);
-  host.clear_logs();
+  host_log.clear();
   click(kTransfer);
   EXPECT_EQ(call_texts(),
             (std::vector<std::string>{"lookup_var(870)", "trigger_key_event(66444)"}));
@@ -136,13 +136,13 @@ TEST_F(Com2, AStepAfterATransferStartsFromTheInUseCodeReadBeforeTheSwap) {
 // on each other even when the host shows a step later.
 TEST_F(Com2, TheFirstStepStartsFromTheShownStandbyAndLaterStepsFromTheCopy) {
   tune_host(0x2000, 0x2250);
-  host.clear_logs();
+  host_log.clear();
   click(kStandbyWholeUp);
   EXPECT_EQ(call_texts(),
             (std::vector<std::string>{"lookup_var(871)", "trigger_key_event(66443)"}));
   EXPECT_EQ(event_values(), (Codes{0x2350}));
   host.sim().set_code(871, 0x2250);  // the host still shows the old standby
-  host.clear_logs();
+  host_log.clear();
   click(kStandbyWholeUp);
   EXPECT_EQ(call_texts(), (std::vector<std::string>{"trigger_key_event(66443)"}));
   EXPECT_EQ(event_values(), (Codes{0x2450}));

@@ -48,7 +48,7 @@ TEST_F(RadioAdf, DisplayShowsTheFrequencyOnlyWithThePowerOn) {
   power(false);
   EXPECT_EQ(display(0x0350, 0), "");
   EXPECT_EQ(adf.element(kAdfPowerKnob).value, 0);
-  EXPECT_TRUE(host.events().empty());
+  EXPECT_TRUE(host_log.events().empty());
 }
 
 TEST_F(RadioAdf, DigitAreasStepTheirDigitWithThePowerOffOrOn) {
@@ -69,7 +69,7 @@ TEST_F(RadioAdf, DigitAreasStepTheirDigitWithThePowerOffOrOn) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.after);
       display(c.low, c.high);
-      host.clear_logs();
+      host_log.clear();
       EXPECT_TRUE(host.click(adf, c.x, 30).hit);
       EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{c.event}));
       EXPECT_EQ(display(host.sim().get_code(16), host.sim().get_code(18)), powered ? c.after : "");
@@ -79,7 +79,7 @@ TEST_F(RadioAdf, DigitAreasStepTheirDigitWithThePowerOffOrOn) {
 
 TEST_F(RadioAdf, ThousandsDigitAndDecimalPointHaveNoArea) {
   for (int x : {165, 175, 225, 239}) EXPECT_FALSE(host.click(adf, x, 30).hit) << x;
-  EXPECT_TRUE(host.events().empty());
+  EXPECT_TRUE(host_log.events().empty());
 }
 
 constexpr std::size_t kMarkerLamps = 1;
@@ -131,7 +131,7 @@ TEST_F(RadioAudio, AButtonLampIsLitOnlyWhileItsVariableIs1) {
 }
 
 TEST_F(RadioAudio, ComButtonsSelectOneComAndTheOthersToggleTheirSource) {
-  host.clear_logs();
+  host_log.clear();
   host.click(audio, kButtons[1].x, kButtons[1].y);
   EXPECT_EQ(lamp(2), -1);
   EXPECT_EQ(lamp(3), 0);
@@ -149,12 +149,12 @@ TEST_F(RadioAudio, ComButtonsSelectOneComAndTheOthersToggleTheirSource) {
   EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{0x103A0, 0x1039F, 0x1039F, 0x10132, 0x10132,
                                                      0x10133, 0x10133, 0x10134, 0x10134, 0x10136,
                                                      0x10136, 0x103AD, 0x103AD}));
-  for (const host::SentEvent& e : host.events()) EXPECT_FALSE(e.from_module);
+  for (const host::SentEvent& e : host_log.events()) EXPECT_FALSE(e.from_module);
 }
 
 TEST_F(RadioAudio, MarkerColumnAreasCarryHelpOnly) {
   for (int y : {20, 40, 60}) EXPECT_FALSE(host.click(audio, 25, y).hit) << y;
-  EXPECT_TRUE(host.events().empty());
+  EXPECT_TRUE(host_log.events().empty());
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ class RadioMainTest : public test_support::HostTest {
 
   std::vector<std::uint32_t> event_values() const {
     std::vector<std::uint32_t> out;
-    for (const host::SentEvent& e : host.events()) out.push_back(e.value);
+    for (const host::SentEvent& e : host_log.events()) out.push_back(e.value);
     return out;
   }
 };

@@ -63,13 +63,13 @@ TEST_F(RadioMainKnobs, Com1AndNav1StepAreasTuneTheDrumsWithTheBandWrap) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
     host.sim().set_code(c.token, c.from);
-    host.clear_logs();
+    host_log.clear();
     press(c.area);
     for (int i = 0; i < c.repeats; ++i) host.repeat();
     host.release();
     EXPECT_EQ(drums(c.digit4), c.shown);
-    ASSERT_EQ(host.events().size(), static_cast<std::size_t>(c.repeats + 1));
-    EXPECT_FALSE(host.events().front().from_module) << "the host sends the area's event";
+    ASSERT_EQ(host_log.events().size(), static_cast<std::size_t>(c.repeats + 1));
+    EXPECT_FALSE(host_log.events().front().from_module) << "the host sends the area's event";
   }
 }
 
@@ -123,13 +123,13 @@ TEST_F(RadioMainKnobs, KnobsStepOnePositionAndStopAtTheirEnds) {
 }
 
 TEST_F(RadioMainKnobs, Com1AndModeKnobsSendNothing) {
-  host.clear_logs();
+  host_log.clear();
   clicks(kCom1KnobUp, 3);
   clicks(kCom1KnobDown, 3);
   clicks(kModeUp, 3);  // up to ALT: TEST would be timed
   clicks(kModeDown, 3);
-  EXPECT_TRUE(host.events().empty());
-  EXPECT_TRUE(host.calls().empty());
+  EXPECT_TRUE(host_log.events().empty());
+  EXPECT_TRUE(host_log.calls().empty());
 }
 
 // Each crossing between VOICE and IDENT toggles the NAV 1 station audio.
@@ -150,15 +150,15 @@ TEST_F(RadioMainKnobs, Nav1KnobSendsTheAudioToggleOnlyBetweenVoiceAndIdent) {
   int n = 0;
   for (const auto& s : steps) {
     SCOPED_TRACE(n++);
-    host.clear_logs();
+    host_log.clear();
     click(s.area);
     if (s.sends) {
-      ASSERT_EQ(host.events().size(), 1u);
-      EXPECT_EQ(host.events()[0].id, 0x10132u);
-      EXPECT_EQ(host.events()[0].value, 0u);
-      EXPECT_TRUE(host.events()[0].from_module);
+      ASSERT_EQ(host_log.events().size(), 1u);
+      EXPECT_EQ(host_log.events()[0].id, 0x10132u);
+      EXPECT_EQ(host_log.events()[0].value, 0u);
+      EXPECT_TRUE(host_log.events()[0].from_module);
     } else {
-      EXPECT_TRUE(host.events().empty());
+      EXPECT_TRUE(host_log.events().empty());
     }
     EXPECT_EQ(host.sim().get(877), s.nav1_audio);
   }

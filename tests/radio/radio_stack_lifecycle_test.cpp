@@ -31,7 +31,7 @@ TEST_F(RadioStackLifecycle, ReloadingStartsFromTheInitialState) {
     EXPECT_EQ(main.element(kCom2Standby).text, "");
     EXPECT_EQ(adf.element(2).text, "");
     EXPECT_EQ(com_sw.element(1).value, 1);
-    host.clear_logs();
+    host_log.clear();
     host.click(main, kStandbyWholeUp.x, kStandbyWholeUp.y);
     EXPECT_EQ(call_texts(),
               (std::vector<std::string>{"lookup_var(871)", "trigger_key_event(66443)"}))

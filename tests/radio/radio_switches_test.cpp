@@ -32,12 +32,12 @@ TEST_F(RadioSwitches, ComSwitchSelectsOnEveryClickAndKeepsItsOwnPosition) {
   } clicks[] = {
       {5, 0x1039F, 1}, {5, 0x1039F, 1}, {30, 0x103A0, 0}, {38, 0x103A0, 0}, {0, 0x1039F, 1}};
   for (const auto& c : clicks) {
-    host.clear_logs();
+    host_log.clear();
     EXPECT_TRUE(host.click(sw, 10, c.y).hit);
-    ASSERT_EQ(host.events().size(), 1u);
-    EXPECT_EQ(host.events()[0].id, c.event);
-    EXPECT_EQ(host.events()[0].value, 0u);
-    EXPECT_TRUE(host.events()[0].from_module);
+    ASSERT_EQ(host_log.events().size(), 1u);
+    EXPECT_EQ(host_log.events()[0].id, c.event);
+    EXPECT_EQ(host_log.events()[0].value, 0u);
+    EXPECT_TRUE(host_log.events()[0].from_module);
     EXPECT_EQ(lever(sw), c.lever);
     EXPECT_EQ(host.sim().get(874), c.lever);
   }
@@ -64,8 +64,8 @@ TEST_F(RadioSwitches, AdfSwitchLeverFollowsTheHostsAdfAudio) {
   host.update(audio);
   EXPECT_EQ(audio.element(kAdfLamp).value, -1);
   EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{0x10136, 0x10136}));
-  EXPECT_FALSE(host.events()[0].from_module);
-  EXPECT_TRUE(host.calls().empty());
+  EXPECT_FALSE(host_log.events()[0].from_module);
+  EXPECT_TRUE(host_log.calls().empty());
 }
 
 }  // namespace

@@ -31,13 +31,13 @@ TEST_F(Panels, ClickAtAWindowPointReachesTheAreaAtTheMatchingGaugePoint) {
   for (const Case c :
        {Case{40, 55, true}, Case{59, 64, true}, Case{50, 60, true}, Case{39, 55, false},
         Case{60, 60, false}, Case{50, 54, false}, Case{50, 65, false}, Case{5, 5, false}}) {
-    host.clear_logs();
+    host_log.clear();
     const host::MouseResult r = p.press(0, c.x, c.y);
     p.release();
     EXPECT_EQ(r.hit, c.hit) << c.x << ", " << c.y;
-    EXPECT_EQ(host.events().size(), c.hit ? 1u : 0u) << c.x << ", " << c.y;
+    EXPECT_EQ(host_log.events().size(), c.hit ? 1u : 0u) << c.x << ", " << c.y;
     if (c.hit) {
-      EXPECT_EQ(host.events()[0].id, 0x11001u);
+      EXPECT_EQ(host_log.events()[0].id, 0x11001u);
     }
     const host::GaugeHit at = p.gauge_at(0, c.x, c.y);
     if (at.gauge) {
@@ -57,10 +57,10 @@ TEST_F(Panels, TopmostGaugeWithAnAreaTakesTheClick) {
   p.press(0, 10, 10);
   p.release();
   EXPECT_TRUE(host.windows().is_shown(10));
-  EXPECT_TRUE(host.events().empty());
+  EXPECT_TRUE(host_log.events().empty());
   p.press(0, 30, 45);
   p.release();
-  ASSERT_EQ(host.events().size(), 1u);
+  ASSERT_EQ(host_log.events().size(), 1u);
 }
 
 // The reader's own errors are in panel_config_test.cpp; these are found
@@ -95,7 +95,7 @@ TEST_F(Panels, ScenarioSetsClicksAndNamesTheLineOfAFault) {
       "click-window 0 25 35\nselect 3\nwindow 45 shown\n");
   scenario.run_stream(good, "good.txt");
   EXPECT_EQ(host.sim().get(904), 2);
-  EXPECT_EQ(host.events().size(), 2u);
+  EXPECT_EQ(host_log.events().size(), 2u);
   EXPECT_TRUE(host.windows().is_shown(45));
   for (const char* bad : {"set 904\n", "frame -1\n", "click Nope!Gauge 1 1\n", "jump\n",
                           "set x 1\n", "click-window 77 1 1\n", "window 1 open\n"}) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "host/core/host.h"
+#include "host/core/host_log.h"
 #include "host/panel/panel.h"
 #include "render/png.h"
 #include "image_diff.h"
@@ -24,6 +25,7 @@ namespace render_test {
 class PanelTest : public ::testing::Test {
  protected:
   host::Host host;
+  host::HostLog host_log{host};
   std::unique_ptr<host::Panel> panel;
 
   // A panel from panel.cfg text; RenderFixture is loaded from test-gauges/.

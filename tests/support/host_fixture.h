@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "host/core/host.h"
+#include "host/core/host_log.h"
 
 namespace test_support {
 
 class HostTest : public ::testing::Test {
  protected:
   host::Host host;
+  // What the host did: its service calls and events, cleared at will.
+  host::HostLog host_log{host};
 
   host::GaugeInstance& place(const std::string& module, const std::string& gauge) {
     return host.place_gauge(module, gauge);
@@ -24,14 +27,14 @@ class HostTest : public ::testing::Test {
   // The service calls made since the logs were last cleared, as "name(arg)" texts.
   std::vector<std::string> call_texts() const {
     std::vector<std::string> out;
-    for (const host::ServiceCall& c : host.calls())
+    for (const host::ServiceCall& c : host_log.calls())
       out.push_back(c.service + "(" + std::to_string(c.arg0) + ")");
     return out;
   }
 
   std::vector<std::uint32_t> event_ids() const {
     std::vector<std::uint32_t> out;
-    for (const host::SentEvent& e : host.events()) out.push_back(e.id);
+    for (const host::SentEvent& e : host_log.events()) out.push_back(e.id);
     return out;
   }
 
@@ -48,7 +51,7 @@ class HostTest : public ::testing::Test {
                                    const std::vector<ClickToFrame>& clicks) {
     for (const ClickToFrame& c : clicks) {
       SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-      host.clear_logs();
+      host_log.clear();
       EXPECT_TRUE(host.click(g, c.x, c.y).hit);
       EXPECT_EQ(event_ids(), (std::vector<std::uint32_t>{c.event}));
       host.update(g);

@@ -22,6 +22,7 @@
 
 #include "frame/gauge_records.h"
 #include "host/core/host.h"
+#include "host/core/host_log.h"
 
 namespace {
 
@@ -212,23 +213,24 @@ void dump_states(std::ostream& out, host::GaugeInstance& g) {
     out << "    " << num(s.value) << " " << num(s.x) << " " << num(s.y) << " '" << s.text << "'\n";
 }
 
-void dump_log(std::ostream& out, host::Host& host) {
-  for (const host::ServiceCall& c : host.calls())
+void dump_log(std::ostream& out, host::HostLog& log) {
+  for (const host::ServiceCall& c : log.calls())
     if (c.service != "lookup_var")
       out << "    call " << c.service << " " << c.arg0 << " " << c.arg1 << " -> " << c.result << "\n";
-  for (const host::SentEvent& e : host.events())
+  for (const host::SentEvent& e : log.events())
     out << "    event 0x" << std::hex << e.id << std::dec << " " << e.value
         << (e.from_module ? " module" : " area") << "\n";
-  host.clear_logs();
+  log.clear();
 }
 
 void drive(std::ostream& out, const std::string& gauges_dir, const std::string& module,
            const std::string& gauge_name) {
   host::Host host;
+  host::HostLog log(host);
   host.gauges_dir = gauges_dir;
   host::GaugeInstance& g = host.place_gauge(module, gauge_name);
   out << "drive " << gauge_name << "\n";
-  dump_log(out, host);
+  dump_log(out, log);
   const double values[] = {0.0, 1.0, -1.0, 0.5, 2.0, 3.0, 7.0, 24.0, 100.0, 360.0, 1234.5,
                            -4567.0, 1e6, 4660.0, 0x1234, std::numeric_limits<double>::quiet_NaN(),
                            std::numeric_limits<double>::infinity(),
@@ -241,7 +243,7 @@ void drive(std::ostream& out, const std::string& gauges_dir, const std::string& 
     host.draw_step(g);
     out << "  values " << num(v) << "\n";
     dump_states(out, g);
-    dump_log(out, host);
+    dump_log(out, log);
   }
   for (std::uint32_t code : {0x1234u, 0x3350u, 0x7777u, 0xffffu, 0x10001u, 3u}) {
     for (std::uint32_t t : tokens) host.sim().set_code(t, code);
@@ -250,7 +252,7 @@ void drive(std::ostream& out, const std::string& gauges_dir, const std::string& 
     host.draw_step(g);
     out << "  codes " << code << "\n";
     dump_states(out, g);
-    dump_log(out, host);
+    dump_log(out, log);
   }
   const MouseRect* areas = g.header()->mouse_areas;
   int px = 0, py = 0;
@@ -270,11 +272,11 @@ void drive(std::ostream& out, const std::string& gauges_dir, const std::string& 
       host.update(g);
       out << "  click " << x << "," << y << " hit " << m.hit << " result " << m.handler_result << "\n";
       dump_states(out, g);
-      dump_log(out, host);
+      dump_log(out, log);
     }
   }
   host.remove_gauge(g);
-  dump_log(out, host);
+  dump_log(out, log);
 }
 
 }  // namespace
