@@ -1,40 +1,28 @@
-// The live panel's server side, one frame at a time: the frames of the demo
-// flight with only the changed gauges redrawn and their rectangles copied
-// out for the tabs, and a full redraw of the main window by our drawing and
-// by cairo from the same draw list. Run from the build folder (modules in
-// gauges/), or set PANEL_GAUGES_DIR.
+// The live panel's server side, one frame at a time, over the scene of
+// bench/scene.h: the frames of the demo flight with only the changed gauges
+// redrawn and their rectangles copied out for the tabs, and a full redraw of
+// the main window by our drawing and by cairo from the same commands.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "cairo_peer.h"
+#include "bench/scene.h"
 #include "host/live/live_panel.h"
 #include "host/live/serve_command.h"
-#include "host/panel/panel.h"
-#include "host/panel/scenario.h"
-
-#ifndef PANEL_SOURCE_DIR
-#define PANEL_SOURCE_DIR "."
-#endif
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
 struct LiveScene {
-  host::Host host;
-  std::unique_ptr<host::Panel> panel;
+  bench_scene::Scene& scene = bench_scene::scene();
   std::unique_ptr<live::LivePanel> live;
   double now = 0;
 
   LiveScene() {
-    panel = std::make_unique<host::Panel>(host, host::panel_config_named("default"));
-    std::ostream quiet(nullptr);
-    host::Scenario(host, quiet, panel.get())
-        .run_file(PANEL_SOURCE_DIR "/resources/panels/flight_state.txt");
     std::vector<live::Preset> presets;
     for (const auto& p : live::builtin_presets()) presets.push_back({p.name, p.scenario});
-    live = std::make_unique<live::LivePanel>(*panel, std::move(presets));
+    live = std::make_unique<live::LivePanel>(*scene.panel, std::move(presets));
     const live::TabId tab = live->connect();
     live->frame(now);
     live->take_outgoing();
@@ -42,7 +30,7 @@ struct LiveScene {
   }
 };
 
-LiveScene& scene() {
+LiveScene& live_scene() {
   static LiveScene s;
   return s;
 }
@@ -50,7 +38,7 @@ LiveScene& scene() {
 // One lap of the demo flight, 60 frames a second: the server's work per
 // frame (update, changed gauges found, redrawn and copied out).
 void LiveFrameDuringDemoFlight(benchmark::State& state) {
-  LiveScene& s = scene();
+  LiveScene& s = live_scene();
   double bytes = 0, patches = 0;
   for (auto _ : state) {
     s.now += kFrameSeconds;
@@ -67,29 +55,19 @@ void LiveFrameDuringDemoFlight(benchmark::State& state) {
 
 // The whole main window drawn anew, as for a tab that connects.
 void MainWindowFullRedraw(benchmark::State& state) {
-  LiveScene& s = scene();
-  const host::WindowConfig& w = s.panel->config().main_window();
-  render::Image image(w.width, w.height);
-  render::Canvas canvas = image.canvas();
-  render::DrawList list;
+  bench_scene::Scene& s = live_scene().scene;
   for (auto _ : state) {
-    list.clear();
-    s.panel->record_window(w.ident, list);
-    render::execute(list, canvas);
-    benchmark::DoNotOptimize(canvas.pixels);
+    bench_scene::draw_main_window(s);
+    benchmark::ClobberMemory();
   }
 }
 
 void MainWindowFullRedrawCairo(benchmark::State& state) {
-  LiveScene& s = scene();
-  const host::WindowConfig& w = s.panel->config().main_window();
-  bench_peer::CairoPeer peer(w.width, w.height);
-  render::DrawList list;
+  bench_scene::Scene& s = live_scene().scene;
+  bench_scene::CairoMainWindow cairo(s);
   for (auto _ : state) {
-    list.clear();
-    s.panel->record_window(w.ident, list);
-    peer.execute(list);
-    benchmark::DoNotOptimize(peer.target());
+    cairo.draw();
+    benchmark::ClobberMemory();
   }
 }
 

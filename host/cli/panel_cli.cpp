@@ -71,8 +71,9 @@ RenderOptions parse_options(const std::vector<std::string>& args, bool single_ga
   return o;
 }
 
-// Scenario files first, then the command line's values, then one frame.
-void prepare(Panel& panel, const RenderOptions& o) {
+// Scenario files first, then the command line's values, then one frame of
+// every window, recorded at 100%: the picture that the files are drawn from.
+PanelPicture prepare(Panel& panel, const RenderOptions& o) {
   std::ostream quiet(nullptr);  // the scenario's click reports are not wanted here
   Scenario scenario(panel.host(), quiet, &panel);
   for (const std::string& file : o.scenarios) scenario.run_file(file);
@@ -83,7 +84,15 @@ void prepare(Panel& panel, const RenderOptions& o) {
   for (const std::string& line : o.light) scenario.run_line(line, "--light", 1);
   n = 0;
   for (const std::string& line : o.failures) scenario.run_line(line, "--fail", ++n);
-  panel.update_all();
+  PanelPicture picture(panel, 100);
+  PanelPicture* const pictures[] = {&picture};
+  panel.frame({.scope = FrameScope::kEveryWindow, .pictures = pictures});
+  return picture;
+}
+
+render::Image window_image(PanelPicture& picture, std::uint32_t ident) {
+  picture.draw_window(ident);
+  return *picture.window_image(ident);
 }
 
 std::string file_name_for(const WindowConfig& w) {
@@ -122,15 +131,15 @@ int render_panel_command(Host& host, const std::vector<std::string>& args, std::
   if (o.out_dir.empty() && o.main_png.empty())
     throw HostError("render needs --out DIR or --main PNG");
   Panel panel(host, panel_config_named(o.panel, host.gauges_dir));
-  prepare(panel, o);
+  PanelPicture picture = prepare(panel, o);
   // Every image is drawn before any file is written.
   std::vector<std::pair<std::string, render::Image>> files;
   const WindowConfig& main = panel.config().main_window();
-  if (!o.main_png.empty()) files.emplace_back(o.main_png, panel.render_window(main.ident));
+  if (!o.main_png.empty()) files.emplace_back(o.main_png, window_image(picture, main.ident));
   if (!o.out_dir.empty())
     for (const WindowConfig& w : panel.config().windows)
       files.emplace_back((std::filesystem::path(o.out_dir) / file_name_for(w)).string(),
-                         panel.render_window(w.ident));
+                         window_image(picture, w.ident));
   for (const auto& [path, image] : files) {
     make_parent_dir(path);
     write(image, path);
@@ -168,8 +177,8 @@ int render_gauge_command(Host& host, const std::vector<std::string>& args, std::
   PanelConfig config = parse_panel_config_text(text.str(), "render-gauge");
   config.windows.front().background = render::Rgba{0, 0, 0, 0};
   Panel panel(host, std::move(config));
-  prepare(panel, o);
-  render::Image image = panel.render_window(0);
+  PanelPicture picture = prepare(panel, o);
+  render::Image image = window_image(picture, 0);
   make_parent_dir(o.main_png);
   write(image, o.main_png);
   out << o.gauge << ": " << o.main_png << " (" << width << " x " << height << ")\n";

@@ -16,8 +16,6 @@ namespace {
 
 namespace var = gauge::var;
 
-// The clock's hour hand reads hours 0 to 11.
-constexpr double kClockHours = 12;
 
 }  // namespace
 
@@ -30,14 +28,13 @@ LivePanel::LivePanel(host::Panel& panel, std::vector<Preset> presets)
 }
 
 void LivePanel::replace_panel(host::Panel& panel) {
+  panel.continue_time(panel_->time());
   panel_ = &panel;
   rules_.windows.clear();
   for (const host::WindowConfig& w : panel.config().windows)
     rules_.windows.push_back({w.ident, w.width, w.height});
   pictures_.clear();
-  changes_ = GaugeChanges{};
   shown_.clear();
-  held_ = false;
   for (auto& [id, t] : tabs_) t.needs_everything = true;
 }
 
@@ -85,19 +82,18 @@ void LivePanel::act(TabId tab, const ClientMessage& message) {
       send_text(tab, error_message("window " + std::to_string(m->ident) + " is not shown"));
       return;
     }
-    const host::MouseResult r = panel_->press(m->ident, m->x, m->y);
-    held_ = r.hit;
-    next_repeat_ = now_ + kRepeatDelaySeconds;
+    panel_->run(host::PressCommand{m->ident, m->x, m->y});
   } else if (auto* d = std::get_if<DragMessage>(&message)) {
-    if (held_) panel_->drag_to(d->x, d->y);
+    if (panel_->time().held) panel_->run(host::DragCommand{d->x, d->y});
   } else if (std::holds_alternative<ReleaseMessage>(message)) {
-    panel_->release();
-    held_ = false;
+    panel_->run(host::ReleaseCommand{});
   } else if (auto* o = std::get_if<OpenWindowMessage>(&message)) {
-    host.windows().open(o->ident);
+    panel_->run(host::OpenWindowCommand{o->ident});
   } else if (auto* c = std::get_if<CloseWindowMessage>(&message)) {
-    host.windows().close(c->ident);
+    panel_->run(host::CloseWindowCommand{c->ident});
   } else if (auto* s = std::get_if<SetVariableMessage>(&message)) {
+    // A value in the pilot's units: the flight controls turn it into the
+    // variable store's.
     if (const FlightControl* control = flight_control(s->token))
       if (auto error = apply_control(host.sim(), *control, s->value))
         send_text(tab, error_message(*error));
@@ -107,7 +103,7 @@ void LivePanel::act(TabId tab, const ClientMessage& message) {
   } else if (auto* demo = std::get_if<DemoMessage>(&message)) {
     if (demo->running && !demo_.running()) {
       demo_.start(host.sim());
-      demo_started_ = now_;
+      demo_started_ = panel_->time().now_s;
     } else if (!demo->running) {
       demo_.stop();
     }
@@ -136,7 +132,7 @@ void LivePanel::apply_preset(std::size_t index) {
   // A preset sets the variables of a flight state and the light outside
   // (day unless it says otherwise); the pilot's knobs and switches that live
   // in the modules stay as they are.
-  panel_->set_light(render::LightLevel::kDay);
+  panel_->run(host::LightCommand{render::LightLevel::kDay});
   for (int n = 1; std::getline(in, line); ++n) {
     std::istringstream words(line);
     std::string first;
@@ -145,77 +141,25 @@ void LivePanel::apply_preset(std::size_t index) {
   }
 }
 
-void LivePanel::advance_time(double now) {
-  if (first_frame_) {
-    start_ = now;
-    ticks_base_ = panel_->host().sim().ticks();
-  }
-  now_ = now;
-  host::Simulator& sim = panel_->host().sim();
-  const double elapsed = std::max(0.0, now - start_);
-
-  const long long ticks = static_cast<long long>(std::floor(elapsed * kTicksPerSecond));
-  if (ticks > ticks_sent_) {
-    sim.advance_ticks(static_cast<double>(ticks - ticks_sent_));
-    ticks_sent_ = ticks;
-  }
-
-  // The clock runs in whole seconds from whatever time it was set to.
-  const long long seconds = static_cast<long long>(std::floor(elapsed));
-  for (; clock_seconds_done_ < seconds; ++clock_seconds_done_) {
-    double s = sim.get(var::kClockSecond) + 1, m = sim.get(var::kClockMinute),
-           h = sim.get(var::kClockHour);
-    if (s >= 60) s = 0, m += 1;
-    if (m >= 60) m = 0, h += 1;
-    if (h >= kClockHours) h = 0;
-    sim.set(var::kClockSecond, s);
-    sim.set(var::kClockMinute, m);
-    sim.set(var::kClockHour, h);
-  }
-
-  while (held_ && now_ >= next_repeat_) {
-    panel_->host().repeat();
-    next_repeat_ += kRepeatIntervalSeconds;
-  }
-
-  if (demo_.running()) demo_.apply(sim, now - demo_started_);
-}
-
-std::set<std::uint32_t> LivePanel::shown_windows() const {
-  std::set<std::uint32_t> shown;
-  for (const host::WindowConfig& w : panel_->config().windows)
-    if (panel_->host().windows().is_shown(w.ident)) shown.insert(w.ident);
-  return shown;
-}
-
 void LivePanel::frame(double now_seconds) {
-  advance_time(now_seconds);
   for (auto& [id, t] : tabs_)
     if (!pictures_.count(t.zoom_percent))
-      pictures_[t.zoom_percent] = std::make_unique<ZoomedPicture>(*panel_, fonts_, t.zoom_percent);
+      pictures_[t.zoom_percent] = std::make_unique<ZoomedPicture>(*panel_, t.zoom_percent);
+  std::vector<host::PanelPicture*> pictures;
+  for (auto& [zoom, picture] : pictures_) pictures.push_back(picture.get());
 
-  // One host frame of every gauge of a shown window; its drawing, between its
-  // callbacks 10 and 11, records its commands at each zoom when what it draws
-  // changed. A window that a gauge callback shows gets its gauges' frames in
-  // a further pass.
-  std::vector<std::size_t> changed;
-  std::set<std::uint32_t> framed, shown = shown_windows();
-  auto& gauges = panel_->gauges();
-  for (std::size_t pass = 0; pass <= panel_->config().windows.size(); ++pass) {
-    for (std::size_t i = 0; i < gauges.size(); ++i) {
-      const std::uint32_t ident = gauges[i]->window->ident;
-      if (!shown.count(ident) || framed.count(ident)) continue;
-      panel_->host().frame(*gauges[i]->instance, [&](host::GaugeInstance&) {
-        const bool differs = changes_.check(*panel_, i);
-        if (differs) changed.push_back(i);
-        for (auto& [zoom, picture] : pictures_)
-          if (differs || !picture->has_gauge(i)) picture->record_gauge(i);
-      });
-    }
-    framed.insert(shown.begin(), shown.end());
-    shown = shown_windows();
-    if (std::includes(framed.begin(), framed.end(), shown.begin(), shown.end())) break;
-  }
+  // The demo flight moves its values by the panel's time, before the gauges.
+  const host::FrameResult result = panel_->frame({
+      .now_s = now_seconds,
+      .scope = host::FrameScope::kShownWindows,
+      .pictures = pictures,
+      .timed_inputs =
+          [&](double now) {
+            if (demo_.running()) demo_.apply(panel_->host().sim(), now - demo_started_);
+          },
+  });
+  const std::vector<std::size_t>& changed = result.changed;
+  const std::set<std::uint32_t>& shown = result.shown;
 
   const bool windows_changed = first_frame_ || shown != shown_;
   // Another light changes every pixel: the windows are drawn whole.

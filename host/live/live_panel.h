@@ -3,10 +3,9 @@
 // tab is sent. The server (server.h) carries these over WebSockets; tests
 // drive it directly.
 //
-// Each frame, in this order: the tick count follows real time at
-// kTicksPerSecond, the clock runs, a held repeat area repeats, the demo
-// flight moves its values, every gauge of a shown window is updated; then
-// the tabs are sent the windows shown (when that changed), the rectangles of
+// Each frame is the panel's frame (its time, then the demo flight moving its
+// values, then every gauge of a shown window, recorded at each tab's zoom
+// when it changed); then the tabs are sent the windows shown (when that changed), the rectangles of
 // the gauges whose drawn values changed, and the variables that changed. A
 // tab that connects, or changes its zoom, is sent the whole picture.
 #pragma once
@@ -28,13 +27,10 @@
 
 namespace live {
 
-// The tick count (token 1) advances about as fast as the simulator's: 18
-// counts a second.
-inline constexpr double kTicksPerSecond = 18;
-// A held repeat area acts again after kRepeatDelaySeconds, then every
-// kRepeatIntervalSeconds until the button is let go.
-inline constexpr double kRepeatDelaySeconds = 0.35;
-inline constexpr double kRepeatIntervalSeconds = 0.1;
+// The panel's time (host/panel/panel_time.h), as the page is told it.
+using host::kRepeatDelaySeconds;
+using host::kRepeatIntervalSeconds;
+using host::kTicksPerSecond;
 
 using TabId = std::uint64_t;
 
@@ -90,13 +86,11 @@ class LivePanel {
     bool needs_everything = true;
   };
   void act(TabId tab, const ClientMessage& message);
-  void advance_time(double now);
   void send_patch(TabId tab, const ZoomedPicture& picture, const WindowPatch& patch);
   std::string panel_message();
   std::string windows_message() const;
   std::string vars_message(bool everything);
   std::string demo_message() const;
-  std::set<std::uint32_t> shown_windows() const;
   void apply_preset(std::size_t index);
 
   host::Panel* panel_;
@@ -106,8 +100,6 @@ class LivePanel {
   std::map<TabId, Tab> tabs_;
   TabId next_tab_ = 1;
   std::map<int, std::unique_ptr<ZoomedPicture>> pictures_;
-  render::FontLibrary fonts_;
-  GaugeChanges changes_;
   std::set<std::uint32_t> shown_;
   bool first_frame_ = true;
   render::Lighting lighting_;  // the light of the last frame
@@ -117,13 +109,6 @@ class LivePanel {
 
   DemoFlight demo_;
   double demo_started_ = 0;
-  double now_ = 0;
-  double start_ = 0;
-  double ticks_base_ = 0;
-  long long ticks_sent_ = 0;
-  long long clock_seconds_done_ = 0;
-  bool held_ = false;
-  double next_repeat_ = 0;
 };
 
 }  // namespace live

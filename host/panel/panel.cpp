@@ -1,7 +1,9 @@
 #include "host/panel/panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <variant>
 
 #include "frame/sim_vars.h"
 #include "host/core/safe_convert.h"
@@ -95,49 +97,155 @@ const WindowConfig& Panel::window(std::uint32_t ident) const {
   throw HostError(config_.source + ": no window with ident " + std::to_string(ident));
 }
 
-void Panel::update(PlacedGauge& g) { host_->frame(*g.instance); }
-
-void Panel::update_all() {
-  for (auto& g : gauges_) update(*g);
+void Panel::continue_time(const PanelTime& time) {
+  time_ = time;
+  time_.held = false;
 }
 
-void Panel::update_window(std::uint32_t ident) {
-  for (auto& g : gauges_)
-    if (g->window->ident == ident) update(*g);
+void Panel::advance_time(double now_s) {
+  if (!time_.started) {
+    time_.started = true;
+    time_.start_s = now_s;
+  }
+  time_.now_s = now_s;
+  Simulator& sim = host_->sim();
+  const double elapsed = std::max(0.0, now_s - time_.start_s);
+
+  const long long ticks = static_cast<long long>(std::floor(elapsed * kTicksPerSecond));
+  if (ticks > time_.ticks_done) {
+    sim.advance_ticks(static_cast<double>(ticks - time_.ticks_done));
+    time_.ticks_done = ticks;
+  }
+
+  // The clock runs in whole seconds from whatever time it was set to.
+  const long long seconds = static_cast<long long>(std::floor(elapsed));
+  for (; time_.clock_seconds_done < seconds; ++time_.clock_seconds_done) {
+    double s = sim.get(gauge::var::kClockSecond) + 1, m = sim.get(gauge::var::kClockMinute),
+           h = sim.get(gauge::var::kClockHour);
+    if (s >= 60) s = 0, m += 1;
+    if (m >= 60) m = 0, h += 1;
+    if (h >= kClockHours) h = 0;
+    sim.set(gauge::var::kClockSecond, s);
+    sim.set(gauge::var::kClockMinute, m);
+    sim.set(gauge::var::kClockHour, h);
+  }
+
+  while (time_.held && time_.now_s >= time_.next_repeat_s) {
+    host_->repeat();
+    time_.next_repeat_s += kRepeatIntervalSeconds;
+  }
 }
 
-void Panel::draw_window(std::uint32_t ident, render::Canvas& canvas) {
-  list_.clear();
-  record_window(ident, list_);
-  render::execute(list_, canvas);
+std::set<std::uint32_t> Panel::shown_windows() const {
+  std::set<std::uint32_t> shown;
+  for (const WindowConfig& w : config_.windows)
+    if (host_->windows().is_shown(w.ident)) shown.insert(w.ident);
+  return shown;
 }
 
-void Panel::frame_window(std::uint32_t ident, render::Canvas& canvas) {
-  list_.clear();
-  frame_window(ident, list_);
-  render::execute(list_, canvas);
-}
+FrameResult Panel::frame(const FrameRequest& request) {
+  advance_time(request.now_s);
+  if (request.timed_inputs) request.timed_inputs(request.now_s);
 
-void Panel::frame_window(std::uint32_t ident, render::DrawList& list) {
-  const WindowConfig& w = window(ident);
-  const render::PixelRect area = record_window_ground(w, list);
-  for (auto& g : gauges_)
-    if (g->window == &w)
-      host_->frame(*g->instance, [&](GaugeInstance&) {
-        g->drawer->conditions = conditions();
-        g->drawer->record(list, area, g->at);
+  FrameResult result;
+  std::set<std::uint32_t> framed, in_scope;
+  auto scope = [&] {
+    if (request.scope == FrameScope::kShownWindows) return shown_windows();
+    std::set<std::uint32_t> all;
+    for (const WindowConfig& w : config_.windows) all.insert(w.ident);
+    return all;
+  };
+  in_scope = scope();
+  for (std::size_t pass = 0; pass <= config_.windows.size(); ++pass) {
+    for (std::size_t i = 0; i < gauges_.size(); ++i) {
+      const std::uint32_t ident = gauges_[i]->window->ident;
+      if (!in_scope.count(ident) || framed.count(ident)) continue;
+      host_->frame(*gauges_[i]->instance, [&](GaugeInstance&) {
+        if (request.pictures.empty()) return;
+        const bool differs =
+            changes_.check(i, gauges_.size(), *gauges_[i]->instance, conditions());
+        if (differs) result.changed.push_back(i);
+        for (PanelPicture* picture : request.pictures)
+          if (differs || !picture->has_gauge(i)) picture->record_gauge(i);
       });
+    }
+    framed.insert(in_scope.begin(), in_scope.end());
+    in_scope = scope();
+    if (std::includes(framed.begin(), framed.end(), in_scope.begin(), in_scope.end())) break;
+  }
+  result.shown = shown_windows();
+  return result;
 }
 
-void Panel::record_window(std::uint32_t ident, render::DrawList& list) {
-  const WindowConfig& w = window(ident);
-  const render::PixelRect area = record_window_ground(w, list);
-  const render::Conditions seen = conditions();
-  for (auto& g : gauges_)
-    if (g->window == &w) {
-      g->drawer->conditions = seen;
-      g->drawer->record(list, area, g->at);
+MouseResult Panel::run(const PanelCommand& command) {
+  struct Run {
+    Panel& p;
+    MouseResult operator()(const PressCommand& c) {
+      const MouseResult r = p.press(c.window_ident, c.x, c.y);
+      p.press_held(r, true);
+      return r;
     }
+    MouseResult operator()(const PressGaugeCommand& c) {
+      const MouseResult r = p.host_->press(*c.gauge, c.x, c.y);
+      p.press_held(r, false);
+      return r;
+    }
+    MouseResult operator()(const DragCommand& c) {
+      return p.held_at_window_ ? p.drag_to(c.x, c.y) : p.host_->drag_to(c.x, c.y);
+    }
+    MouseResult operator()(const ReleaseCommand&) {
+      p.release();
+      return {};
+    }
+    MouseResult operator()(const RepeatCommand&) { return p.host_->repeat(); }
+    MouseResult operator()(const OpenWindowCommand& c) {
+      p.host_->windows().open(c.ident);
+      return {};
+    }
+    MouseResult operator()(const CloseWindowCommand& c) {
+      p.host_->windows().close(c.ident);
+      return {};
+    }
+    MouseResult operator()(const SetVariableCommand& c) {
+      p.host_->sim().set(c.token, c.value);
+      return {};
+    }
+    MouseResult operator()(const SetCodeCommand& c) {
+      p.host_->sim().set_code(c.token, c.code);
+      return {};
+    }
+    MouseResult operator()(const LightCommand& c) {
+      p.set_light(c.level);
+      return {};
+    }
+    MouseResult operator()(const SelectCommand& c) {
+      p.set_selection(c.id);
+      return {};
+    }
+    MouseResult operator()(const FailCommand& c) {
+      if (c.failed)
+        p.host_->failed_keys.insert(c.key);
+      else
+        p.host_->failed_keys.erase(c.key);
+      return {};
+    }
+    MouseResult operator()(const TickCommand& c) {
+      p.host_->sim().advance_ticks(c.ticks);
+      return {};
+    }
+  };
+  return std::visit(Run{*this}, command);
+}
+
+void Panel::press_held(const MouseResult& r, bool at_window) {
+  held_at_window_ = at_window;
+  time_.held = r.hit;
+  time_.next_repeat_s = time_.now_s + kRepeatDelaySeconds;
+}
+
+void Panel::release() {
+  host_->release();
+  time_.held = false;
 }
 
 render::Conditions Panel::conditions() const {
@@ -155,29 +263,11 @@ const render::Image* Panel::background(const WindowConfig& w) const {
   return it == backgrounds_.end() ? nullptr : &it->second;
 }
 
-render::PixelRect Panel::record_window_ground(const WindowConfig& w, render::DrawList& list) {
-  const render::PixelRect area{0, 0, w.width, w.height};
-  render::DrawCommand background;
-  background.clip = area;
-  const render::Shade shade = render::ground_shade(lighting());
-  background.colour = render::apply(shade, w.background);
-  list.push_back(std::move(background));
-  if (auto it = backgrounds_.find(&w); it != backgrounds_.end()) {
-    render::DrawCommand c;
-    c.kind = render::DrawCommand::Kind::kImage;
-    c.clip = area;
-    c.image = images_.shaded(&it->second, shade);
-    list.push_back(std::move(c));
-  }
-  return area;
-}
-
 render::Image Panel::render_window(std::uint32_t ident) {
-  const WindowConfig& w = window(ident);
-  render::Image image(w.width, w.height);
-  render::Canvas canvas = image.canvas();
-  draw_window(ident, canvas);
-  return image;
+  window(ident);
+  PanelPicture picture(*this, 100);
+  picture.draw_window(ident);
+  return *picture.window_image(ident);
 }
 
 GaugeHit Panel::gauge_at(std::uint32_t ident, int x, int y) {

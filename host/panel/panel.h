@@ -1,18 +1,28 @@
-// A panel: the windows of a panel configuration with their gauges placed in a
-// host, drawn to images, and clicked at window points.
+// A panel: the session of a panel configuration. Its windows with their
+// gauges placed in a host; every input as a command (panel_command.h); its
+// own time (panel_time.h); and the one frame loop, which runs the gauges of
+// the windows in view and records their drawings for the compositor
+// (panel_picture.h) that puts each window together.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "host/core/host.h"
-#include "host/panel/panel_config.h"
 #include "host/core/draw_elements.h"
-#include "render/fonts.h"
+#include "host/core/host.h"
 #include "host/core/image_cache.h"
+#include "host/panel/gauge_changes.h"
+#include "host/panel/panel_command.h"
+#include "host/panel/panel_config.h"
+#include "host/panel/panel_picture.h"
+#include "host/panel/panel_time.h"
+#include "render/fonts.h"
 #include "render/lighting.h"
 
 namespace host {
@@ -32,6 +42,27 @@ struct GaugeHit {
   int x = 0, y = 0;  // gauge pixels
 };
 
+// Which windows a frame runs: those shown (a running panel), or every window
+// of the configuration (a render draws them all, shown or not).
+enum class FrameScope { kShownWindows, kEveryWindow };
+
+struct FrameRequest {
+  double now_s = 0;  // a steady clock; renders leave it at 0, so no time passes
+  FrameScope scope = FrameScope::kShownWindows;
+  // The pictures whose gauge drawings the frame records (a gauge's drawing
+  // is recorded again only when it changed); none, and the frame only runs
+  // the gauges.
+  std::span<PanelPicture* const> pictures = {};
+  // What moves variables by the panel's time (the demo flight): run after
+  // the panel's own clock and repeats, before the gauges.
+  std::function<void(double now_s)> timed_inputs = {};
+};
+
+struct FrameResult {
+  std::vector<std::size_t> changed;  // gauges whose drawing changed, in frame order
+  std::set<std::uint32_t> shown;     // windows shown after the frame
+};
+
 class Panel {
  public:
   // Loads the modules and places every gauge of every window; declares the
@@ -46,22 +77,28 @@ class Panel {
   Host& host() { return *host_; }
   std::vector<std::unique_ptr<PlacedGauge>>& gauges() { return gauges_; }
 
-  // One host frame of every gauge, or of one window's gauges, without
-  // drawing: the windows are drawn later from the state the frame left.
-  void update_all();
-  void update_window(std::uint32_t ident);
-  void update(PlacedGauge& g);
-  // One host frame of a window's gauges, each drawn into the window between
-  // its gauge callbacks 10 and 11; the commands, or the commands run on a
-  // canvas of the window's size.
-  void frame_window(std::uint32_t ident, render::DrawList& list);
-  void frame_window(std::uint32_t ident, render::Canvas& canvas);
+  // Carries out one input; a press or drag returns what the mouse routing
+  // did, other commands nothing.
+  MouseResult run(const PanelCommand& command);
 
-  // Draws a window as its gauges' last frame left them into a canvas of its
-  // size (or larger; the rest is left).
-  void draw_window(std::uint32_t ident, render::Canvas& canvas);
-  // The commands that draw_window runs, for another executor.
-  void record_window(std::uint32_t ident, render::DrawList& list);
+  // The one frame loop. The panel's time first: the tick count follows
+  // now_s at kTicksPerSecond, the clock runs in whole seconds, a held repeat
+  // area repeats; then the timed inputs. Then one host frame of each gauge
+  // in scope, in the configuration's order, with callbacks 6 and 7 around
+  // its update and 10 and 11 around the recording of its drawing into each
+  // picture; a window that a gauge shows during the frame gets its gauges'
+  // frames in a further pass. Returns the gauges whose drawing changed (the
+  // dirty rectangles of the pictures) and the windows shown.
+  FrameResult frame(const FrameRequest& request = {});
+  const PanelTime& time() const { return time_; }
+  // Goes on from another panel's time (an arranged panel that replaces it);
+  // nothing is held.
+  void continue_time(const PanelTime& time);
+  // The windows of the configuration shown now.
+  std::set<std::uint32_t> shown_windows() const;
+
+  // A window as its gauges' last frame left them, put together at 100% by
+  // the compositor; no gauge runs.
   render::Image render_window(std::uint32_t ident);
 
   // The topmost gauge of the window under a window point, and the gauge
@@ -71,7 +108,7 @@ class Panel {
   // the point takes it at the gauge point there.
   MouseResult press(std::uint32_t ident, int x, int y);
   MouseResult drag_to(int x, int y);  // window point of the window last pressed
-  void release() { host_->release(); }
+  void release();
 
   // The first placement of MODULE!GAUGE in the configuration's order.
   PlacedGauge* find(const std::string& module, const std::string& gauge);
@@ -96,9 +133,10 @@ class Panel {
   void place_all();
   void load_background(const WindowConfig& w);
   const WindowConfig& window(std::uint32_t ident) const;
-  // The window's colour and background bitmap; returns the window's area.
-  render::PixelRect record_window_ground(const WindowConfig& w, render::DrawList& list);
   LoadedModule& module(const std::string& name, int line);
+  void advance_time(double now_s);
+  // A press made: whether it holds an area that repeats by the panel's time.
+  void press_held(const MouseResult& r, bool at_window);
 
   Host* host_;
   PanelConfig config_;
@@ -109,7 +147,11 @@ class Panel {
   // Window backgrounds (file=) at their window's size, by window.
   std::map<const WindowConfig*, render::Image> backgrounds_;
   render::LightLevel light_ = render::LightLevel::kDay;
-  render::DrawList list_;  // kept between frames, so that drawing reuses its storage
+  PanelTime time_;
+  // Whether the held press was made at a window point (else at a gauge
+  // point), for the frame of drag points.
+  bool held_at_window_ = false;
+  GaugeChanges changes_;
 };
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <variant>
 
 #include "host/core/failures.h"
 #include "host/core/gauge_name.h"
@@ -130,6 +131,32 @@ GaugeInstance& Scenario::gauge_named(const std::string& name) {
   throw HostError("no gauge placed as '" + name + "'");
 }
 
+MouseResult Scenario::run(const PanelCommand& command) {
+  if (panel_) return panel_->run(command);
+  return run_without_panel(command);
+}
+
+// A scenario without a panel acts on the host directly; commands that need a
+// panel never get here.
+MouseResult Scenario::run_without_panel(const PanelCommand& command) {
+  if (auto* c = std::get_if<PressGaugeCommand>(&command)) return host_.press(*c->gauge, c->x, c->y);
+  if (auto* c = std::get_if<DragCommand>(&command)) return host_.drag_to(c->x, c->y);
+  if (std::holds_alternative<ReleaseCommand>(command)) host_.release();
+  if (std::holds_alternative<RepeatCommand>(command)) return host_.repeat();
+  if (auto* c = std::get_if<OpenWindowCommand>(&command)) host_.windows().open(c->ident);
+  if (auto* c = std::get_if<CloseWindowCommand>(&command)) host_.windows().close(c->ident);
+  if (auto* c = std::get_if<SetVariableCommand>(&command)) host_.sim().set(c->token, c->value);
+  if (auto* c = std::get_if<SetCodeCommand>(&command)) host_.sim().set_code(c->token, c->code);
+  if (auto* c = std::get_if<TickCommand>(&command)) host_.sim().advance_ticks(c->ticks);
+  if (auto* c = std::get_if<FailCommand>(&command)) {
+    if (c->failed)
+      host_.failed_keys.insert(c->key);
+    else
+      host_.failed_keys.erase(c->key);
+  }
+  return {};
+}
+
 void Scenario::gauges(const Words& w) { host_.gauges_dir = w[1]; }
 
 void Scenario::place(const Words& w) {
@@ -144,18 +171,18 @@ void Scenario::place(const Words& w) {
 void Scenario::set(const Words& w) {
   const auto token = static_cast<std::uint32_t>(integer(w[1], 1, kMaxId, "variable token"));
   if (w[2].rfind("0x", 0) == 0) {
-    host_.sim().set_code(token, static_cast<std::uint32_t>(integer(w[2], 0, kMaxId, "code")));
+    run(SetCodeCommand{token, static_cast<std::uint32_t>(integer(w[2], 0, kMaxId, "code"))});
     return;
   }
   const auto v = parse_number(w[2]);
   if (!v) throw HostError("not a number: '" + w[2] + "'");
-  host_.sim().set(token, *v);
+  run(SetVariableCommand{token, *v});
 }
 
 void Scenario::ticks(const Words& w) {
   const auto v = parse_number(w[1]);
   if (!v) throw HostError("not a number: '" + w[1] + "'");
-  host_.sim().advance_ticks(*v);
+  run(TickCommand{*v});
 }
 
 void Scenario::frame(const Words& w) {
@@ -167,7 +194,10 @@ void Scenario::window(const Words& w) {
   const auto ident = static_cast<std::uint32_t>(integer(w[1], 0, kMaxId, "window ident"));
   if (w[2] != "shown" && w[2] != "hidden")
     throw HostError("expected shown or hidden, got '" + w[2] + "'");
-  host_.windows().declare(ident, w[2] == "shown");
+  if (w[2] == "shown")
+    run(OpenWindowCommand{ident});
+  else
+    run(CloseWindowCommand{ident});
 }
 
 void Scenario::report_press(const Words& w, const std::string& target, int x, int y,
@@ -180,53 +210,42 @@ void Scenario::press(const Words& w) {
   const std::string name = words_text(w, 1, w.size() - 2);
   GaugeInstance& g = gauge_named(name);
   const int x = coordinate(w[w.size() - 2]), y = coordinate(w.back());
-  const MouseResult r = host_.press(g, x, y);
-  held_on_window_ = false;
-  if (w[0] == "click") host_.release();
+  const MouseResult r = run(PressGaugeCommand{&g, x, y});
+  if (w[0] == "click") run(ReleaseCommand{});
   report_press(w, name, x, y, r);
 }
 
 void Scenario::press_window(const Words& w) {
   const auto ident = static_cast<std::uint32_t>(integer(w[1], 0, kMaxId, "window ident"));
   const int x = coordinate(w[2]), y = coordinate(w[3]);
-  const MouseResult r = panel_->press(ident, x, y);
-  held_on_window_ = true;
-  if (w[0] == "click-window") panel_->release();
+  const MouseResult r = run(PressCommand{ident, x, y});
+  if (w[0] == "click-window") run(ReleaseCommand{});
   report_press(w, w[1], x, y, r);
 }
 
 void Scenario::repeat(const Words& w) {
   const auto n = w.size() == 2 ? integer(w[1], 0, kMaxRuns, "repeat count") : 1;
-  for (std::int64_t i = 0; i < n; ++i) host_.repeat();
+  for (std::int64_t i = 0; i < n; ++i) run(RepeatCommand{});
 }
 
-void Scenario::drag(const Words& w) {
-  const int x = coordinate(w[1]), y = coordinate(w[2]);
-  if (held_on_window_ && panel_)
-    panel_->drag_to(x, y);
-  else
-    host_.drag_to(x, y);
-}
+void Scenario::drag(const Words& w) { run(DragCommand{coordinate(w[1]), coordinate(w[2])}); }
 
-void Scenario::release(const Words&) { host_.release(); }
+void Scenario::release(const Words&) { run(ReleaseCommand{}); }
 
 void Scenario::select(const Words& w) {
-  panel_->set_selection(static_cast<std::uint32_t>(integer(w[1], 0, kMaxId, "selection")));
+  run(SelectCommand{static_cast<std::uint32_t>(integer(w[1], 0, kMaxId, "selection"))});
 }
 
 void Scenario::light(const Words& w) {
   const auto level = render::light_level_named(w[1]);
   if (!level) throw HostError("unknown light '" + w[1] + "' (expected day, dusk or night)");
-  panel_->set_light(*level);
+  run(LightCommand{*level});
 }
 
 void Scenario::fail(const Words& w) {
   const auto key = failure_key(w[1]);
   if (!key) throw HostError("unknown failure '" + w[1] + "' (expected a key from 1 or a name)");
-  if (w[0] == "fail")
-    host_.failed_keys.insert(*key);
-  else
-    host_.failed_keys.erase(*key);
+  run(FailCommand{*key, w[0] == "fail"});
 }
 
 void Scenario::print(const Words& w) {

@@ -40,6 +40,7 @@
 
 #include "host/core/host.h"
 #include "host/core/host_log.h"
+#include "host/panel/panel_command.h"
 
 namespace host {
 
@@ -84,6 +85,9 @@ class Scenario {
   void report_press(const Words& w, const std::string& target, int x, int y, const MouseResult& r);
   // The line's text from word `first` to the end of word `end - 1`, blanks inside kept.
   std::string words_text(const Words& w, std::size_t first, std::size_t end) const;
+  // Through the panel when there is one.
+  MouseResult run(const PanelCommand& command);
+  MouseResult run_without_panel(const PanelCommand& command);
 
   Host& host_;
   std::ostream& out_;
@@ -95,8 +99,6 @@ class Scenario {
   std::string where_;
   std::string line_;                      // the line being run
   std::vector<std::size_t> word_starts_;  // where each of its words starts
-  // Whether the held press was made at a window point, for drag coordinates.
-  bool held_on_window_ = false;
 };
 
 }  // namespace host

@@ -344,6 +344,27 @@ TEST_F(LivePanelTest, TimeDrivesTheTickCountClockAndHeldRepeats) {
   EXPECT_NEAR(std::abs(host_.sim().get(var::kBaroSetting) - 29.92) / 0.01, 1 + repeats, 1e-6);
 }
 
+// An arranged panel that replaces the running one goes on from its time: the
+// tick count neither jumps nor restarts its count, and a held area is let go.
+TEST_F(LivePanelTest, AReplacingPanelGoesOnFromTheTimeOfTheOneItReplaces) {
+  const live::TabId tab = live_.connect();
+  host_.sim().set(var::kBaroSetting, 29.92);
+  frame(0);
+  frame(2.5);
+  live_.receive(tab, press_at(area_under(0xAB08, 1)));
+  const double baro = host_.sim().get(var::kBaroSetting);
+  const double ticks = host_.sim().ticks();
+  const double second = host_.sim().get(var::kClockSecond);
+  host::Panel arranged(host_, panel_.config());
+  live_.replace_panel(arranged);
+  frame(3.5);  // one second on: no repeat, though it was held past the delay
+  EXPECT_EQ(host_.sim().ticks() - ticks, live::kTicksPerSecond);
+  EXPECT_EQ(host_.sim().get(var::kClockSecond), second + 1);
+  EXPECT_EQ(host_.sim().get(var::kBaroSetting), baro);
+  EXPECT_FALSE(arranged.time().held);
+  live_.replace_panel(panel_);  // the fixture's panel outlives the arranged one
+}
+
 TEST_F(LivePanelTest, PresetsSetVariablesAndStopTheDemo) {
   const live::TabId tab = live_.connect();
   live_.receive(tab, "demo on");

@@ -43,7 +43,7 @@ TEST(DefaultPanel, PlacesEveryGaugeOfEveryModuleAndDrawsTheMainWindow) {
     EXPECT_EQ(panel.config().main_window().ident, 0u);
 
     // The main window is drawn here; the render commands draw them all.
-    panel.update_all();
+    panel.frame({.scope = host::FrameScope::kEveryWindow});
     const host::WindowConfig& main = panel.config().main_window();
     const render::Image img = panel.render_window(main.ident);
     EXPECT_EQ(img.width(), main.width);

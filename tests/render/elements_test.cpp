@@ -90,7 +90,7 @@ TEST_F(Elements, SliderMovesByValueTimesScale) {
 TEST_F(Elements, StringDrawsAtMostItsMaximumAndHighlightsTheSelection) {
   host::Panel& p = one_gauge("RenderFixture!Text", 0, 0, 140, 140, 80);
   set(906, 1234);
-  p.update_all();
+  p.frame({.scope = host::FrameScope::kEveryWindow});
   host::ElementState& display = p.gauges()[0]->instance->element(1);
   ASSERT_EQ(display.text, "1234");
   const render::Image four = p.render_window(0);
@@ -108,7 +108,7 @@ TEST_F(Elements, StringDrawsAtMostItsMaximumAndHighlightsTheSelection) {
   EXPECT_GT(count(four, whitish), 50) << "the digits are drawn";
   EXPECT_EQ(count(four, reddish), 0);
   p.set_selection(5);  // characters 0 and 1 in the highlight colour
-  p.update_all();
+  p.frame({.scope = host::FrameScope::kEveryWindow});
   const render::Image selected = p.render_window(0);
   EXPECT_GT(count(selected, reddish), 20);
   EXPECT_GT(count(selected, whitish), 20);

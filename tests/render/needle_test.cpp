@@ -59,7 +59,7 @@ TEST_F(Needles, TwoPointsOnePixelApartSweepTheFullCircle) {
   double previous = first - 1;
   for (double v : {0.0, 100.0, 250.0, 500.0, 750.0, 998.0, 999.0}) {
     set(902, v);
-    p.update_all();
+    p.frame({.scope = host::FrameScope::kEveryWindow});
     const double angle = dial.needle_angle(2);
     EXPECT_GT(angle, previous) << v;
     EXPECT_NEAR(angle, first + v / 999.0 * (360 - 0.72), 0.5) << v;
@@ -80,7 +80,7 @@ TEST_F(Needles, AltimeterHundredFootPointerSweepsTheFullCircle) {
   for (const Case c : {Case{0, 0}, Case{250, 90}, Case{500, 180}, Case{750, 270}, Case{999, 359.5},
                        Case{1000, 0}, Case{4250, 90}}) {
     set(74, c.feet);
-    p.update_all();
+    p.frame({.scope = host::FrameScope::kEveryWindow});
     EXPECT_NEAR(alt.needle_angle(pointer_100ft) - top, c.turned_deg, 0.6) << c.feet << " ft";
   }
 }
@@ -89,11 +89,11 @@ TEST_F(Needles, TurnLimitHoldsEachUpdateToItsDegreesAndTheFirstUpdateSetsAtOnce)
   host::Panel& p = one_gauge("RenderFixture!Dial", 0, 0, 200, 200, 200);
   render::GaugeDrawer& dial = *p.gauges()[0]->drawer;
   set(903, 100);
-  p.update_all();
+  p.frame({.scope = host::FrameScope::kEveryWindow});
   EXPECT_DOUBLE_EQ(dial.needle_angle(3), 100);
   set(903, 80);
   for (double expected : {94.0, 88.0, 82.0, 80.0, 80.0}) {
-    p.update_all();
+    p.frame({.scope = host::FrameScope::kEveryWindow});
     EXPECT_DOUBLE_EQ(dial.needle_angle(3), expected);
   }
   // Drawing without an update does not move it.
@@ -102,7 +102,7 @@ TEST_F(Needles, TurnLimitHoldsEachUpdateToItsDegreesAndTheFirstUpdateSetsAtOnce)
   // Values the host may hand over that are no angle leave it defined.
   for (double v : {std::nan(""), kInf, -kInf, 1e300}) {
     set(903, v);
-    p.update_all();
+    p.frame({.scope = host::FrameScope::kEveryWindow});
     EXPECT_TRUE(std::isfinite(dial.needle_angle(3)));
     p.render_window(0);
   }

@@ -117,10 +117,10 @@ struct Reached {
   bool operator==(const Reached&) const = default;
 };
 std::vector<Reached> g_reached;
-const render::DrawList* g_frame_list = nullptr;
+std::function<std::size_t()> g_frame_commands;
 
 void GAUGE_CALL watch_callback(gauge::GaugeHeader*, std::int32_t code, std::uint32_t) {
-  g_reached.push_back({code, g_frame_list ? g_frame_list->size() : 0});
+  g_reached.push_back({code, g_frame_commands ? g_frame_commands() : 0});
 }
 
 // One frame of a placed gauge runs gauge callbacks 6 and 7 around its update
@@ -130,7 +130,6 @@ TEST_F(Panels, OneFrameCallsUpdateAndDrawCodesInOrderWhoeverDrivesIt) {
   auto& header = const_cast<gauge::GaugeHeader&>(*p.gauges()[0]->instance->header());
   const gauge::GaugeCallback own_callback = header.callback;
   header.callback = watch_callback;
-  render::DrawList list;
   std::ostringstream out;
   struct Driver {
     const char* name;
@@ -138,7 +137,7 @@ TEST_F(Panels, OneFrameCallsUpdateAndDrawCodesInOrderWhoeverDrivesIt) {
   } const drivers[] = {
       {"scenario", [&] { host::Scenario(host, out).run_line("frame", "s", 1); }},
       {"panel scenario", [&] { host::Scenario(host, out, &p).run_line("frame", "s", 1); }},
-      {"panel", [&] { p.update_all(); }},
+      {"panel", [&] { p.frame({.scope = host::FrameScope::kEveryWindow}); }},
       {"host", [&] { host.frame(); }},
   };
   const std::vector<Reached> update_then_draw = {{6, 0}, {7, 0}, {10, 0}, {11, 0}};
@@ -147,15 +146,18 @@ TEST_F(Panels, OneFrameCallsUpdateAndDrawCodesInOrderWhoeverDrivesIt) {
     d.frame();
     EXPECT_EQ(g_reached, update_then_draw) << d.name;
   }
-  // A window's frame draws each gauge between its 10 and 11: the window's
-  // ground is in the list at 10, the gauge's face too at 11.
+  // A frame that draws records each gauge between its 10 and 11: nothing
+  // of the gauge is in its list at 10, its face is at 11.
   g_reached.clear();
-  g_frame_list = &list;
-  p.frame_window(0, list);
-  g_frame_list = nullptr;
-  const std::vector<Reached> drawn_between = {{6, 1}, {7, 1}, {10, 1}, {11, list.size()}};
+  host::PanelPicture picture(p, 100);
+  host::PanelPicture* const pictures[] = {&picture};
+  g_frame_commands = [&] { return picture.gauge_commands(0).size(); };
+  p.frame({.scope = host::FrameScope::kEveryWindow, .pictures = pictures});
+  g_frame_commands = nullptr;
+  const std::vector<Reached> drawn_between = {
+      {6, 0}, {7, 0}, {10, 0}, {11, picture.gauge_commands(0).size()}};
   EXPECT_EQ(g_reached, drawn_between);
-  EXPECT_GT(list.size(), 1u);
+  EXPECT_GT(picture.gauge_commands(0).size(), 0u);
   header.callback = own_callback;
 }
 

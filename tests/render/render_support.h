@@ -15,8 +15,8 @@
 #include "host/core/host.h"
 #include "host/core/host_log.h"
 #include "host/panel/panel.h"
-#include "render/png.h"
 #include "image_diff.h"
+#include "render/png.h"
 
 namespace render_test {
 
@@ -44,7 +44,7 @@ class PanelTest : public ::testing::Test {
         std::to_string(y) + ", " + std::to_string(width) + "\n");
   }
   render::Image frame_and_render(std::uint32_t ident = 0) {
-    panel->update_all();
+    panel->frame({.scope = host::FrameScope::kEveryWindow});
     return panel->render_window(ident);
   }
 };

@@ -1,0 +1,76 @@
+// Every input to a panel, whatever its source (scenario lines and command
+// line options, browser messages, presets, FlightGear), as one typed command
+// that the panel carries out: Panel::run.
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+#include "render/lighting.h"
+
+namespace host {
+
+class GaugeInstance;
+
+// Button down at a window point (window pixels at 100%): the topmost gauge
+// with a mouse area there takes it. A held repeat area repeats by the
+// panel's time until the release.
+struct PressCommand {
+  std::uint32_t window_ident = 0;
+  int x = 0, y = 0;
+};
+// Button down at a point of one placed gauge (gauge pixels).
+struct PressGaugeCommand {
+  GaugeInstance* gauge = nullptr;
+  int x = 0, y = 0;
+};
+// The held button moved: a point of the pressed window, or of the pressed
+// gauge when the press was at a gauge point.
+struct DragCommand {
+  int x = 0, y = 0;
+};
+struct ReleaseCommand {};
+// One repeat of the held area now, besides those the panel's time makes.
+struct RepeatCommand {};
+struct OpenWindowCommand {
+  std::uint32_t ident = 0;
+};
+struct CloseWindowCommand {
+  std::uint32_t ident = 0;
+};
+// A simulator variable in the variable store's own units. A value in the
+// pilot's units (feet, knots, MHz) is turned into this by the flight
+// controls before it gets here.
+struct SetVariableCommand {
+  std::uint32_t token = 0;
+  double value = 0;
+};
+// An integer variable's code (a packed frequency, say), as it is stored.
+struct SetCodeCommand {
+  std::uint32_t token = 0;
+  std::uint32_t code = 0;
+};
+// The light outside.
+struct LightCommand {
+  render::LightLevel level = render::LightLevel::kDay;
+};
+// The simulator's current selection, for string highlights.
+struct SelectCommand {
+  std::uint32_t id = 0;
+};
+// A failure key made active (failed) or ended (repaired).
+struct FailCommand {
+  std::uint32_t key = 0;
+  bool failed = true;
+};
+// The tick count moved on by hand, besides what the panel's time adds.
+struct TickCommand {
+  double ticks = 0;
+};
+
+using PanelCommand =
+    std::variant<PressCommand, PressGaugeCommand, DragCommand, ReleaseCommand, RepeatCommand,
+                 OpenWindowCommand, CloseWindowCommand, SetVariableCommand, SetCodeCommand,
+                 LightCommand, SelectCommand, FailCommand, TickCommand>;
+
+}  // namespace host

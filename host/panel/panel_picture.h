@@ -1,0 +1,90 @@
+// The compositor: a panel's windows drawn at a zoom (100% for renders), each
+// window's ground (its colour and background bitmap) with its gauges' draw
+// lists over it, kept between frames and redrawn only where a gauge changed.
+// One picture per zoom that something looks at.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "host/core/draw_elements.h"
+#include "render/canvas.h"
+#include "render/draw_list.h"
+
+namespace host {
+
+class Panel;
+struct PlacedGauge;
+struct WindowConfig;
+
+// A rectangle of a window at some zoom.
+struct WindowPatch {
+  std::uint32_t ident = 0;
+  render::PixelRect rect;
+};
+
+class PanelPicture {
+ public:
+  PanelPicture(Panel& panel, int zoom_percent);
+  int zoom_percent() const { return zoom_percent_; }
+  double scale() const { return scale_; }
+
+  // Records a gauge's drawing (an index into panel.gauges()) at this zoom
+  // from the state its last update left: the panel's frame calls it between
+  // the gauge's callbacks 10 and 11. The window's pixels change only when a
+  // rectangle of it is drawn.
+  void record_gauge(std::size_t gauge);
+  bool has_gauge(std::size_t gauge) const {
+    return gauge < gauge_lists_.size() && gauge_lists_[gauge].recorded;
+  }
+  // The commands last recorded for a gauge, clipped to its window.
+  const render::DrawList& gauge_commands(std::size_t gauge) const;
+
+  // Draws a whole window anew (shown now, or first seen at this zoom).
+  WindowPatch draw_window(std::uint32_t ident);
+  // Forgets a hidden window's pixels and its gauges' drawings.
+  void drop_window(std::uint32_t ident);
+  bool has_window(std::uint32_t ident) const { return canvases_.count(ident) != 0; }
+  // Redraws the rectangles of the changed gauges (indices into
+  // panel.gauges()) in windows that this picture holds; overlapping
+  // rectangles of one window are drawn once, as their bounding box.
+  std::vector<WindowPatch> redraw_gauges(const std::vector<std::size_t>& changed);
+
+  // The commands that draw a whole window, for another executor: its ground,
+  // then its gauges' drawings.
+  void window_commands(std::uint32_t ident, render::DrawList& out);
+
+  // A window's pixels and size at this zoom.
+  const render::Image* window_image(std::uint32_t ident) const;
+  // The pixels of a patch as packed RGBA rows, straight (not premultiplied)
+  // alpha, as a browser's ImageData wants them.
+  void copy_patch(const WindowPatch& patch, std::vector<std::uint8_t>& out) const;
+
+  // Size of a window at this zoom.
+  int width_of(const WindowConfig& w) const;
+  int height_of(const WindowConfig& w) const;
+
+ private:
+  render::Placement placement(const PlacedGauge& g) const;
+  render::PixelRect gauge_rect(const PlacedGauge& g) const;
+  void record_ground(const WindowConfig& w, const render::PixelRect& area, render::DrawList& list);
+  void draw(std::uint32_t ident, const render::PixelRect& area);
+  const render::Image* scaled_background(const WindowConfig& w);
+
+  Panel* panel_;
+  int zoom_percent_;
+  double scale_;
+  std::map<std::uint32_t, render::Image> canvases_;
+  // Window backgrounds at this zoom, scaled once.
+  std::map<std::uint32_t, render::Image> backgrounds_;
+  render::DrawList list_;
+  // Each gauge's commands, clipped to its window at this zoom.
+  struct GaugeList {
+    render::DrawList commands;
+    bool recorded = false;
+  };
+  std::vector<GaugeList> gauge_lists_;
+};
+
+}  // namespace host
