@@ -28,12 +28,11 @@ std::string text_of(const Json& json) {
 
 double finite_or_zero(double value) { return std::isfinite(value) ? value : 0; }
 
-
-Json limits(double ticks_per_second) {
+Json limits(int max_zoom_percent, double ticks_per_second) {
   return Json{
       {"max_message_bytes", kMaxMessageBytes},
       {"min_zoom_percent", kMinZoomPercent},
-      {"max_zoom_percent", kMaxZoomPercent},
+      {"max_zoom_percent", max_zoom_percent},
       {"zoom_step_percent", kZoomStepPercent},
       {"drag_margin_px", kDragMarginPx},
       {"max_window_title_bytes", kMaxWindowTitleBytes},
@@ -60,10 +59,10 @@ std::string error_message(std::string_view text) {
   return text_of(m);
 }
 
-std::string panel_message(host::Panel& panel, std::span<const std::string> presets, bool editable,
-                          double ticks_per_second) {
+std::string panel_message(host::Panel& panel, std::span<const std::string> presets,
+                          int max_zoom_percent, bool editable, double ticks_per_second) {
   Json m = message("panel");
-  m["limits"] = limits(ticks_per_second);
+  m["limits"] = limits(max_zoom_percent, ticks_per_second);
   m["editable"] = editable;
   Json windows = Json::array();
   int order = 0;

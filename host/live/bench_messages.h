@@ -28,8 +28,8 @@ std::string error_message(std::string_view text);
 
 // The panel as a tab draws it and talks back to it, with the limits of the
 // protocol.
-std::string panel_message(host::Panel& panel, std::span<const std::string> presets, bool editable,
-                          double ticks_per_second);
+std::string panel_message(host::Panel& panel, std::span<const std::string> presets,
+                          int max_zoom_percent, bool editable, double ticks_per_second);
 std::string zoom_message(int zoom_percent);
 std::string windows_message(const std::set<std::uint32_t>& shown);
 std::string demo_message(bool running);

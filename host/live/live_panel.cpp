@@ -16,13 +16,13 @@ namespace {
 
 namespace var = gauge::var;
 
-
 }  // namespace
 
 LivePanel::LivePanel(host::Panel& panel, std::vector<Preset> presets)
     : panel_(&panel), presets_(std::move(presets)) {
   for (const host::WindowConfig& w : panel.config().windows)
     rules_.windows.push_back({w.ident, w.width, w.height});
+  rules_.max_zoom_percent = max_zoom_percent(rules_.windows);
   rules_.variables = flight_control_ranges();
   for (const Preset& p : presets_) rules_.presets.push_back(p.name);
 }
@@ -33,9 +33,14 @@ void LivePanel::replace_panel(host::Panel& panel) {
   rules_.windows.clear();
   for (const host::WindowConfig& w : panel.config().windows)
     rules_.windows.push_back({w.ident, w.width, w.height});
+  // A window made larger may not fit at a tab's zoom any more.
+  rules_.max_zoom_percent = max_zoom_percent(rules_.windows);
   pictures_.clear();
   shown_.clear();
-  for (auto& [id, t] : tabs_) t.needs_everything = true;
+  for (auto& [id, t] : tabs_) {
+    t.needs_everything = true;
+    t.zoom_percent = std::min(t.zoom_percent, rules_.max_zoom_percent);
+  }
 }
 
 void LivePanel::send_to_all(const std::string& text) {
@@ -248,8 +253,8 @@ void LivePanel::send_patch(TabId tab, const ZoomedPicture& picture, const Window
 }
 
 std::string LivePanel::panel_message() {
-  return live::panel_message(*panel_, rules_.presets, static_cast<bool>(edit_handler_),
-                             kTicksPerSecond);
+  return live::panel_message(*panel_, rules_.presets, rules_.max_zoom_percent,
+                             static_cast<bool>(edit_handler_), kTicksPerSecond);
 }
 
 std::string LivePanel::windows_message() const { return live::windows_message(shown_); }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/core/parse.h"
+#include "render/resample.h"
 
 namespace live {
 
@@ -34,6 +35,21 @@ const WindowBounds* find_window(const MessageRules& rules, long long ident) {
 }
 
 }  // namespace
+
+int max_zoom_percent(const std::vector<WindowBounds>& windows) {
+  const auto fits = [&](int zoom_percent) {
+    for (const WindowBounds& w : windows) {
+      // Rounded up: the picture's size is the window's at the zoom, rounded.
+      const std::int64_t width = (std::int64_t{w.width} * zoom_percent + 99) / 100;
+      const std::int64_t height = (std::int64_t{w.height} * zoom_percent + 99) / 100;
+      if (width * height > render::kMaxScaledPixels) return false;
+    }
+    return true;
+  };
+  int zoom_percent = kMaxZoomPercent;
+  while (zoom_percent > kMinZoomPercent && !fits(zoom_percent)) zoom_percent -= kZoomStepPercent;
+  return zoom_percent;
+}
 
 ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
   if (bytes.size() > kMaxMessageBytes)
@@ -111,9 +127,9 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
   if (kind == "zoom") {
     if (!arity(1)) return wrong_arity("zoom PERCENT");
     const auto p = host::decimal_integer(w[1]);
-    if (!p || *p < kMinZoomPercent || *p > kMaxZoomPercent || *p % kZoomStepPercent != 0)
+    if (!p || *p < kMinZoomPercent || *p > rules.max_zoom_percent || *p % kZoomStepPercent != 0)
       return fail("zoom must be " + std::to_string(kMinZoomPercent) + " to " +
-                  std::to_string(kMaxZoomPercent) + " in steps of " +
+                  std::to_string(rules.max_zoom_percent) + " in steps of " +
                   std::to_string(kZoomStepPercent) + ", got " + quoted(w[1]));
     return accept(ZoomMessage{.zoom_percent = static_cast<int>(*p)});
   }

@@ -112,7 +112,14 @@ struct MessageRules {
   std::vector<WindowBounds> windows;
   std::vector<VariableRange> variables;
   std::vector<std::string> presets;
+  // The largest zoom at which every window of this panel can be drawn.
+  int max_zoom_percent = kMaxZoomPercent;
 };
+
+// The largest zoom, a step from kMinZoomPercent to kMaxZoomPercent, at which
+// every window's picture stays within what the renderer scales an image to
+// (a large window at 400% would not); kMinZoomPercent at the least.
+int max_zoom_percent(const std::vector<WindowBounds>& windows);
 
 struct ParsedMessage {
   bool ok = false;

@@ -74,11 +74,11 @@ TEST(BenchMessages, PanelMessageTellsThePageTheLimits) {
   host::Host host;
   host::Panel panel(host, host::panel_config_named("default"));
   const std::vector<std::string> presets = {"cruise"};
-  const json m = json::parse(live::panel_message(panel, presets, false, 18));
+  const json m = json::parse(live::panel_message(panel, presets, 375, false, 18));
   EXPECT_EQ(m["type"], "panel");
   EXPECT_EQ(m["limits"], (json{{"max_message_bytes", live::kMaxMessageBytes},
                                {"min_zoom_percent", live::kMinZoomPercent},
-                               {"max_zoom_percent", live::kMaxZoomPercent},
+                               {"max_zoom_percent", 375},
                                {"zoom_step_percent", live::kZoomStepPercent},
                                {"drag_margin_px", live::kDragMarginPx},
                                {"max_window_title_bytes", live::kMaxWindowTitleBytes},

@@ -300,7 +300,9 @@ TEST_F(LivePanelTest, ABadMessageGetsAnErrorReplyAndChangesNothing) {
   const live::TabId tab = live_.connect();
   const live::TabId other = live_.connect();
   frame(0);
-  for (const char* bad : {"press 0 5000 5", "set 23 99", "zoom 0", "close 7"}) {
+  // "zoom 400": the shipped main window at 400% is beyond what the renderer
+  // scales to; refused here, it can no longer stop the frames for every tab.
+  for (const char* bad : {"press 0 5000 5", "set 23 99", "zoom 0", "close 7", "zoom 400"}) {
     SCOPED_TRACE(bad);
     const auto error = live_.receive(tab, bad);
     ASSERT_TRUE(error);

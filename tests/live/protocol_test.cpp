@@ -96,3 +96,31 @@ TEST(LiveProtocol, RefusesBadMessagesNamingTheFault) {
 }
 
 }  // namespace
+
+// A tab at 200% on a screen of pixel ratio 2 asks for 400%; a large window
+// there would be scaled beyond what the renderer draws, so the panel's
+// largest zoom is where its largest window still fits, and a zoom above it
+// is refused like any other bad zoom.
+TEST(LiveProtocol, ZoomStopsWhereTheLargestWindowStillFits) {
+  const struct {
+    std::vector<live::WindowBounds> windows;
+    int max_zoom_percent;
+  } cases[] = {
+      {{{1012, 300, 200}}, 400},
+      {{{0, 1400, 800}, {1012, 300, 200}}, 375},  // the shipped main window
+      {{{0, 1024, 1024}}, 400},                   // exactly at the limit
+      {{{0, 1025, 1024}}, 375},
+      {{{0, 4096, 4096}}, 100},
+      {{}, 400},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(live::max_zoom_percent(c.windows), c.max_zoom_percent) << c.windows.size();
+
+  live::MessageRules small = rules();
+  small.max_zoom_percent = 375;
+  EXPECT_EQ(std::get<live::ZoomMessage>(parse_message("zoom 375", small).message).zoom_percent,
+            375);
+  const live::ParsedMessage refused = parse_message("zoom 400", small);
+  ASSERT_FALSE(refused.ok);
+  EXPECT_EQ(refused.error, "zoom must be 50 to 375 in steps of 25, got '400'");
+}
