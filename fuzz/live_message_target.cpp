@@ -63,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_error(m.ok, m.error);
   if (!m.ok) return 0;
   if (const auto* zoom = std::get_if<live::ZoomMessage>(&m.message))
-    if (zoom->zoom_percent < live::kMinZoomPercent || zoom->zoom_percent > live::kMaxZoomPercent)
+    if (zoom->zoom_percent < live::kMinZoomPercent || zoom->zoom_percent > rules().max_zoom_percent)
       std::abort();
-  if (const auto* press = std::get_if<live::PressMessage>(&m.message))
-    if (!known_window(press->ident)) std::abort();
+  if (const auto* press = std::get_if<host::PressCommand>(&m.message))
+    if (!known_window(press->window_ident)) std::abort();
   if (const auto* set = std::get_if<live::SetVariableMessage>(&m.message))
     if (!(set->value >= 0 && set->value <= 100)) std::abort();
   return 0;

@@ -81,21 +81,22 @@ std::optional<std::string> LivePanel::reject(TabId tab, const std::string& reaso
 
 void LivePanel::act(TabId tab, const ClientMessage& message) {
   host::Host& host = panel_->host();
-  if (auto* m = std::get_if<PressMessage>(&message)) {
-    if (!host.windows().is_shown(m->ident)) {
+  if (auto* press = std::get_if<host::PressCommand>(&message)) {
+    if (!host.windows().is_shown(press->window_ident)) {
       // A tab that has not yet heard that the window closed.
-      send_text(tab, error_message("window " + std::to_string(m->ident) + " is not shown"));
+      send_text(tab,
+                error_message("window " + std::to_string(press->window_ident) + " is not shown"));
       return;
     }
-    panel_->run(host::PressCommand{m->ident, m->x, m->y});
-  } else if (auto* d = std::get_if<DragMessage>(&message)) {
-    if (panel_->time().held) panel_->run(host::DragCommand{d->x, d->y});
-  } else if (std::holds_alternative<ReleaseMessage>(message)) {
+    panel_->run(*press);
+  } else if (auto* drag = std::get_if<host::DragCommand>(&message)) {
+    if (panel_->time().held) panel_->run(*drag);
+  } else if (std::holds_alternative<host::ReleaseCommand>(message)) {
     panel_->run(host::ReleaseCommand{});
-  } else if (auto* o = std::get_if<OpenWindowMessage>(&message)) {
-    panel_->run(host::OpenWindowCommand{o->ident});
-  } else if (auto* c = std::get_if<CloseWindowMessage>(&message)) {
-    panel_->run(host::CloseWindowCommand{c->ident});
+  } else if (auto* open = std::get_if<host::OpenWindowCommand>(&message)) {
+    panel_->run(*open);
+  } else if (auto* close = std::get_if<host::CloseWindowCommand>(&message)) {
+    panel_->run(*close);
   } else if (auto* s = std::get_if<SetVariableMessage>(&message)) {
     // A value in the pilot's units: the flight controls turn it into the
     // variable store's.

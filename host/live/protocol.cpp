@@ -79,7 +79,7 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
     if (!x || !y) return fail("press needs whole window pixels");
     if (*x < 0 || *y < 0 || *x >= (*win)->width || *y >= (*win)->height)
       return fail("press outside window " + std::to_string((*win)->ident));
-    return accept(PressMessage{(*win)->ident, static_cast<int>(*x), static_cast<int>(*y)});
+    return accept(host::PressCommand{(*win)->ident, static_cast<int>(*x), static_cast<int>(*y)});
   }
   if (kind == "drag") {
     if (!arity(2)) return wrong_arity("drag X Y");
@@ -87,18 +87,18 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
     if (!x || !y) return fail("drag needs whole window pixels");
     if (std::abs(*x) > kDragMarginPx || std::abs(*y) > kDragMarginPx)
       return fail("drag point out of range");
-    return accept(DragMessage{static_cast<int>(*x), static_cast<int>(*y)});
+    return accept(host::DragCommand{static_cast<int>(*x), static_cast<int>(*y)});
   }
   if (kind == "release") {
     if (!arity(0)) return wrong_arity("release");
-    return accept(ReleaseMessage{});
+    return accept(host::ReleaseCommand{});
   }
   if (kind == "open" || kind == "close") {
     if (!arity(1)) return wrong_arity(kind == "open" ? "open IDENT" : "close IDENT");
     const auto win = window_ident(w[1]);
     if (!win) return fail("unknown window " + quoted(w[1]));
-    if (kind == "open") return accept(OpenWindowMessage{(*win)->ident});
-    return accept(CloseWindowMessage{(*win)->ident});
+    if (kind == "open") return accept(host::OpenWindowCommand{(*win)->ident});
+    return accept(host::CloseWindowCommand{(*win)->ident});
   }
   if (kind == "set") {
     if (!arity(2)) return wrong_arity("set TOKEN VALUE");

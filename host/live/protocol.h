@@ -58,6 +58,7 @@
 #include <vector>
 
 #include "host/flight/flight_controls.h"
+#include "host/panel/panel_command.h"
 
 namespace live {
 
@@ -71,20 +72,9 @@ inline constexpr int kDragMarginPx = 4000;
 inline constexpr std::size_t kMaxWindowTitleBytes = 64;
 inline constexpr std::size_t kMaxBitmapNameBytes = 64;
 
-struct PressMessage {
-  std::uint32_t ident = 0;
-  int x = 0, y = 0;
-};
-struct DragMessage {
-  int x = 0, y = 0;
-};
-struct ReleaseMessage {};
-struct OpenWindowMessage {
-  std::uint32_t ident = 0;
-};
-struct CloseWindowMessage {
-  std::uint32_t ident = 0;
-};
+// Press, drag, release, open and close are the panel's own commands; the
+// rest are the live panel's: a value in the pilot's units, a preset, the
+// demo flight, the tab's zoom.
 struct SetVariableMessage {
   std::uint32_t token = 0;
   double value = 0;
@@ -99,9 +89,9 @@ struct ZoomMessage {
   int zoom_percent = 100;
 };
 
-using ClientMessage =
-    std::variant<PressMessage, DragMessage, ReleaseMessage, OpenWindowMessage, CloseWindowMessage,
-                 SetVariableMessage, PresetMessage, DemoMessage, ZoomMessage>;
+using ClientMessage = std::variant<host::PressCommand, host::DragCommand, host::ReleaseCommand,
+                                   host::OpenWindowCommand, host::CloseWindowCommand,
+                                   SetVariableMessage, PresetMessage, DemoMessage, ZoomMessage>;
 
 // What the panel accepts.
 struct WindowBounds {
