@@ -150,7 +150,7 @@ void LivePanel::apply_preset(std::size_t index) {
 void LivePanel::frame(double now_seconds) {
   for (auto& [id, t] : tabs_)
     if (!pictures_.count(t.zoom_percent))
-      pictures_[t.zoom_percent] = std::make_unique<ZoomedPicture>(*panel_, t.zoom_percent);
+      pictures_[t.zoom_percent] = std::make_unique<host::PanelPicture>(*panel_, t.zoom_percent);
   std::vector<host::PanelPicture*> pictures;
   for (auto& [zoom, picture] : pictures_) pictures.push_back(picture.get());
 
@@ -189,7 +189,7 @@ void LivePanel::frame(double now_seconds) {
       if (!t.needs_everything) send_text(id, windows_message());
 
   for (auto& [zoom, picture] : pictures_) {
-    std::vector<WindowPatch> whole;
+    std::vector<host::WindowPatch> whole;
     std::set<std::uint32_t> drawn_whole;
     for (std::uint32_t ident : shown)
       if (!picture->has_window(ident)) {
@@ -199,7 +199,7 @@ void LivePanel::frame(double now_seconds) {
     std::vector<std::size_t> to_redraw;
     for (std::size_t i : changed)
       if (!drawn_whole.count(panel_->gauges()[i]->window->ident)) to_redraw.push_back(i);
-    const std::vector<WindowPatch> patches = picture->redraw_gauges(to_redraw);
+    const std::vector<host::WindowPatch> patches = picture->redraw_gauges(to_redraw);
     for (auto& [id, t] : tabs_) {
       if (t.zoom_percent != zoom) continue;
       if (t.needs_everything) {
@@ -215,8 +215,8 @@ void LivePanel::frame(double now_seconds) {
                        picture->window_image(ident)->height()}});
         continue;
       }
-      for (const WindowPatch& p : whole) send_patch(id, *picture, p);
-      for (const WindowPatch& p : patches) send_patch(id, *picture, p);
+      for (const host::WindowPatch& p : whole) send_patch(id, *picture, p);
+      for (const host::WindowPatch& p : patches) send_patch(id, *picture, p);
     }
   }
 
@@ -236,7 +236,8 @@ void LivePanel::send_text(TabId tab, std::string text) {
   outgoing_.push_back(Outgoing{tab, false, std::move(text)});
 }
 
-void LivePanel::send_patch(TabId tab, const ZoomedPicture& picture, const WindowPatch& patch) {
+void LivePanel::send_patch(TabId tab, const host::PanelPicture& picture,
+                           const host::WindowPatch& patch) {
   const render::PixelRect& r = patch.rect;
   if (r.empty()) return;
   Outgoing o{tab, true, {}};

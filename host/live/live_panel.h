@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "host/flight/demo_flight.h"
-#include "host/live/picture.h"
 #include "host/live/protocol.h"
 #include "host/panel/panel.h"
+#include "host/panel/panel_picture.h"
 
 namespace live {
 
@@ -86,7 +86,7 @@ class LivePanel {
     bool needs_everything = true;
   };
   void act(TabId tab, const ClientMessage& message);
-  void send_patch(TabId tab, const ZoomedPicture& picture, const WindowPatch& patch);
+  void send_patch(TabId tab, const host::PanelPicture& picture, const host::WindowPatch& patch);
   std::string panel_message();
   std::string windows_message() const;
   std::string vars_message(bool everything);
@@ -99,7 +99,7 @@ class LivePanel {
   MessageRules rules_;
   std::map<TabId, Tab> tabs_;
   TabId next_tab_ = 1;
-  std::map<int, std::unique_ptr<ZoomedPicture>> pictures_;
+  std::map<int, std::unique_ptr<host::PanelPicture>> pictures_;
   std::set<std::uint32_t> shown_;
   bool first_frame_ = true;
   render::Lighting lighting_;  // the light of the last frame
