@@ -193,24 +193,23 @@ std::int32_t Host::on_element_list(const char* service, gauge::ElementHeader* ro
   return element_list_service_result;
 }
 
-std::int32_t Host::on_window_toggle(std::uint32_t ident) {
-  windows_.toggle(ident);
-  tell(ServiceCall{"panel_window_toggle", ident, 0, window_service_result});
-  tell(WindowCall{WindowAction::kToggle, ident, window_service_result});
-  return window_service_result;
-}
-
-std::int32_t Host::on_window_open(std::uint32_t ident) {
-  windows_.open(ident);
-  tell(ServiceCall{"panel_window_open_ident", ident, 0, window_service_result});
-  tell(WindowCall{WindowAction::kOpen, ident, window_service_result});
-  return window_service_result;
-}
-
-std::int32_t Host::on_window_close(std::uint32_t ident) {
-  windows_.close(ident);
-  tell(ServiceCall{"panel_window_close_ident", ident, 0, window_service_result});
-  tell(WindowCall{WindowAction::kClose, ident, window_service_result});
+std::int32_t Host::on_window_service(WindowAction action, std::uint32_t ident) {
+  // The service's name, as the printed log shows it, by action.
+  static constexpr const char* kServiceNames[] = {"panel_window_toggle", "panel_window_open_ident",
+                                                  "panel_window_close_ident"};
+  switch (action) {
+    case WindowAction::kToggle:
+      windows_.toggle(ident);
+      break;
+    case WindowAction::kOpen:
+      windows_.open(ident);
+      break;
+    case WindowAction::kClose:
+      windows_.close(ident);
+      break;
+  }
+  tell(ServiceCall{kServiceNames[static_cast<int>(action)], ident, 0, window_service_result});
+  tell(WindowCall{action, ident, window_service_result});
   return window_service_result;
 }
 

@@ -148,9 +148,16 @@ class Host {
   // Service entry points, called by the table handed to modules.
   std::int32_t on_element_list(const char* service, gauge::ElementHeader* root,
                                std::uint32_t host_value);
-  std::int32_t on_window_toggle(std::uint32_t ident);
-  std::int32_t on_window_open(std::uint32_t ident);
-  std::int32_t on_window_close(std::uint32_t ident);
+  std::int32_t on_window_service(WindowAction action, std::uint32_t ident);
+  std::int32_t on_window_toggle(std::uint32_t ident) {
+    return on_window_service(WindowAction::kToggle, ident);
+  }
+  std::int32_t on_window_open(std::uint32_t ident) {
+    return on_window_service(WindowAction::kOpen, ident);
+  }
+  std::int32_t on_window_close(std::uint32_t ident) {
+    return on_window_service(WindowAction::kClose, ident);
+  }
   std::int32_t on_key_event(std::uint32_t event_id, std::uint32_t value);
   std::int32_t on_lookup_var(gauge::ModuleVar* var);
 
