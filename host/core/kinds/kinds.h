@@ -8,6 +8,7 @@
 #include "frame/module_var.h"
 #include "frame/sim_vars.h"
 #include "host/core/element_kinds.h"
+#include "host/core/record_text.h"
 
 namespace host::kinds {
 
@@ -35,6 +36,12 @@ inline double read_var(const gauge::ModuleVar& var) {
 }
 
 // Callbacks by axis, as " xcb ycb" for the ones present.
+// The state of a kind that moves its bitmap on two axes (slider, moving
+// image).
+inline void describe_axes_state(const ElementState& s, std::ostream& out) {
+  out << " x " << record_text::number(s.x) << " y " << record_text::number(s.y);
+}
+
 inline std::string axis_callbacks(bool x, bool y, bool rotation = false) {
   std::string out;
   if (x) out += " xcb";

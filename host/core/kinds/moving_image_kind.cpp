@@ -55,10 +55,6 @@ void describe(const gauge::ElementHeader& e, std::ostream& out) {
   out << axis_callbacks(m.x_callback != nullptr, m.y_callback != nullptr);
 }
 
-void describe_state(const ElementState& s, std::ostream& out) {
-  out << " x " << record_text::number(s.x) << " y " << record_text::number(s.y);
-}
-
 }  // namespace
 
 const ElementKindOps kMovingImageKind{
@@ -70,7 +66,7 @@ const ElementKindOps kMovingImageKind{
     .shakes_by_turning = false,
     .drawn_angle_deg = nullptr,
     .describe = describe,
-    .describe_state = describe_state,
+    .describe_state = describe_axes_state,
 };
 
 }  // namespace host::kinds
