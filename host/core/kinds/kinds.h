@@ -36,6 +36,20 @@ inline double read_var(const gauge::ModuleVar& var) {
 }
 
 // Callbacks by axis, as " xcb ycb" for the ones present.
+// A kind that moves its bitmap on two axes (slider, moving image): its x and
+// y variables, read through their callbacks where the record has them.
+template <typename AxesRecord>
+ElementVars axes_variables(gauge::ElementHeader& e) {
+  auto& r = record_of<AxesRecord>(e);
+  return {{&r.x_source, &r.y_source}, 2};
+}
+template <typename AxesRecord>
+void update_axes(ElementState& s) {
+  auto& r = record_of<AxesRecord>(*s.record);
+  s.x = r.x_callback ? r.x_callback(&r) : read_var(r.x_source);
+  s.y = r.y_callback ? r.y_callback(&r) : read_var(r.y_source);
+}
+
 // The state of a kind that moves its bitmap on two axes (slider, moving
 // image).
 inline void describe_axes_state(const ElementState& s, std::ostream& out) {

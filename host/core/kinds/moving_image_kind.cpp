@@ -12,17 +12,6 @@ namespace {
 
 using gauge::MovingImageElement;
 
-ElementVars variables(gauge::ElementHeader& e) {
-  auto& mi = record_of<MovingImageElement>(e);
-  return {{&mi.x_source, &mi.y_source}, 2};
-}
-
-void update(ElementState& s) {
-  auto& mi = record_of<MovingImageElement>(*s.record);
-  s.x = mi.x_callback ? mi.x_callback(&mi) : read_var(mi.x_source);
-  s.y = mi.y_callback ? mi.y_callback(&mi) : read_var(mi.y_source);
-}
-
 void draw(const render::ElementScene& scene, const ElementState& state) {
   const auto& mi = record_of<MovingImageElement>(*state.record);
   const gauge::ElementHeader& e = mi.common;
@@ -60,8 +49,8 @@ void describe(const gauge::ElementHeader& e, std::ostream& out) {
 const ElementKindOps kMovingImageKind{
     .kind = gauge::kMovingImage,
     .name = "moving",
-    .variables = variables,
-    .update = update,
+    .variables = axes_variables<MovingImageElement>,
+    .update = update_axes<MovingImageElement>,
     .draw = draw,
     .shakes_by_turning = false,
     .drawn_angle_deg = nullptr,

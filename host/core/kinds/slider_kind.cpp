@@ -9,17 +9,6 @@ namespace {
 
 using gauge::SliderElement;
 
-ElementVars variables(gauge::ElementHeader& e) {
-  auto& sl = record_of<SliderElement>(e);
-  return {{&sl.x_source, &sl.y_source}, 2};
-}
-
-void update(ElementState& s) {
-  auto& sl = record_of<SliderElement>(*s.record);
-  s.x = sl.x_callback ? sl.x_callback(&sl) : read_var(sl.x_source);
-  s.y = sl.y_callback ? sl.y_callback(&sl) : read_var(sl.y_source);
-}
-
 void draw(const render::ElementScene& scene, const ElementState& state) {
   const auto& sl = record_of<SliderElement>(*state.record);
   scene.draw_at_position(sl.common, scene.image(sl.common.resource_id),
@@ -39,8 +28,8 @@ void describe(const gauge::ElementHeader& e, std::ostream& out) {
 const ElementKindOps kSliderKind{
     .kind = gauge::kSlider,
     .name = "slider",
-    .variables = variables,
-    .update = update,
+    .variables = axes_variables<SliderElement>,
+    .update = update_axes<SliderElement>,
     .draw = draw,
     .shakes_by_turning = false,
     .drawn_angle_deg = nullptr,
