@@ -19,43 +19,47 @@ struct LiveScene {
   std::unique_ptr<live::LivePanel> live;
   double now = 0;
 
-  LiveScene() {
+  explicit LiveScene(int tabs) {
     std::vector<live::Preset> presets;
     for (const auto& p : live::builtin_presets()) presets.push_back({p.name, p.scenario});
     live = std::make_unique<live::LivePanel>(*scene.panel, std::move(presets));
-    const live::TabId tab = live->connect();
+    for (int i = 0; i < tabs; ++i) live->connect();
+    frame();
+    live->receive(1, "demo on");
+  }
+
+  // One frame, its pictures taken at once, as by pages that keep up; the
+  // bytes sent.
+  std::size_t frame() {
     live->frame(now);
-    live->take_outgoing();
-    live->receive(tab, "demo on");
+    now += kFrameSeconds;
+    std::size_t bytes = 0;
+    for (const live::Outgoing& o : live->take_outgoing()) {
+      bytes += o.bytes().size();
+      if (!o.binary) continue;
+      std::uint32_t serial = 0;
+      for (int i = 3; i >= 0; --i) serial = serial << 8 | std::uint8_t(o.bytes()[4 + i]);
+      live->receive(o.tab, "took " + std::to_string(serial));
+    }
+    return bytes;
   }
 };
 
-LiveScene& live_scene() {
-  static LiveScene s;
-  return s;
-}
-
-// One lap of the demo flight, 60 frames a second: the server's work per
-// frame (update, changed gauges found, redrawn and copied out).
+// One lap of the demo flight, 60 frames a second, with 1 or 100 tabs at
+// 100%: the server's work per frame (update, changed gauges found, redrawn,
+// encoded once and handed to every tab), and the bytes each tab is sent.
 void LiveFrameDuringDemoFlight(benchmark::State& state) {
-  LiveScene& s = live_scene();
-  double bytes = 0, patches = 0;
-  for (auto _ : state) {
-    s.now += kFrameSeconds;
-    s.live->frame(s.now);
-    for (const live::Outgoing& o : s.live->take_outgoing()) {
-      bytes += static_cast<double>(o.bytes.size());
-      patches += o.binary ? 1 : 0;
-    }
-  }
-  state.counters["bytes_per_frame"] = benchmark::Counter(bytes, benchmark::Counter::kAvgIterations);
-  state.counters["patches_per_frame"] =
-      benchmark::Counter(patches, benchmark::Counter::kAvgIterations);
+  const int tabs = static_cast<int>(state.range(0));
+  LiveScene s(tabs);
+  double bytes = 0;
+  for (auto _ : state) bytes += static_cast<double>(s.frame());
+  const double seconds = static_cast<double>(state.iterations()) * kFrameSeconds;
+  state.counters["bytes_per_tab_per_s"] = benchmark::Counter(bytes / tabs / seconds);
 }
 
 // The whole main window drawn anew, as for a tab that connects.
 void MainWindowFullRedraw(benchmark::State& state) {
-  bench_scene::Scene& s = live_scene().scene;
+  bench_scene::Scene& s = bench_scene::scene();
   for (auto _ : state) {
     bench_scene::draw_main_window(s);
     benchmark::ClobberMemory();
@@ -63,7 +67,7 @@ void MainWindowFullRedraw(benchmark::State& state) {
 }
 
 void MainWindowFullRedrawCairo(benchmark::State& state) {
-  bench_scene::Scene& s = live_scene().scene;
+  bench_scene::Scene& s = bench_scene::scene();
   bench_scene::CairoMainWindow cairo(s);
   for (auto _ : state) {
     cairo.draw();
@@ -72,6 +76,8 @@ void MainWindowFullRedrawCairo(benchmark::State& state) {
 }
 
 BENCHMARK(LiveFrameDuringDemoFlight)
+    ->Arg(1)
+    ->Arg(100)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(static_cast<benchmark::IterationCount>(live::DemoFlight::lap_seconds() * 60));
 BENCHMARK(MainWindowFullRedraw)->Unit(benchmark::kMicrosecond);

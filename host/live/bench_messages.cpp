@@ -183,15 +183,21 @@ std::string arrangement_message(const Arrangement& arrangement, host::Panel& pan
   return text_of(m);
 }
 
-void append_patch_header(std::string& out, const PatchHeader& header) {
-  out += static_cast<char>(kPatchKind);
+void append_picture_header(std::string& out, const PictureHeader& header) {
+  out += static_cast<char>(kPictureKind);
   out += '\0';
   put16(out, static_cast<std::uint32_t>(header.zoom_percent));
+  put32(out, header.serial);
+  put32(out, header.patches);
+}
+
+void append_patch_header(std::string& out, const PatchHeader& header) {
   put32(out, header.ident);
   put16(out, static_cast<std::uint32_t>(header.x));
   put16(out, static_cast<std::uint32_t>(header.y));
   put16(out, static_cast<std::uint32_t>(header.width));
   put16(out, static_cast<std::uint32_t>(header.height));
+  put32(out, header.png_bytes);
 }
 
 }  // namespace live

@@ -1,6 +1,6 @@
 // What the bench sends a browser tab (the page protocol, protocol.h): one
 // function per JSON message, each text written through nlohmann-json, and
-// the header of a binary picture patch.
+// the headers of a binary picture.
 #pragma once
 
 #include <cstddef>
@@ -44,16 +44,24 @@ std::string arrangement_message(const Arrangement& arrangement, host::Panel& pan
                                 std::span<const unsigned> palette_widths_mm,
                                 std::span<const host::CheckFinding> findings);
 
-inline constexpr std::uint8_t kPatchKind = 1;
+// The headers of a binary picture (its layout in protocol.h).
+inline constexpr std::uint8_t kPictureKind = 2;
+inline constexpr std::size_t kPictureHeaderBytes = 12;
 inline constexpr std::size_t kPatchHeaderBytes = 16;
 
-struct PatchHeader {
+struct PictureHeader {
   int zoom_percent = 100;
+  std::uint32_t serial = 0;
+  std::uint32_t patches = 0;
+};
+struct PatchHeader {
   std::uint32_t ident = 0;
   int x = 0, y = 0, width = 0, height = 0;  // pixels of the zoomed window
+  std::uint32_t png_bytes = 0;
 };
 
-// Appends the header's kPatchHeaderBytes; the pixels follow it.
+void append_picture_header(std::string& out, const PictureHeader& header);
+// Appends the header's kPatchHeaderBytes; the PNG follows it.
 void append_patch_header(std::string& out, const PatchHeader& header);
 
 }  // namespace live

@@ -10,11 +10,21 @@
 #include "host/live/bench_messages.h"
 #include "host/live/edit_protocol.h"
 #include "host/panel/scenario.h"
+#include "render/png.h"
 
 namespace live {
 namespace {
 
 namespace var = gauge::var;
+
+// More rectangles than this in one window of a tab's next picture are sent
+// as their bounding box: a slow tab's picture stays small to describe.
+constexpr std::size_t kMaxDirtyRectsPerWindow = 16;
+
+bool contains(const render::PixelRect& outer, const render::PixelRect& inner) {
+  return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && inner.x1 <= outer.x1 &&
+         inner.y1 <= outer.y1;
+}
 
 }  // namespace
 
@@ -39,6 +49,7 @@ void LivePanel::replace_panel(host::Panel& panel) {
   shown_.clear();
   for (auto& [id, t] : tabs_) {
     t.needs_everything = true;
+    t.dirty.clear();
     t.zoom_percent = std::min(t.zoom_percent, rules_.max_zoom_percent);
   }
 }
@@ -55,11 +66,7 @@ TabId LivePanel::connect() {
 
 void LivePanel::disconnect(TabId tab) {
   tabs_.erase(tab);
-  for (auto it = pictures_.begin(); it != pictures_.end();) {
-    bool used = false;
-    for (const auto& [id, t] : tabs_) used = used || t.zoom_percent == it->first;
-    it = used ? std::next(it) : pictures_.erase(it);
-  }
+  forget_unused_pictures();
 }
 
 std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes) {
@@ -67,7 +74,7 @@ std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes)
   if (edit_handler_ && is_edit_message(bytes)) return edit_handler_(tab, bytes);
   const ParsedMessage parsed = parse_message(bytes, rules_);
   if (!parsed.ok) {
-    send_text(tab, error_message(parsed.error));
+    reply_error(tab, parsed.error);
     return parsed.error;
   }
   act(tab, parsed.message);
@@ -75,8 +82,17 @@ std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes)
 }
 
 std::optional<std::string> LivePanel::reject(TabId tab, const std::string& reason) {
-  if (tabs_.count(tab)) send_text(tab, error_message(reason));
+  if (tabs_.count(tab)) reply_error(tab, reason);
   return reason;
+}
+
+// A tab that sends a flood of bad messages hears of one a frame: the replies
+// cannot pile up faster than the frames.
+void LivePanel::reply_error(TabId tab, const std::string& text) {
+  Tab& t = tabs_.at(tab);
+  if (t.error_replied) return;
+  t.error_replied = true;
+  send_text(tab, error_message(text));
 }
 
 void LivePanel::act(TabId tab, const ClientMessage& message) {
@@ -84,8 +100,7 @@ void LivePanel::act(TabId tab, const ClientMessage& message) {
   if (auto* press = std::get_if<host::PressCommand>(&message)) {
     if (!host.windows().is_shown(press->window_ident)) {
       // A tab that has not yet heard that the window closed.
-      send_text(tab,
-                error_message("window " + std::to_string(press->window_ident) + " is not shown"));
+      reply_error(tab, "window " + std::to_string(press->window_ident) + " is not shown");
       return;
     }
     panel_->run(*press);
@@ -101,8 +116,7 @@ void LivePanel::act(TabId tab, const ClientMessage& message) {
     // A value in the pilot's units: the flight controls turn it into the
     // variable store's.
     if (const FlightControl* control = flight_control(s->token))
-      if (auto error = apply_control(host.sim(), *control, s->value))
-        send_text(tab, error_message(*error));
+      if (auto error = apply_control(host.sim(), *control, s->value)) reply_error(tab, *error);
   } else if (auto* p = std::get_if<PresetMessage>(&message)) {
     demo_.stop();
     apply_preset(p->preset);
@@ -114,17 +128,18 @@ void LivePanel::act(TabId tab, const ClientMessage& message) {
       demo_.stop();
     }
     for (const auto& [id, t] : tabs_) send_text(id, demo_message());
+  } else if (auto* took = std::get_if<TookMessage>(&message)) {
+    // A "took" of an older picture (from before a zoom change, say) is no
+    // news: the newest one is what the tab waits for.
+    Tab& t = tabs_.at(tab);
+    if (t.in_flight == took->serial) t.in_flight = 0;
   } else if (auto* z = std::get_if<ZoomMessage>(&message)) {
     Tab& t = tabs_.at(tab);
     if (t.zoom_percent != z->zoom_percent) {
       t.zoom_percent = z->zoom_percent;
       t.needs_everything = true;
-      const int keep = z->zoom_percent;
-      for (auto it = pictures_.begin(); it != pictures_.end();) {
-        bool used = it->first == keep;
-        for (const auto& [id, other] : tabs_) used = used || other.zoom_percent == it->first;
-        it = used ? std::next(it) : pictures_.erase(it);
-      }
+      t.dirty.clear();
+      forget_unused_pictures();
     }
   }
 }
@@ -166,6 +181,8 @@ void LivePanel::frame(double now_seconds) {
   });
   const std::vector<std::size_t>& changed = result.changed;
   const std::set<std::uint32_t>& shown = result.shown;
+  ++frame_number_;
+  note_changed_vars();
 
   const bool windows_changed = first_frame_ || shown != shown_;
   // Another light changes every pixel: the windows are drawn whole.
@@ -177,10 +194,11 @@ void LivePanel::frame(double now_seconds) {
   for (auto& [zoom, picture] : pictures_)
     for (std::uint32_t ident : shown_)
       if (!shown.count(ident)) picture->drop_window(ident);
+  for (auto& [id, t] : tabs_)
+    for (std::uint32_t ident : shown_)
+      if (!shown.count(ident)) t.dirty.erase(ident);
   shown_ = shown;
   first_frame_ = false;
-
-  const std::string vars = vars_message(false);
 
   // Tabs that are up to date hear of the windows first, so that a window's
   // canvas stands before its picture arrives.
@@ -189,17 +207,17 @@ void LivePanel::frame(double now_seconds) {
       if (!t.needs_everything) send_text(id, windows_message());
 
   for (auto& [zoom, picture] : pictures_) {
-    std::vector<host::WindowPatch> whole;
+    std::vector<host::WindowPatch> patches;
     std::set<std::uint32_t> drawn_whole;
     for (std::uint32_t ident : shown)
       if (!picture->has_window(ident)) {
-        whole.push_back(picture->draw_window(ident));
+        patches.push_back(picture->draw_window(ident));
         drawn_whole.insert(ident);
       }
     std::vector<std::size_t> to_redraw;
     for (std::size_t i : changed)
       if (!drawn_whole.count(panel_->gauges()[i]->window->ident)) to_redraw.push_back(i);
-    const std::vector<host::WindowPatch> patches = picture->redraw_gauges(to_redraw);
+    for (const host::WindowPatch& p : picture->redraw_gauges(to_redraw)) patches.push_back(p);
     for (auto& [id, t] : tabs_) {
       if (t.zoom_percent != zoom) continue;
       if (t.needs_everything) {
@@ -207,22 +225,129 @@ void LivePanel::frame(double now_seconds) {
         send_text(id, zoom_message(zoom));
         send_text(id, windows_message());
         send_text(id, demo_message());
-        send_text(id, vars_message(true));
+        send_text(id, vars_message(0));
+        t.vars_frame = frame_number_;
+        t.dirty.clear();
         for (std::uint32_t ident : shown)
-          send_patch(id, *picture,
-                     {ident,
-                      {0, 0, picture->window_image(ident)->width(),
-                       picture->window_image(ident)->height()}});
+          add_dirty(t.dirty, {ident,
+                              {0, 0, picture->window_image(ident)->width(),
+                               picture->window_image(ident)->height()}});
+        t.needs_everything = false;
         continue;
       }
-      for (const host::WindowPatch& p : whole) send_patch(id, *picture, p);
-      for (const host::WindowPatch& p : patches) send_patch(id, *picture, p);
+      for (const host::WindowPatch& p : patches) add_dirty(t.dirty, p);
     }
   }
 
-  for (auto& [id, t] : tabs_) {
-    if (!t.needs_everything && !vars.empty()) send_text(id, vars);
-    t.needs_everything = false;
+  // Each tab that took its last picture is sent what changed since; one that
+  // has left a picture untaken too long is given up.
+  std::map<std::uint64_t, std::string> vars_since;  // shared by equally up-to-date tabs
+  picture_cache_.clear();
+  for (auto it = tabs_.begin(); it != tabs_.end();) {
+    auto& [id, t] = *it;
+    t.error_replied = false;
+    if (t.in_flight != 0) {
+      if (now_seconds - t.in_flight_since_s > kMaxPictureWaitSeconds) {
+        closing_.push_back({id, "took no picture for " +
+                                    std::to_string(static_cast<int>(kMaxPictureWaitSeconds)) +
+                                    " s"});
+        it = tabs_.erase(it);
+        continue;
+      }
+      ++it;
+      continue;
+    }
+    if (t.vars_frame < frame_number_) {
+      auto vars = vars_since.find(t.vars_frame);
+      if (vars == vars_since.end())
+        vars = vars_since.emplace(t.vars_frame, vars_message(t.vars_frame)).first;
+      if (!vars->second.empty()) send_text(id, vars->second);
+      t.vars_frame = frame_number_;
+    }
+    if (!t.dirty.empty()) {
+      send_picture(id, t);
+      t.in_flight_since_s = now_seconds;
+    }
+    ++it;
+  }
+  forget_unused_pictures();
+}
+
+void LivePanel::add_dirty(Dirty& dirty, const host::WindowPatch& patch) {
+  if (patch.rect.empty()) return;
+  std::vector<render::PixelRect>& rects = dirty[patch.ident];
+  for (const render::PixelRect& r : rects)
+    if (contains(r, patch.rect)) return;
+  std::erase_if(rects, [&](const render::PixelRect& r) { return contains(patch.rect, r); });
+  rects.push_back(patch.rect);
+  if (rects.size() > kMaxDirtyRectsPerWindow) {
+    render::PixelRect box = rects.front();
+    for (const render::PixelRect& r : rects)
+      box = {std::min(box.x0, r.x0), std::min(box.y0, r.y0), std::max(box.x1, r.x1),
+             std::max(box.y1, r.y1)};
+    rects = {box};
+  }
+}
+
+void LivePanel::send_picture(TabId id, Tab& t) {
+  // Tabs at one zoom with the same rectangles to catch up on get the same
+  // bytes, encoded once.
+  std::string key = std::to_string(t.zoom_percent);
+  for (const auto& [ident, rects] : t.dirty) {
+    key += ';' + std::to_string(ident);
+    for (const render::PixelRect& r : rects)
+      key += ' ' + std::to_string(r.x0) + ',' + std::to_string(r.y0) + ',' + std::to_string(r.x1) +
+             ',' + std::to_string(r.y1);
+  }
+  auto cached = picture_cache_.find(key);
+  if (cached == picture_cache_.end()) {
+    const std::uint32_t serial = next_serial_;
+    next_serial_ = next_serial_ == 0xFFFFFFFF ? 1 : next_serial_ + 1;
+    cached = picture_cache_
+                 .emplace(key, std::pair{serial, encode_picture(*pictures_.at(t.zoom_percent),
+                                                                t.dirty, serial)})
+                 .first;
+  }
+  outgoing_.push_back(Outgoing{id, true, cached->second.second});
+  t.in_flight = cached->second.first;
+  t.dirty.clear();
+}
+
+std::shared_ptr<const std::string> LivePanel::encode_picture(const host::PanelPicture& picture,
+                                                             const Dirty& dirty,
+                                                             std::uint32_t serial) {
+  auto bytes = std::make_shared<std::string>();
+  std::uint32_t count = 0;
+  for (const auto& [ident, rects] : dirty) count += static_cast<std::uint32_t>(rects.size());
+  append_picture_header(
+      *bytes, {.zoom_percent = picture.zoom_percent(), .serial = serial, .patches = count});
+  for (const auto& [ident, rects] : dirty) {
+    const render::Image* image = picture.window_image(ident);
+    for (const render::PixelRect& wanted : rects) {
+      // A window that shrank (an arranged panel) keeps only what it still has.
+      const render::PixelRect r =
+          image ? wanted.intersect({0, 0, image->width(), image->height()}) : render::PixelRect{};
+      std::string png;
+      if (!r.empty())
+        png = render::encode_png(image->row(r.y0) + static_cast<std::size_t>(r.x0) * 4, r.x1 - r.x0,
+                                 r.y1 - r.y0, static_cast<std::size_t>(image->width()) * 4);
+      append_patch_header(*bytes, {.ident = ident,
+                                   .x = r.x0,
+                                   .y = r.y0,
+                                   .width = r.x1 - r.x0,
+                                   .height = r.y1 - r.y0,
+                                   .png_bytes = static_cast<std::uint32_t>(png.size())});
+      *bytes += png;
+    }
+  }
+  return bytes;
+}
+
+void LivePanel::forget_unused_pictures() {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    bool used = false;
+    for (const auto& [id, t] : tabs_) used = used || t.zoom_percent == it->first;
+    it = used ? std::next(it) : pictures_.erase(it);
   }
 }
 
@@ -232,26 +357,14 @@ std::vector<Outgoing> LivePanel::take_outgoing() {
   return out;
 }
 
-void LivePanel::send_text(TabId tab, std::string text) {
-  outgoing_.push_back(Outgoing{tab, false, std::move(text)});
+std::vector<Closing> LivePanel::take_closing() {
+  std::vector<Closing> out;
+  out.swap(closing_);
+  return out;
 }
 
-void LivePanel::send_patch(TabId tab, const host::PanelPicture& picture,
-                           const host::WindowPatch& patch) {
-  const render::PixelRect& r = patch.rect;
-  if (r.empty()) return;
-  Outgoing o{tab, true, {}};
-  o.bytes.reserve(kPatchHeaderBytes + static_cast<std::size_t>(r.x1 - r.x0) * (r.y1 - r.y0) * 4);
-  append_patch_header(o.bytes, {.zoom_percent = picture.zoom_percent(),
-                                .ident = patch.ident,
-                                .x = r.x0,
-                                .y = r.y0,
-                                .width = r.x1 - r.x0,
-                                .height = r.y1 - r.y0});
-  pixels_.clear();
-  picture.copy_patch(patch, pixels_);
-  o.bytes.append(reinterpret_cast<const char*>(pixels_.data()), pixels_.size());
-  outgoing_.push_back(std::move(o));
+void LivePanel::send_text(TabId tab, std::string text) {
+  outgoing_.push_back(Outgoing{tab, false, std::make_shared<const std::string>(std::move(text))});
 }
 
 std::string LivePanel::panel_message() {
@@ -263,28 +376,32 @@ std::string LivePanel::windows_message() const { return live::windows_message(sh
 
 std::string LivePanel::demo_message() const { return live::demo_message(demo_.running()); }
 
-// The variables that changed since the last frame (or all of them), raw;
-// the tick count, which changes every frame, is left out.
-std::string LivePanel::vars_message(bool everything) {
-  std::vector<std::pair<std::uint32_t, double>> values;
-  std::set<std::uint32_t> tokens_sent;
+// Which variables changed in this frame; the tick count, which changes every
+// frame, is left out.
+void LivePanel::note_changed_vars() {
   for (const auto& [token, value] : panel_->host().sim().variables()) {
     if (token == var::kTickCount) continue;
-    auto sent = sent_vars_.find(token);
-    const bool same = sent != sent_vars_.end() && std::bit_cast<std::uint64_t>(sent->second) ==
-                                                      std::bit_cast<std::uint64_t>(value);
-    if (everything) {
-      // A new tab hears everything; what the others have heard stays.
-    } else if (same) {
-      continue;
-    } else {
-      sent_vars_[token] = value;
+    auto [last, added] = last_values_.emplace(token, value);
+    if (added ||
+        std::bit_cast<std::uint64_t>(last->second) != std::bit_cast<std::uint64_t>(value)) {
+      last->second = value;
+      changed_in_frame_[token] = frame_number_;
     }
-    values.emplace_back(token, value);
+  }
+}
+
+// The variables that changed after `since_frame` (0: all of them), raw, then
+// the pilot's value of each flight control that reads one of them; "" when
+// none changed.
+std::string LivePanel::vars_message(std::uint64_t since_frame) {
+  std::vector<std::pair<std::uint32_t, double>> values;
+  std::set<std::uint32_t> tokens_sent;
+  for (const auto& [token, frame] : changed_in_frame_) {
+    if (since_frame != 0 && frame <= since_frame) continue;
+    values.emplace_back(token, last_values_.at(token));
     tokens_sent.insert(token);
   }
-  if (values.empty() && !everything) return "";
-  // Then the pilot's value of each flight control that reads a variable sent.
+  if (values.empty() && since_frame != 0) return "";
   std::vector<std::pair<std::uint32_t, double>> pilot;
   for (const FlightControl& c : flight_controls()) {
     bool reads = false;

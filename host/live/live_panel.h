@@ -5,9 +5,11 @@
 //
 // Each frame is the panel's frame (its time, then the demo flight moving its
 // values, then every gauge of a shown window, recorded at each tab's zoom
-// when it changed); then the tabs are sent the windows shown (when that changed), the rectangles of
-// the gauges whose drawn values changed, and the variables that changed. A
-// tab that connects, or changes its zoom, is sent the whole picture.
+// when it changed); then the tabs are sent the windows shown (when that
+// changed), and each tab that has taken its last picture a picture of the
+// rectangles that changed since, with the variables that changed since. A
+// tab that connects, or changes its zoom, is sent the whole picture. Tabs
+// at one zoom that are equally up to date share one encoded picture.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +38,15 @@ using TabId = std::uint64_t;
 
 struct Outgoing {
   TabId tab = 0;
-  bool binary = false;  // a picture patch; otherwise a JSON text
-  std::string bytes;
+  bool binary = false;                        // a picture; otherwise a JSON text
+  std::shared_ptr<const std::string> shared;  // one copy for every tab sent the same
+  const std::string& bytes() const { return *shared; }
+};
+
+// A tab the live panel gave up on, and why: the server closes its socket.
+struct Closing {
+  TabId tab = 0;
+  std::string reason;
 };
 
 // A named preset: scenario lines whose `set` commands it applies.
@@ -59,7 +68,8 @@ class LivePanel {
   std::size_t tabs() const { return tabs_.size(); }
 
   // Checks a message from a tab and acts on it; a bad one gets an error
-  // reply (and is returned, for the log), and changes nothing.
+  // reply (at most one a frame) and is returned, for the log, and changes
+  // nothing.
   std::optional<std::string> receive(TabId tab, std::string_view bytes);
   // Refuses a message that is not even text; returns the reason.
   std::optional<std::string> reject(TabId tab, const std::string& reason);
@@ -79,19 +89,34 @@ class LivePanel {
   void frame(double now_seconds);
   // The messages of the frames and replies so far, in order.
   std::vector<Outgoing> take_outgoing();
+  // The tabs closed since the last call (they are gone from the panel).
+  std::vector<Closing> take_closing();
 
  private:
+  // The rectangles of a window that changed since a tab's last picture.
+  using Dirty = std::map<std::uint32_t, std::vector<render::PixelRect>>;
   struct Tab {
     int zoom_percent = 100;
     bool needs_everything = true;
+    std::uint32_t in_flight = 0;  // the serial of the picture not yet taken; 0: none
+    double in_flight_since_s = 0;
+    Dirty dirty;
+    std::uint64_t vars_frame = 0;  // the tab has heard the variables as of this frame
+    bool error_replied = false;    // in this frame
   };
   void act(TabId tab, const ClientMessage& message);
-  void send_patch(TabId tab, const host::PanelPicture& picture, const host::WindowPatch& patch);
+  void reply_error(TabId tab, const std::string& text);
+  static void add_dirty(Dirty& dirty, const host::WindowPatch& patch);
+  void note_changed_vars();
+  void send_picture(TabId id, Tab& t);
+  std::shared_ptr<const std::string> encode_picture(const host::PanelPicture& picture,
+                                                    const Dirty& dirty, std::uint32_t serial);
   std::string panel_message();
   std::string windows_message() const;
-  std::string vars_message(bool everything);
+  std::string vars_message(std::uint64_t since_frame);
   std::string demo_message() const;
   void apply_preset(std::size_t index);
+  void forget_unused_pictures();
 
   host::Panel* panel_;
   EditHandler edit_handler_;
@@ -103,9 +128,16 @@ class LivePanel {
   std::set<std::uint32_t> shown_;
   bool first_frame_ = true;
   render::Lighting lighting_;  // the light of the last frame
-  std::map<std::uint32_t, double> sent_vars_;
+  // Per token, the value of the last frame and the frame it last changed in.
+  std::map<std::uint32_t, double> last_values_;
+  std::map<std::uint32_t, std::uint64_t> changed_in_frame_;
+  std::uint64_t frame_number_ = 0;
+  std::uint32_t next_serial_ = 1;
   std::vector<Outgoing> outgoing_;
-  std::vector<std::uint8_t> pixels_;
+  std::vector<Closing> closing_;
+  // The pictures encoded in this frame, by zoom and rectangles: serial, bytes.
+  std::map<std::string, std::pair<std::uint32_t, std::shared_ptr<const std::string>>>
+      picture_cache_;
 
   DemoFlight demo_;
   double demo_started_ = 0;

@@ -133,6 +133,13 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
                   std::to_string(kZoomStepPercent) + ", got " + quoted(w[1]));
     return accept(ZoomMessage{.zoom_percent = static_cast<int>(*p)});
   }
+  if (kind == "took") {
+    if (!arity(1)) return wrong_arity("took SERIAL");
+    const auto serial = host::decimal_integer(w[1]);
+    if (!serial || *serial < 1 || *serial > 0xFFFFFFFF)
+      return fail("bad picture serial " + quoted(w[1]));
+    return accept(TookMessage{static_cast<std::uint32_t>(*serial)});
+  }
   return fail("unknown message kind " + quoted(kind));
 }
 

@@ -16,10 +16,12 @@
 //   demo on|off            start or stop the demo flight
 //   zoom PERCENT           the size the page draws the panel at: kMinZoomPercent
 //                          to kMaxZoomPercent in steps of kZoomStepPercent
+//   took SERIAL            the picture of this serial is drawn: the tab may be
+//                          sent the next one
 //   edit ...               an edit of the arrangement, in edit mode (edit_protocol.h)
 //
 // Bench -> browser: JSON texts, each an object whose "type" names it, and
-// binary picture patches; all are written by bench_messages.h.
+// binary pictures; all are written by bench_messages.h.
 //
 //   panel         the windows (ident, title, main, nomenu, zorder, size,
 //                 place, mouse areas), the flight controls, the presets,
@@ -35,18 +37,30 @@
 //   error         {"type":"error","message":TEXT}: the one shape of every
 //                 refusal, naming what was wrong
 //
-// A tab that connects is sent panel, zoom, windows, demo, vars and every
-// shown window whole; afterwards only what changed.
+// A tab that connects is sent panel, zoom, windows, demo, vars and a picture
+// of every shown window whole; afterwards only what changed.
 //
-// A picture patch is a binary message: a kPatchHeaderBytes header, then
-// width x height RGBA pixels, rows top to bottom. The header, little-endian:
+// A tab has at most one picture in flight: the next is sent once the page
+// says it took the last ("took SERIAL"). What changes meanwhile is merged into
+// the next picture, drawn from the panel as it is then, so a slow tab gets
+// fewer, fresher pictures; vars wait with it. A tab that takes no picture for
+// kMaxPictureWaitSeconds is closed.
 //
-//   byte 0      kPatchKind
-//   byte 1      0
-//   bytes 2-3   zoom percent the pixels are drawn at
-//   bytes 4-7   window ident
-//   bytes 8-15  x, y, width, height of the rectangle, in pixels of the
-//               zoomed window, 16 bits each
+// A picture is a binary message: a kPictureHeaderBytes header, then its
+// patches, each a kPatchHeaderBytes header and a PNG of the patch's pixels.
+// Little-endian:
+//
+//   picture header
+//     byte 0      kPictureKind
+//     byte 1      0
+//     bytes 2-3   zoom percent the pixels are drawn at
+//     bytes 4-7   serial, which the page's "took" names
+//     bytes 8-11  number of patches
+//   patch header
+//     bytes 0-3   window ident
+//     bytes 4-11  x, y, width, height of the rectangle, in pixels of the
+//                 zoomed window, 16 bits each
+//     bytes 12-15 length of the PNG that follows
 #pragma once
 
 #include <cstddef>
@@ -71,6 +85,8 @@ inline constexpr int kZoomStepPercent = 25;
 inline constexpr int kDragMarginPx = 4000;
 inline constexpr std::size_t kMaxWindowTitleBytes = 64;
 inline constexpr std::size_t kMaxBitmapNameBytes = 64;
+// How long a tab may leave a picture untaken before it is closed.
+inline constexpr double kMaxPictureWaitSeconds = 30;
 
 // Press, drag, release, open and close are the panel's own commands; the
 // rest are the live panel's: a value in the pilot's units, a preset, the
@@ -88,10 +104,14 @@ struct DemoMessage {
 struct ZoomMessage {
   int zoom_percent = 100;
 };
+struct TookMessage {
+  std::uint32_t serial = 0;
+};
 
-using ClientMessage = std::variant<host::PressCommand, host::DragCommand, host::ReleaseCommand,
-                                   host::OpenWindowCommand, host::CloseWindowCommand,
-                                   SetVariableMessage, PresetMessage, DemoMessage, ZoomMessage>;
+using ClientMessage =
+    std::variant<host::PressCommand, host::DragCommand, host::ReleaseCommand,
+                 host::OpenWindowCommand, host::CloseWindowCommand, SetVariableMessage,
+                 PresetMessage, DemoMessage, ZoomMessage, TookMessage>;
 
 // What the panel accepts.
 struct WindowBounds {

@@ -1,26 +1,57 @@
 #include "host/live/server.h"
 
-#include <civetweb.h>
+// clang-format off
+// Boost 1.74's coroutine header uses std::exchange without including it.
+#include <utility>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+// clang-format on
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "host/core/host.h"
+#include "host/live/host_names.h"
 
 namespace live {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using ConnectionId = std::uint64_t;
+
 constexpr double kFramesPerSecond = 60;
 constexpr const char* kWebSocketPath = "/panel";
-constexpr const char* kServerThreads = "12";
+// A request's headers arrive within this, or the connection is dropped.
+constexpr auto kRequestTimeout = std::chrono::seconds(10);
+constexpr std::uint32_t kMaxRequestHeaderBytes = 8 * 1024;
+// A WebSocket that answers no ping within this is dropped.
+constexpr auto kSocketIdleTimeout = std::chrono::seconds(30);
+// A frame longer than this closes the socket before it is buffered; shorter
+// ones that are still too long for a message get the parser's error reply.
+constexpr std::size_t kMaxFrameBytes = 4096;
+// Messages a tab may have waiting for the next frame; a tab over it is closed.
+constexpr std::size_t kMaxWaitingMessages = 256;
+// Texts a tab may leave unread in the bench; its pictures are bounded by
+// being sent one at a time.
+constexpr std::size_t kMaxUnsentTextBytes = 1 << 20;
+// Connections at once, of every kind; well within a process's files.
+constexpr std::size_t kMaxConnections = 800;
 
 std::atomic<bool> stop_requested{false};
 
@@ -28,171 +59,326 @@ extern "C" void on_stop_signal(int) { stop_requested.store(true); }
 
 struct Inbound {
   enum class Kind { kConnect, kText, kBad, kClose } kind;
-  std::uintptr_t serial = 0;
-  std::string bytes;
+  ConnectionId connection = 0;
+  std::string bytes;  // the message; for kClose, why the bench closed it ("" when the tab did)
+  double received_s = 0;
 };
 
-// What the civetweb threads share with the frame loop.
-struct Exchange {
-  std::mutex inbox_mutex;
-  std::deque<Inbound> inbox;
-  std::mutex connections_mutex;  // held while writing, so a closing socket waits
-  std::map<std::uintptr_t, mg_connection*> connections;
-  std::atomic<std::uintptr_t> next_serial{1};
+// What the network thread and the frame loop share: the messages that came
+// in since the last frame.
+class Inbox {
+ public:
+  // False when the connection already has its fill waiting.
+  bool push(Inbound in) {
+    std::lock_guard lock(mutex_);
+    if (in.kind == Inbound::Kind::kText || in.kind == Inbound::Kind::kBad) {
+      if (waiting_[in.connection] >= kMaxWaitingMessages) return false;
+      ++waiting_[in.connection];
+    }
+    messages_.push_back(std::move(in));
+    return true;
+  }
+  void take(std::deque<Inbound>& out) {
+    std::lock_guard lock(mutex_);
+    out.swap(messages_);
+    waiting_.clear();
+  }
 
-  void push(Inbound in) {
-    std::lock_guard lock(inbox_mutex);
-    inbox.push_back(std::move(in));
+ private:
+  std::mutex mutex_;
+  std::deque<Inbound> messages_;
+  std::map<ConnectionId, std::size_t> waiting_;
+};
+
+class WebSocketSession;
+
+// The network side; everything in it runs on the network thread.
+struct Network {
+  Inbox inbox;
+  std::string listen;
+  int port = 0;
+  std::chrono::steady_clock::time_point started;
+  std::size_t connections = 0;
+  ConnectionId next_connection = 1;
+  std::map<ConnectionId, std::weak_ptr<WebSocketSession>> sockets;
+  // Last, so that it goes first: the sessions its handlers hold still find
+  // the rest of the network when they end.
+  asio::io_context io{1};
+
+  double seconds_since_start() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   }
 };
 
-std::uintptr_t serial_of(const mg_connection* conn) {
-  return reinterpret_cast<std::uintptr_t>(mg_get_user_connection_data(conn));
-}
+// Counts a connection while it lives.
+class ConnectionCount {
+ public:
+  explicit ConnectionCount(Network& net) : net_(&net) { ++net_->connections; }
+  ConnectionCount(const ConnectionCount&) = delete;
+  ConnectionCount& operator=(const ConnectionCount&) = delete;
+  ~ConnectionCount() { --net_->connections; }
 
-int on_page(mg_connection* conn, void*) {
-  const mg_request_info* info = mg_get_request_info(conn);
-  const PageFile* file = info && info->local_uri ? page_file(info->local_uri) : nullptr;
-  if (!file || std::strcmp(info->request_method, "GET") != 0) {
-    mg_send_http_error(conn, 404, "%s", "Not found");
-    return 404;
+ private:
+  Network* net_;
+};
+
+class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
+ public:
+  WebSocketSession(Network& net, beast::tcp_stream&& stream)
+      : net_(net), count_(net), ws_(std::move(stream)), id_(net.next_connection++) {}
+
+  void start(http::request<http::empty_body> request) {
+    beast::get_lowest_layer(ws_).expires_never();
+    websocket::stream_base::timeout timeout =
+        websocket::stream_base::timeout::suggested(beast::role_type::server);
+    timeout.idle_timeout = kSocketIdleTimeout;
+    timeout.keep_alive_pings = true;
+    ws_.set_option(timeout);
+    ws_.read_message_max(kMaxFrameBytes);
+    ws_.async_accept(request, [self = shared_from_this()](beast::error_code ec) {
+      if (ec) return;
+      self->net_.sockets[self->id_] = self;
+      self->net_.inbox.push({Inbound::Kind::kConnect, self->id_, {}, 0});
+      self->read();
+    });
   }
-  const std::size_t length = std::strlen(file->body);
-  mg_printf(conn,
-            "HTTP/1.1 200 OK\r\nContent-Type: %s\r\nContent-Length: %zu\r\n"
-            "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n"
-            "Content-Security-Policy: default-src 'self'; connect-src 'self'; "
-            "img-src 'self' data:\r\nConnection: close\r\n\r\n",
-            file->content_type, length);
-  mg_write(conn, file->body, length);
-  return 200;
-}
 
-// A page of another site open in the same browser may not press the panel's
-// switches: a browser's WebSocket names the page it comes from, and only the
-// panel's own page is let in. Programs that name no origin are let in too.
-bool from_own_page(const mg_connection* conn) {
-  const char* origin = mg_get_header(conn, "Origin");
-  if (!origin) return true;
-  const char* host = mg_get_header(conn, "Host");
-  return host && std::string(origin) == std::string("http://") + host;
-}
-
-int on_ws_connect(const mg_connection* conn, void* data) {
-  if (!from_own_page(conn)) return 1;  // refused before the handshake
-  auto* ex = static_cast<Exchange*>(data);
-  mg_set_user_connection_data(conn, reinterpret_cast<void*>(ex->next_serial.fetch_add(1)));
-  return 0;
-}
-
-void on_ws_ready(mg_connection* conn, void* data) {
-  auto* ex = static_cast<Exchange*>(data);
-  const std::uintptr_t serial = serial_of(conn);
-  {
-    std::lock_guard lock(ex->connections_mutex);
-    ex->connections[serial] = conn;
+  void send(const Outgoing& o) {
+    if (closed_) return;
+    if (!o.binary) {
+      unsent_text_bytes_ += o.bytes().size();
+      if (unsent_text_bytes_ > kMaxUnsentTextBytes) {
+        close("reads nothing it is sent");
+        return;
+      }
+    }
+    queue_.push_back(o);
+    if (!writing_) write_next();
   }
-  ex->push({Inbound::Kind::kConnect, serial, {}});
-}
 
-int on_ws_data(mg_connection* conn, int bits, char* bytes, std::size_t length, void* data) {
-  auto* ex = static_cast<Exchange*>(data);
-  const int opcode = bits & 0x0F;
-  const bool final_frame = (bits & 0x80) != 0;
-  if (opcode == MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE) return 0;
-  if (opcode == MG_WEBSOCKET_OPCODE_PING || opcode == MG_WEBSOCKET_OPCODE_PONG) return 1;
-  const std::uintptr_t serial = serial_of(conn);
-  if (opcode == MG_WEBSOCKET_OPCODE_TEXT && final_frame) {
-    // The parser refuses anything longer; only its first bytes travel.
-    const std::size_t kept = std::min(length, kMaxMessageBytes + 1);
-    ex->push({Inbound::Kind::kText, serial, std::string(bytes, kept)});
-  } else {
-    ex->push({Inbound::Kind::kBad, serial, "only whole text messages are understood"});
+  // Ends the connection at once: a tab the bench gives up on is not owed a
+  // polite close.
+  void close(const std::string& reason) {
+    finish(reason);
+    beast::error_code ignored;
+    beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+    beast::get_lowest_layer(ws_).socket().close(ignored);
   }
-  return 1;
-}
 
-void on_ws_close(const mg_connection* conn, void* data) {
-  auto* ex = static_cast<Exchange*>(data);
-  const std::uintptr_t serial = serial_of(conn);
-  {
-    std::lock_guard lock(ex->connections_mutex);
-    ex->connections.erase(serial);
+ private:
+  void read() {
+    ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      self->on_read(ec);
+    });
   }
-  ex->push({Inbound::Kind::kClose, serial, {}});
-}
 
-int on_log(const mg_connection*, const char*) { return 1; }  // civetweb's own log stays quiet
+  void on_read(beast::error_code ec) {
+    if (ec) {
+      // The tab's own close, a protocol violation or a time-out: the socket
+      // is gone either way.
+      const bool by_tab = ec == websocket::error::closed || ec == asio::error::eof ||
+                          ec == asio::error::connection_reset;
+      finish(by_tab ? "" : ec.message());
+      return;
+    }
+    Inbound in{ws_.got_text() ? Inbound::Kind::kText : Inbound::Kind::kBad,
+               id_,
+               {},
+               net_.seconds_since_start()};
+    if (in.kind == Inbound::Kind::kText)
+      in.bytes = beast::buffers_to_string(buffer_.data());
+    else
+      in.bytes = "only text messages are understood";
+    buffer_.consume(buffer_.size());
+    if (!net_.inbox.push(std::move(in))) {
+      close("sent more than " + std::to_string(kMaxWaitingMessages) +
+            " messages between two frames");
+      return;
+    }
+    read();
+  }
+
+  void write_next() {
+    writing_ = true;
+    const Outgoing& o = queue_.front();
+    ws_.binary(o.binary);
+    ws_.async_write(
+        asio::buffer(o.bytes()),
+        [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_written(ec); });
+  }
+
+  void on_written(beast::error_code ec) {
+    writing_ = false;
+    if (ec) {
+      finish(ec == websocket::error::closed ? "" : ec.message());
+      return;
+    }
+    if (!queue_.front().binary) unsent_text_bytes_ -= queue_.front().bytes().size();
+    queue_.pop_front();
+    if (!queue_.empty() && !closed_) write_next();
+  }
+
+  void finish(const std::string& reason) {
+    if (closed_) return;
+    closed_ = true;
+    queue_.clear();
+    net_.sockets.erase(id_);
+    net_.inbox.push({Inbound::Kind::kClose, id_, reason, 0});
+  }
+
+  Network& net_;
+  ConnectionCount count_;
+  websocket::stream<beast::tcp_stream> ws_;
+  ConnectionId id_;
+  beast::flat_buffer buffer_;
+  std::deque<Outgoing> queue_;
+  std::size_t unsent_text_bytes_ = 0;
+  bool writing_ = false;
+  bool closed_ = false;
+};
+
+// One HTTP request: a file of the page, or the WebSocket's upgrade.
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+ public:
+  HttpSession(Network& net, tcp::socket&& socket)
+      : net_(net), count_(net), stream_(std::move(socket)) {}
+
+  void start() {
+    parser_.header_limit(kMaxRequestHeaderBytes);
+    parser_.body_limit(0);
+    stream_.expires_after(kRequestTimeout);
+    http::async_read(stream_, buffer_, parser_,
+                     [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                       if (!ec) self->answer();
+                     });
+  }
+
+ private:
+  void answer() {
+    http::request<http::empty_body> request = parser_.release();
+    const std::string host(request[http::field::host]);
+    if (!own_host_name(host, net_.listen, net_.port)) return refuse(http::status::forbidden);
+    if (websocket::is_upgrade(request)) {
+      if (request.target() != kWebSocketPath) return refuse(http::status::not_found);
+      if (!own_origin(std::string(request[http::field::origin]), host))
+        return refuse(http::status::forbidden);
+      std::make_shared<WebSocketSession>(net_, std::move(stream_))->start(std::move(request));
+      return;
+    }
+    if (request.method() != http::verb::get) return refuse(http::status::method_not_allowed);
+    const std::string target(request.target());
+    const PageFile* file = page_file(target.substr(0, target.find('?')));
+    if (!file) return refuse(http::status::not_found);
+    auto response = std::make_shared<http::response<http::string_body>>(http::status::ok, 11);
+    response->set(http::field::content_type, file->content_type);
+    response->set(http::field::cache_control, "no-store");
+    response->set("X-Content-Type-Options", "nosniff");
+    response->set("Content-Security-Policy",
+                  "default-src 'self'; connect-src 'self'; img-src 'self' data: blob:");
+    response->body() = file->body;
+    write(response);
+  }
+
+  void refuse(http::status status) {
+    auto response = std::make_shared<http::response<http::string_body>>(status, 11);
+    response->set(http::field::content_type, "text/plain");
+    response->body() = std::string(http::obsolete_reason(status)) + "\n";
+    write(response);
+  }
+
+  void write(std::shared_ptr<http::response<http::string_body>> response) {
+    response->keep_alive(false);
+    response->prepare_payload();
+    stream_.expires_after(kRequestTimeout);
+    http::async_write(stream_, *response,
+                      [self = shared_from_this(), response](beast::error_code, std::size_t) {
+                        beast::error_code ignored;
+                        self->stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+                      });
+  }
+
+  Network& net_;
+  ConnectionCount count_;
+  beast::tcp_stream stream_;
+  beast::flat_buffer buffer_;
+  http::request_parser<http::empty_body> parser_;
+};
+
+void accept(Network& net, tcp::acceptor& acceptor) {
+  acceptor.async_accept([&net, &acceptor](beast::error_code ec, tcp::socket socket) {
+    if (ec == asio::error::operation_aborted) return;
+    if (!ec && net.connections < kMaxConnections)
+      std::make_shared<HttpSession>(net, std::move(socket))->start();
+    // Over the limit the socket is closed as it goes out of scope.
+    accept(net, acceptor);
+  });
+}
 
 }  // namespace
 
 void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std::ostream& log) {
-  Exchange ex;
-  const std::string ports = options.listen.find(':') != std::string::npos
-                                ? "[" + options.listen + "]:" + std::to_string(options.port)
-                                : options.listen + ":" + std::to_string(options.port);
-  const char* config[] = {"listening_ports",          ports.c_str(), "num_threads", kServerThreads,
-                          "enable_directory_listing", "no",          nullptr};
-  mg_callbacks callbacks{};
-  callbacks.log_message = on_log;
-  mg_init_library(0);
-  mg_context* ctx = mg_start(&callbacks, nullptr, config);
-  if (!ctx) {
-    mg_exit_library();
-    throw host::HostError("cannot listen on " + ports);
+  Network net;
+  net.listen = options.listen;
+  net.started = std::chrono::steady_clock::now();
+  tcp::acceptor acceptor(net.io);
+  try {
+    const tcp::endpoint endpoint(asio::ip::make_address(options.listen),
+                                 static_cast<unsigned short>(options.port));
+    acceptor.open(endpoint.protocol());
+    acceptor.set_option(asio::socket_base::reuse_address(true));
+    acceptor.bind(endpoint);
+    acceptor.listen();
+  } catch (const std::exception& e) {
+    throw host::HostError("cannot listen on " + options.listen + " port " +
+                          std::to_string(options.port) + ": " + e.what());
   }
-  mg_set_request_handler(ctx, "/", on_page, nullptr);
-  mg_set_websocket_handler(ctx, kWebSocketPath, on_ws_connect, on_ws_ready, on_ws_data, on_ws_close,
-                           &ex);
+  net.port = acceptor.local_endpoint().port();
+  accept(net, acceptor);
+  std::thread network([&net] { net.io.run(); });
 
-  mg_server_port port{};
-  const int port_number = mg_get_server_ports(ctx, 1, &port) == 1 ? port.port : options.port;
   const std::string host_part =
       options.listen.find(':') != std::string::npos ? "[" + options.listen + "]" : options.listen;
-  out << "Live panel: http://" << host_part << ":" << port_number << "/" << std::endl;
+  out << "Live panel: http://" << host_part << ":" << net.port << "/" << std::endl;
 
   stop_requested.store(false);
   std::signal(SIGINT, on_stop_signal);
   std::signal(SIGTERM, on_stop_signal);
 
-  std::map<std::uintptr_t, TabId> tab_of;
-  std::map<TabId, std::uintptr_t> serial_of_tab;
-  const auto started = std::chrono::steady_clock::now();
-  auto next_frame = started;
+  std::map<ConnectionId, TabId> tab_of;
+  std::map<TabId, ConnectionId> connection_of;
+  auto next_frame = net.started;
   const auto frame_time = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1 / kFramesPerSecond));
   std::deque<Inbound> batch;
-  const auto seconds_since_start = [&] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  };
   while (!stop_requested.load()) {
-    if (options.before_messages) options.before_messages(seconds_since_start());
-    {
-      std::lock_guard lock(ex.inbox_mutex);
-      batch.swap(ex.inbox);
-    }
+    if (options.before_messages) options.before_messages(net.seconds_since_start());
+    net.inbox.take(batch);
+    std::set<TabId> logged;  // one error line a tab a frame
     for (Inbound& in : batch) {
       switch (in.kind) {
         case Inbound::Kind::kConnect: {
           const TabId tab = live.connect();
-          tab_of[in.serial] = tab;
-          serial_of_tab[tab] = in.serial;
+          tab_of[in.connection] = tab;
+          connection_of[tab] = in.connection;
           break;
         }
         case Inbound::Kind::kText:
         case Inbound::Kind::kBad: {
-          auto it = tab_of.find(in.serial);
+          auto it = tab_of.find(in.connection);
           if (it == tab_of.end()) break;
           const auto error = in.kind == Inbound::Kind::kBad ? live.reject(it->second, in.bytes)
                                                             : live.receive(it->second, in.bytes);
-          if (error) log << "panel_bench serve: tab " << it->second << ": " << *error << std::endl;
+          if (error && logged.insert(it->second).second)
+            log << "panel_bench serve: tab " << it->second << ": " << *error << std::endl;
           break;
         }
         case Inbound::Kind::kClose: {
-          auto it = tab_of.find(in.serial);
+          auto it = tab_of.find(in.connection);
           if (it == tab_of.end()) break;
+          if (!in.bytes.empty())
+            log << "panel_bench serve: tab " << it->second << " closed: " << in.bytes << std::endl;
           live.disconnect(it->second);
-          serial_of_tab.erase(it->second);
+          connection_of.erase(it->second);
           tab_of.erase(it);
           break;
         }
@@ -200,21 +386,33 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
     }
     batch.clear();
 
-    const double now_s = seconds_since_start();
+    const double now_s = net.seconds_since_start();
     live.frame(now_s);
     if (options.after_frame) options.after_frame(now_s);
-    {
-      std::lock_guard lock(ex.connections_mutex);
-      for (const Outgoing& o : live.take_outgoing()) {
-        auto serial = serial_of_tab.find(o.tab);
-        if (serial == serial_of_tab.end()) continue;
-        auto conn = ex.connections.find(serial->second);
-        if (conn == ex.connections.end()) continue;
-        mg_websocket_write(conn->second,
-                           o.binary ? MG_WEBSOCKET_OPCODE_BINARY : MG_WEBSOCKET_OPCODE_TEXT,
-                           o.bytes.data(), o.bytes.size());
-      }
+
+    // The network thread writes; the frame loop only hands it the messages.
+    std::vector<std::pair<ConnectionId, Outgoing>> sends;
+    for (Outgoing& o : live.take_outgoing()) {
+      auto connection = connection_of.find(o.tab);
+      if (connection != connection_of.end()) sends.emplace_back(connection->second, std::move(o));
     }
+    std::vector<std::pair<ConnectionId, std::string>> closes;
+    for (Closing& c : live.take_closing()) {
+      auto connection = connection_of.find(c.tab);
+      if (connection == connection_of.end()) continue;
+      log << "panel_bench serve: tab " << c.tab << " closed: " << c.reason << std::endl;
+      closes.emplace_back(connection->second, std::move(c.reason));
+      tab_of.erase(connection->second);
+      connection_of.erase(connection);
+    }
+    if (!sends.empty() || !closes.empty())
+      asio::post(net.io, [&net, sends = std::move(sends), closes = std::move(closes)] {
+        for (const auto& [connection, o] : sends)
+          if (auto socket = net.sockets[connection].lock()) socket->send(o);
+        for (const auto& [connection, reason] : closes)
+          if (auto socket = net.sockets[connection].lock()) socket->close("");
+        std::erase_if(net.sockets, [](const auto& s) { return s.second.expired(); });
+      });
 
     next_frame += frame_time;
     const auto now = std::chrono::steady_clock::now();
@@ -222,8 +420,8 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
     std::this_thread::sleep_until(next_frame);
   }
   out << "Live panel stopped." << std::endl;
-  mg_stop(ctx);
-  mg_exit_library();
+  net.io.stop();
+  network.join();
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
 }

@@ -1,5 +1,9 @@
 // The live panel's web server: serves the page and carries the panel's
-// messages over WebSockets (civetweb), while this thread runs the frames.
+// messages over WebSockets (Boost.Beast), on a network thread of its own,
+// while this thread runs the frames. Writing never waits for a tab: the
+// frame loop hands the network thread what each tab is sent, and a tab that
+// does not keep up is sent less (live_panel.h) or, past the bounds here,
+// closed.
 #pragma once
 
 #include <functional>

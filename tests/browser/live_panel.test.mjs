@@ -259,11 +259,20 @@ test('the zoom control makes the bench draw the panel larger, not the browser', 
 });
 
 test('malformed messages get an error reply and the panel keeps working', async () => {
-  const bad = ['press 99999 1 1', 'set 74 nan', 'bogus', 'press 0 1', 'x'.repeat(5000), 'zoom 33'];
-  const errors = await page.evaluate(() => window.panelTest.state.errors.length);
-  await page.evaluate((list) => { for (const m of list) window.panelTest.send(m); }, bad);
-  await page.evaluate(() => window.panelTest.send(new Uint8Array([1, 2, 3])));
-  await page.waitForFunction((n) => window.panelTest.state.errors.length >= n, errors + bad.length + 1);
+  const bad = ['press 99999 1 1', 'set 74 nan', 'bogus', 'press 0 1', 'x'.repeat(300), 'zoom 33',
+    new Uint8Array([1, 2, 3])];
+  for (const m of bad) {
+    const errors = await page.evaluate(() => window.panelTest.state.errors.length);
+    await page.evaluate((data) => window.panelTest.send(
+      typeof data === 'string' ? data : new Uint8Array(data)), typeof m === 'string' ? m : [...m]);
+    await page.waitForFunction((n) => window.panelTest.state.errors.length > n, errors);
+  }
+  // A frame longer than any message closes the socket before it is read;
+  // the page connects again and is sent the whole panel anew.
+  await page.evaluate(() => { window.panelTest.state.panel.before = true; });
+  await page.evaluate(() => window.panelTest.send('x'.repeat(100000)));
+  await page.waitForFunction(() => !window.panelTest.state.panel.before);
+  await waitForPicture(page, 0);
   const list = await areas(page, 0);
   const [, wholeUp] = childrenOf(list, helpArea(list, 'COM 1 frequency'));
   const code = await variable(page, 23);

@@ -19,20 +19,26 @@ namespace {
 
 using nlohmann::json;
 
-TEST(BenchMessages, PatchHeaderIsLittleEndianKindZoomIdentAndRectangle) {
-  std::string bytes = "pixels before";
+TEST(BenchMessages, PictureHeadersAreLittleEndianAsThePageReadsThem) {
+  std::string bytes = "before";
+  live::append_picture_header(bytes, {.zoom_percent = 400, .serial = 0x01020304, .patches = 2});
   live::append_patch_header(
-      bytes, {.zoom_percent = 400, .ident = 1012, .x = 258, .y = 3, .width = 2, .height = 1});
+      bytes, {.ident = 1012, .x = 258, .y = 3, .width = 2, .height = 1, .png_bytes = 0x10203});
   // The same bytes as the page's test of its decoding.
-  const unsigned char want[] = {1, 0, 0x90, 0x01, 0xF4, 0x03, 0, 0, 0x02, 0x01, 3, 0, 2, 0, 1, 0};
-  static_assert(sizeof want == live::kPatchHeaderBytes);
-  EXPECT_EQ(bytes, "pixels before" + std::string(std::begin(want), std::end(want)));
+  const unsigned char want[] = {2,    0,    0x90, 0x01, 4,    3,    2, 1, 2, 0, 0, 0,  // picture
+                                0xF4, 0x03, 0,    0,    0x02, 0x01, 3, 0, 2, 0, 1, 0,  // patch
+                                3,    2,    1,    0};
+  static_assert(sizeof want == live::kPictureHeaderBytes + live::kPatchHeaderBytes);
+  EXPECT_EQ(bytes, "before" + std::string(std::begin(want), std::end(want)));
 
   std::string wide;
-  live::append_patch_header(
-      wide,
-      {.zoom_percent = 50, .ident = 0xFFFFFFFF, .x = 65535, .y = 0, .width = 1400, .height = 800});
-  EXPECT_EQ(wide, std::string("\x01\x00\x32\x00\xFF\xFF\xFF\xFF\xFF\xFF\x00\x00\x78\x05\x20\x03",
+  live::append_patch_header(wide, {.ident = 0xFFFFFFFF,
+                                   .x = 65535,
+                                   .y = 0,
+                                   .width = 1400,
+                                   .height = 800,
+                                   .png_bytes = 0xFFFFFFFF});
+  EXPECT_EQ(wide, std::string("\xFF\xFF\xFF\xFF\xFF\xFF\x00\x00\x78\x05\x20\x03\xFF\xFF\xFF\xFF",
                               live::kPatchHeaderBytes));
 }
 

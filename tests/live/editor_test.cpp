@@ -116,7 +116,7 @@ TEST_F(ArrangementTest, EditsReachTheLivePanelAndItsTabs) {
     live.frame(now += 1.0 / 60);
     std::vector<std::string> out;
     for (const Outgoing& o : live.take_outgoing())
-      if (!o.binary) out.push_back(o.bytes);
+      if (!o.binary) out.push_back(o.bytes());
     return out;
   };
   auto has = [](const std::vector<std::string>& list, const std::string& part) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "host/live/help_texts.h"
 #include "host/live/mouse_map.h"
 #include "host/live/serve_command.h"
+#include "picture_reader.h"
 
 namespace {
 
@@ -22,36 +24,36 @@ namespace var = gauge::var;
 
 constexpr double kFrame = 1.0 / 60;
 
-// A tab's copy of the picture, put together from the patches it is sent.
+// A tab's copy of the picture, put together from the pictures it is sent;
+// each picture is taken at once, as a page that keeps up takes it.
 struct TabPicture {
   std::map<std::uint32_t, render::Image> windows;  // at 100%
   std::vector<std::string> texts;
-  int patches = 0;
+  std::vector<picture_test::ReadPatch> patches;  // of every picture, in order
+  int pictures = 0;
 
   void take(const live::Outgoing& o, live::LivePanel& live) {
     if (!o.binary) {
-      texts.push_back(o.bytes);
+      texts.push_back(o.bytes());
       return;
     }
-    ASSERT_GE(o.bytes.size(), 16u);
-    auto u16 = [&](std::size_t at) {
-      return unsigned(std::uint8_t(o.bytes[at])) | unsigned(std::uint8_t(o.bytes[at + 1])) << 8;
-    };
-    const std::uint32_t ident = u16(4) | u16(6) << 16;
-    const int zoom = int(u16(2)), x = int(u16(8)), y = int(u16(10)), w = int(u16(12)),
-              h = int(u16(14));
-    ASSERT_EQ(zoom, 100);
-    ASSERT_EQ(o.bytes.size(), 16u + std::size_t(w) * h * 4);
-    const host::WindowConfig* config = live.panel().config().window(ident);
-    ASSERT_TRUE(config);
-    render::Image& image = windows[ident];
-    if (image.empty()) image = render::Image(config->width, config->height);
-    ASSERT_LE(x + w, image.width());
-    ASSERT_LE(y + h, image.height());
-    for (int row = 0; row < h; ++row)
-      std::memcpy(image.row(y + row) + x * 4, o.bytes.data() + 16 + std::size_t(row) * w * 4,
-                  std::size_t(w) * 4);
-    ++patches;
+    const auto picture = picture_test::read_picture(o.bytes());
+    ASSERT_TRUE(picture);
+    ++pictures;
+    for (const picture_test::ReadPatch& p : picture->patches) {
+      patches.push_back(p);
+      if (picture->zoom_percent != 100) continue;
+      const host::WindowConfig* config = live.panel().config().window(p.ident);
+      ASSERT_TRUE(config);
+      render::Image& image = windows[p.ident];
+      if (image.empty()) image = render::Image(config->width, config->height);
+      ASSERT_LE(p.x + p.pixels.width(), image.width());
+      ASSERT_LE(p.y + p.pixels.height(), image.height());
+      for (int row = 0; row < p.pixels.height(); ++row)
+        std::memcpy(image.row(p.y + row) + p.x * 4, p.pixels.row(row),
+                    std::size_t(p.pixels.width()) * 4);
+    }
+    EXPECT_FALSE(live.receive(o.tab, "took " + std::to_string(picture->serial)));
   }
 };
 
@@ -109,7 +111,7 @@ class LivePanelTest : public ::testing::Test {
 TEST_F(LivePanelTest, AFrameWithNothingChangedSendsNothing) {
   const live::TabId tab = live_.connect();
   auto first = frame(0);
-  EXPECT_GT(first[tab].patches, 0);
+  EXPECT_EQ(first[tab].pictures, 1);
   // Less than one tick and no whole second later: nothing the gauges draw moved.
   EXPECT_TRUE(frame(kFrame).empty());
   EXPECT_TRUE(frame(2 * kFrame).empty());
@@ -126,7 +128,7 @@ TEST_F(LivePanelTest, EachShownGaugeIsDrawnBetweenItsCallbacks10And11) {
   live_.receive(tab, press_at(area_under(0xA701, 1)));
   live_.receive(tab, "release");
   EXPECT_TRUE(order.empty());
-  EXPECT_EQ(frame(kFrame)[tab].patches, 1);
+  EXPECT_EQ(frame(kFrame)[tab].patches.size(), 1u);
   host_.on_gauge_callback = {};
   int hidden = 0;
   for (const auto& g : panel_.gauges()) {
@@ -148,22 +150,16 @@ TEST_F(LivePanelTest, AClickRedrawsOnlyTheGaugeItChanged) {
   const std::uint32_t code = host_.sim().get_code(var::kCom1Active);
   EXPECT_FALSE(live_.receive(tab, press_at(area_under(0xA701, 1))));
   EXPECT_FALSE(live_.receive(tab, "release"));
-  live_.frame(kFrame);
-  const auto sent = live_.take_outgoing();
-  std::vector<std::string> patches, texts;
-  for (const auto& o : sent) (o.binary ? patches : texts).push_back(o.bytes);
-  ASSERT_EQ(patches.size(), 1u);
-  auto u16 = [&](std::size_t at) {
-    return int(std::uint8_t(patches[0][at])) | int(std::uint8_t(patches[0][at + 1])) << 8;
-  };
-  EXPECT_EQ(u16(4), 0);  // window 0
-  EXPECT_EQ(u16(8), radio->at.x);
-  EXPECT_EQ(u16(10), radio->at.y);
-  EXPECT_EQ(u16(12), radio->width);
-  EXPECT_EQ(u16(14), radio->height);
+  const TabPicture got = frame(kFrame)[tab];
+  ASSERT_EQ(got.patches.size(), 1u);
+  EXPECT_EQ(got.patches[0].ident, 0u);  // window 0
+  EXPECT_EQ(got.patches[0].x, radio->at.x);
+  EXPECT_EQ(got.patches[0].y, radio->at.y);
+  EXPECT_EQ(got.patches[0].pixels.width(), radio->width);
+  EXPECT_EQ(got.patches[0].pixels.height(), radio->height);
   EXPECT_EQ(host_.sim().get_code(var::kCom1Active), code + 0x100);
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(nlohmann::json::parse(texts[0])["values"]["23"], code + 0x100) << texts[0];
+  ASSERT_EQ(got.texts.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(got.texts[0])["values"]["23"], code + 0x100) << got.texts[0];
 }
 
 // The vars message of a tab: the raw values, and the pilot's value of every
@@ -212,19 +208,13 @@ TEST_F(LivePanelTest, AGaugeAFailureMakesUnsteadyIsRedrawnAtEveryTick) {
   // Runs a frame; whether a patch of the suction gauge's window covers it.
   auto suction_redrawn = [&](double at_s) {
     live_.frame(at_s);
+    picture.patches.clear();
+    for (const live::Outgoing& o : live_.take_outgoing()) picture.take(o, live_);
     bool redrawn = false;
-    for (const live::Outgoing& o : live_.take_outgoing()) {
-      picture.take(o, live_);
-      if (!o.binary) continue;
-      auto u16 = [&](std::size_t at) {
-        return int(std::uint8_t(o.bytes[at])) | int(std::uint8_t(o.bytes[at + 1])) << 8;
-      };
-      const std::uint32_t ident = std::uint32_t(u16(4)) | std::uint32_t(u16(6)) << 16;
-      const int x = u16(8), y = u16(10), w = u16(12), h = u16(14);
-      redrawn |= ident == suction->window->ident && x <= suction->at.x && y <= suction->at.y &&
-                 x + w >= suction->at.x + suction->width &&
-                 y + h >= suction->at.y + suction->height;
-    }
+    for (const picture_test::ReadPatch& p : picture.patches)
+      redrawn |= p.ident == suction->window->ident && p.x <= suction->at.x &&
+                 p.y <= suction->at.y && p.x + p.pixels.width() >= suction->at.x + suction->width &&
+                 p.y + p.pixels.height() >= suction->at.y + suction->height;
     return redrawn;
   };
   const double tick_s = 1 / live::kTicksPerSecond;
@@ -283,7 +273,7 @@ TEST_F(LivePanelTest, ANewTabOrANewZoomGetsTheWholePicture) {
   auto got = frame(kFrame);
   EXPECT_EQ(got.count(first), 0u);
   ASSERT_EQ(got[second].windows.size(), 1u);  // the main window, whole
-  EXPECT_EQ(got[second].patches, 1);
+  EXPECT_EQ(got[second].patches.size(), 1u);
   EXPECT_EQ(nlohmann::json::parse(got[second].texts.front())["type"], "panel");
 
   EXPECT_FALSE(live_.receive(first, "zoom 200"));
@@ -291,7 +281,12 @@ TEST_F(LivePanelTest, ANewTabOrANewZoomGetsTheWholePicture) {
   bool whole_at_200 = false;
   for (const auto& o : live_.take_outgoing()) {
     EXPECT_EQ(o.tab, first);
-    if (o.binary && o.bytes.size() == 16u + 2800u * 1600u * 4u) whole_at_200 = true;
+    if (!o.binary) continue;
+    const auto picture = picture_test::read_picture(o.bytes());
+    ASSERT_TRUE(picture);
+    whole_at_200 = picture->zoom_percent == 200 && picture->patches.size() == 1 &&
+                   picture->patches[0].pixels.width() == 2800 &&
+                   picture->patches[0].pixels.height() == 1600;
   }
   EXPECT_TRUE(whole_at_200);
 }
@@ -302,17 +297,19 @@ TEST_F(LivePanelTest, ABadMessageGetsAnErrorReplyAndChangesNothing) {
   frame(0);
   // "zoom 400": the shipped main window at 400% is beyond what the renderer
   // scales to; refused here, it can no longer stop the frames for every tab.
+  double t = 0;
   for (const char* bad : {"press 0 5000 5", "set 23 99", "zoom 0", "close 7", "zoom 400"}) {
     SCOPED_TRACE(bad);
+    frame(t += kFrame);
     const auto error = live_.receive(tab, bad);
     ASSERT_TRUE(error);
     const auto replies = live_.take_outgoing();
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].tab, tab);
-    EXPECT_EQ(nlohmann::json::parse(replies[0].bytes),
+    EXPECT_EQ(nlohmann::json::parse(replies[0].bytes()),
               (nlohmann::json{{"type", "error"}, {"message", *error}}));
   }
-  EXPECT_TRUE(frame(kFrame).empty());
+  EXPECT_TRUE(frame(t += kFrame).empty());
   // A press on a window that is not shown reaches no gauge.
   const auto calls = host_log_.calls().size();
   EXPECT_FALSE(live_.receive(tab, "press 1012 110 345"));  // its radio toggle area
@@ -320,6 +317,92 @@ TEST_F(LivePanelTest, ABadMessageGetsAnErrorReplyAndChangesNothing) {
   EXPECT_NE(deliver()[tab].texts.at(0).find("window 1012 is not shown"), std::string::npos);
   EXPECT_TRUE(live_.reject(other, "only whole text messages are understood"));
   EXPECT_EQ(deliver().count(other), 1u);
+}
+
+TEST_F(LivePanelTest, AFloodOfBadMessagesGetsOneReplyAFrame) {
+  const live::TabId tab = live_.connect();
+  frame(0);
+  for (int i = 0; i < 1000; ++i) EXPECT_TRUE(live_.receive(tab, "bad message"));
+  EXPECT_EQ(live_.take_outgoing().size(), 1u);
+  live_.frame(kFrame);
+  live_.take_outgoing();
+  EXPECT_TRUE(live_.receive(tab, "bad message"));
+  EXPECT_EQ(live_.take_outgoing().size(), 1u) << "a new frame, a new reply";
+}
+
+// A tab that does not take its pictures gets no more until it does; then
+// one picture brings it up to date with the panel as it is, and a tab that
+// never takes one is given up.
+TEST_F(LivePanelTest, ASlowTabGetsFewerFresherPicturesAndAStalledOneIsClosed) {
+  const live::TabId quick = live_.connect();
+  const live::TabId slow = live_.connect();
+  const live::TabId twin = live_.connect();
+  double t = 0;
+  live_.frame(t);
+  std::map<live::TabId, std::vector<live::Outgoing>> sent;
+  TabPicture quick_picture, slow_picture, twin_picture;
+  auto run_frame = [&] {
+    live_.frame(t += kFrame);
+    sent.clear();
+    for (live::Outgoing& o : live_.take_outgoing()) sent[o.tab].push_back(std::move(o));
+  };
+  auto quick_tabs_take = [&] {
+    for (const live::Outgoing& o : sent[quick]) quick_picture.take(o, live_);
+    for (const live::Outgoing& o : sent[twin]) twin_picture.take(o, live_);
+  };
+  live_.receive(quick, "demo on");
+  int quick_pictures = 0, slow_pictures = 0;
+  std::optional<live::Outgoing> slow_untaken;
+  for (int i = 0; i < 120; ++i) {
+    run_frame();
+    const live::Outgoing* quick_sent = nullptr;
+    for (const live::Outgoing& o : sent[quick]) {
+      quick_picture.take(o, live_);
+      if (!o.binary) continue;
+      quick_sent = &o;
+      ++quick_pictures;
+    }
+    for (const live::Outgoing& o : sent[twin]) {
+      twin_picture.take(o, live_);
+      // Tabs equally up to date share the encoded bytes.
+      if (o.binary && quick_sent) {
+        EXPECT_EQ(o.shared, quick_sent->shared);
+      }
+    }
+    for (const live::Outgoing& o : sent[slow]) {
+      if (!o.binary) continue;
+      slow_untaken = o;
+      ++slow_pictures;
+    }
+  }
+  EXPECT_EQ(slow_pictures, 1) << "the first picture, never taken";
+  EXPECT_GT(quick_pictures, 60);
+
+  // Taken at last: the next picture holds what changed meanwhile, drawn as
+  // the panel is now.
+  slow_picture.take(*slow_untaken, live_);
+  run_frame();
+  quick_tabs_take();
+  int pictures = 0;
+  for (const live::Outgoing& o : sent[slow]) {
+    pictures += o.binary;
+    slow_picture.take(o, live_);
+  }
+  EXPECT_EQ(pictures, 1);
+  EXPECT_TRUE(slow_picture.windows.at(0) == panel_.render_window(0));
+  EXPECT_TRUE(live_.take_closing().empty());
+
+  // Left untaken past the wait, a picture closes its tab; the others go on.
+  run_frame();  // the demo flight goes on: a picture the slow tab leaves
+  quick_tabs_take();
+  ASSERT_FALSE(sent[slow].empty());
+  t += live::kMaxPictureWaitSeconds + 1;
+  run_frame();
+  const auto closing = live_.take_closing();
+  ASSERT_EQ(closing.size(), 1u);
+  EXPECT_EQ(closing[0].tab, slow);
+  EXPECT_NE(closing[0].reason.find("took no picture for 30 s"), std::string::npos);
+  EXPECT_EQ(live_.tabs(), 2u);
 }
 
 TEST_F(LivePanelTest, TimeDrivesTheTickCountClockAndHeldRepeats) {

@@ -43,6 +43,7 @@ TEST(LiveProtocol, AcceptsEachKindWithItsValues) {
   EXPECT_FALSE(std::get<live::DemoMessage>(parsed("demo off")).running);
   EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 50")).zoom_percent, 50);
   EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 400")).zoom_percent, 400);
+  EXPECT_EQ(std::get<live::TookMessage>(parsed("took 4294967295")).serial, 0xFFFFFFFFu);
 }
 
 TEST(LiveProtocol, RefusesBadMessagesNamingTheFault) {
@@ -86,6 +87,10 @@ TEST(LiveProtocol, RefusesBadMessagesNamingTheFault) {
       {"zoom 425", "zoom must be"},
       {"zoom 25", "zoom must be"},
       {"zoom 100.0", "zoom must be"},
+      {"took 0", "bad picture serial '0'"},
+      {"took 4294967296", "bad picture serial"},
+      {"took -1", "bad picture serial"},
+      {"took 1 2", "expected 'took SERIAL'"},
   };
   for (const auto& c : cases) {
     const live::ParsedMessage p = parse_message(c.text, rules());

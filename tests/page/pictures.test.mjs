@@ -1,42 +1,66 @@
-// Decoding the header of the bench's picture patches.
+// Decoding the bench's pictures: the headers, and every patch's PNG bytes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { decodePatchHeader, PATCH_HEADER_BYTES } from '../../host/live/page/pictures.js';
+import { decodePicture, PATCH_HEADER_BYTES, PICTURE_HEADER_BYTES }
+  from '../../host/live/page/pictures.js';
 
-// A patch as the bench writes it: little-endian kind, 0, zoom, ident, x, y,
-// width, height, then the RGBA pixels.
-function patch({ kind = 1, zoom, ident, x, y, width, height }, pixelBytes = width * height * 4) {
-  const buffer = new ArrayBuffer(PATCH_HEADER_BYTES + pixelBytes);
+// A picture as the bench writes it: little-endian kind, 0, zoom, serial,
+// count, then per patch ident, x, y, width, height, PNG length and the PNG.
+function picture({ kind = 2, zoom = 100, serial = 1, count }, patches) {
+  const pngBytes = patches.reduce((n, p) => n + p.png.length, 0);
+  const buffer = new ArrayBuffer(PICTURE_HEADER_BYTES + patches.length * PATCH_HEADER_BYTES
+    + pngBytes);
   const v = new DataView(buffer);
   v.setUint8(0, kind);
   v.setUint16(2, zoom, true);
-  v.setUint32(4, ident, true);
-  v.setUint16(8, x, true);
-  v.setUint16(10, y, true);
-  v.setUint16(12, width, true);
-  v.setUint16(14, height, true);
+  v.setUint32(4, serial, true);
+  v.setUint32(8, count ?? patches.length, true);
+  let at = PICTURE_HEADER_BYTES;
+  for (const p of patches) {
+    v.setUint32(at, p.ident, true);
+    v.setUint16(at + 4, p.x, true);
+    v.setUint16(at + 6, p.y, true);
+    v.setUint16(at + 8, p.width, true);
+    v.setUint16(at + 10, p.height, true);
+    v.setUint32(at + 12, p.pngLength ?? p.png.length, true);
+    new Uint8Array(buffer, at + PATCH_HEADER_BYTES).set(p.png);
+    at += PATCH_HEADER_BYTES + p.png.length;
+  }
   return buffer;
 }
 
-test('the header gives zoom, window and rectangle, in the bench\'s byte order', () => {
-  const bytes = new Uint8Array([1, 0, 0x90, 0x01, 0xF4, 0x03, 0, 0, 0x02, 0x01, 3, 0, 2, 0, 1, 0,
-    ...new Array(8).fill(7)]);
-  assert.deepEqual(decodePatchHeader(bytes.buffer),
-    { zoomPercent: 400, ident: 1012, x: 258, y: 3, width: 2, height: 1 });
-  assert.deepEqual(decodePatchHeader(patch({ zoom: 150, ident: 0xFFFFFFFF, x: 65535, y: 0,
-    width: 3, height: 5 })),
-  { zoomPercent: 150, ident: 0xFFFFFFFF, x: 65535, y: 0, width: 3, height: 5 });
+test('the headers give zoom, serial and each patch\'s window, rectangle and PNG', () => {
+  // The same bytes as the bench's test of its writing, with a 3-byte PNG.
+  const bytes = new Uint8Array([2, 0, 0x90, 0x01, 4, 3, 2, 1, 1, 0, 0, 0,
+    0xF4, 0x03, 0, 0, 0x02, 0x01, 3, 0, 2, 0, 1, 0, 3, 0, 0, 0, 7, 8, 9]);
+  const p = decodePicture(bytes.buffer);
+  assert.equal(p.zoomPercent, 400);
+  assert.equal(p.serial, 0x01020304);
+  assert.equal(p.patches.length, 1);
+  const { png, ...rest } = p.patches[0];
+  assert.deepEqual(rest, { ident: 1012, x: 258, y: 3, width: 2, height: 1 });
+  assert.deepEqual([...png], [7, 8, 9]);
+
+  const two = decodePicture(picture({ serial: 0xFFFFFFFF }, [
+    { ident: 0xFFFFFFFF, x: 65535, y: 0, width: 3, height: 5, png: [1] },
+    { ident: 0, x: 0, y: 0, width: 0, height: 0, png: [] },
+  ]));
+  assert.equal(two.serial, 0xFFFFFFFF);
+  assert.deepEqual(two.patches.map((q) => [q.ident, q.x, q.png.length]),
+    [[0xFFFFFFFF, 65535, 1], [0, 0, 0]]);
 });
 
-test('bytes that are no whole patch are refused', () => {
-  const h = { zoom: 100, ident: 0, x: 0, y: 0, width: 4, height: 2 };
+test('bytes that are no whole picture are refused', () => {
+  const patch = { ident: 0, x: 0, y: 0, width: 4, height: 2, png: [1, 2, 3] };
   const cases = [
-    ['too short for a header', new ArrayBuffer(PATCH_HEADER_BYTES - 1)],
-    ['another kind', patch({ ...h, kind: 2 })],
-    ['a pixel short', patch(h, 4 * 2 * 4 - 4)],
-    ['a byte over', patch(h, 4 * 2 * 4 + 1)],
+    ['too short for a header', new ArrayBuffer(PICTURE_HEADER_BYTES - 1)],
+    ['another kind', picture({ kind: 1 }, [patch])],
+    ['a patch fewer than counted', picture({ count: 2 }, [patch])],
+    ['a patch more than counted', picture({ count: 0 }, [patch])],
+    ['a PNG longer than the bytes', picture({}, [{ ...patch, pngLength: 4 }])],
+    ['a PNG length past 32 bits of room', picture({}, [{ ...patch, pngLength: 0xFFFFFFFF }])],
   ];
-  for (const [name, buffer] of cases) assert.equal(decodePatchHeader(buffer), null, name);
-  assert.notEqual(decodePatchHeader(patch(h)), null);
-  assert.notEqual(decodePatchHeader(patch({ ...h, width: 0 })), null);  // empty but whole
+  for (const [name, buffer] of cases) assert.equal(decodePicture(buffer), null, name);
+  assert.notEqual(decodePicture(picture({}, [patch])), null);
+  assert.deepEqual(decodePicture(picture({}, [])).patches, []);  // nothing changed: still taken
 });

@@ -116,7 +116,8 @@ void click_grid() {
     for (const host::WindowConfig& w : panel.config().windows) {
       out << "window " << w.ident << " shown\n";
       for (int y = 3; y < w.height; y += 23)
-        for (int x = 5; x < w.width; x += 29) out << "click-window " << w.ident << " " << x << " " << y << "\n";
+        for (int x = 5; x < w.width; x += 29)
+          out << "click-window " << w.ident << " " << x << " " << y << "\n";
       out << "frame\nprint windows\nprint vars\n";
     }
     out << "print events\nprint calls\n";
@@ -151,8 +152,14 @@ struct Live {
     for (const live::Outgoing& o : live->take_outgoing()) {
       Hash& h = o.binary ? patches : texts;
       h.add(std::to_string(o.tab));
-      h.add(o.bytes);
+      h.add(o.bytes());
       patch_count += o.binary;
+      // Taken at once, as by a page that keeps up.
+      if (o.binary && o.bytes().size() >= 8) {
+        std::uint32_t serial = 0;
+        for (int i = 3; i >= 0; --i) serial = serial << 8 | std::uint8_t(o.bytes()[4 + i]);
+        live->receive(o.tab, "took " + std::to_string(serial));
+      }
     }
   }
   void say(const std::string& name) {
@@ -199,8 +206,8 @@ void live_clicks() {
     l.frame();
     for (int y = 7; y < w.height; y += 31)
       for (int x = 9; x < w.width; x += 37) {
-        const std::string at = std::to_string(w.ident) + " " + std::to_string(x) + " " +
-                               std::to_string(y);
+        const std::string at =
+            std::to_string(w.ident) + " " + std::to_string(x) + " " + std::to_string(y);
         l.live->receive(a, "press " + at);
         l.frame();
         l.frame(0.5);  // held: repeats

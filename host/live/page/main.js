@@ -10,7 +10,7 @@ import { fitsLimits, openSocket, messages, SOCKET_PATH } from './protocol.js';
 import { createEditor } from './editor.js';
 import { createFlightControls } from './flight_controls.js';
 import { createMouse } from './mouse.js';
-import { drawPatch } from './pictures.js';
+import { drawPicture } from './pictures.js';
 import { createWindows } from './windows.js';
 import { zoomControls } from './zoom.js';
 
@@ -38,7 +38,7 @@ function setStatus(text, bad) {
 
 const socket = openSocket('ws://' + location.host + SOCKET_PATH, {
   text: hear,
-  patch: (buffer) => drawPatch(page, buffer),
+  picture: (buffer) => drawPicture(page, buffer, (serial) => socket.send(messages.took(serial))),
   status: setStatus,
 });
 function send(text) {

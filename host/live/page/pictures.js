@@ -1,35 +1,65 @@
-// Pictures: the bench's binary patches, each a rectangle of a window's
-// pixels drawn at one zoom, put onto the window's canvas.
+// Pictures: the bench's binary pictures, each a set of patches (rectangles
+// of a window's pixels drawn at one zoom, as PNGs), put onto the windows'
+// canvases. The browser decodes the PNGs off the page's main thread; the
+// bench sends the next picture once the page says it took this one.
 
-export const PATCH_KIND = 1;
+export const PICTURE_KIND = 2;
+export const PICTURE_HEADER_BYTES = 12;
 export const PATCH_HEADER_BYTES = 16;
 
-// The header of a patch (layout in host/live/protocol.h), or null when the
-// bytes are no patch: too short, another kind, or not as many pixels as the
-// header says.
-export function decodePatchHeader(buffer) {
-  if (buffer.byteLength < PATCH_HEADER_BYTES) return null;
+// The picture's zoom, serial and patches (each with a view of its PNG), as
+// laid out in host/live/protocol.h; null when the bytes are no whole picture:
+// too short, another kind, or not as many bytes as the headers say.
+export function decodePicture(buffer) {
+  if (buffer.byteLength < PICTURE_HEADER_BYTES) return null;
   const v = new DataView(buffer);
-  if (v.getUint8(0) !== PATCH_KIND) return null;
-  const header = {
-    zoomPercent: v.getUint16(2, true),
-    ident: v.getUint32(4, true),
-    x: v.getUint16(8, true),
-    y: v.getUint16(10, true),
-    width: v.getUint16(12, true),
-    height: v.getUint16(14, true),
-  };
-  if (buffer.byteLength !== PATCH_HEADER_BYTES + header.width * header.height * 4) return null;
-  return header;
+  if (v.getUint8(0) !== PICTURE_KIND) return null;
+  const picture = { zoomPercent: v.getUint16(2, true), serial: v.getUint32(4, true), patches: [] };
+  const count = v.getUint32(8, true);
+  let at = PICTURE_HEADER_BYTES;
+  for (let i = 0; i < count; ++i) {
+    if (at + PATCH_HEADER_BYTES > buffer.byteLength) return null;
+    const patch = {
+      ident: v.getUint32(at, true),
+      x: v.getUint16(at + 4, true),
+      y: v.getUint16(at + 6, true),
+      width: v.getUint16(at + 8, true),
+      height: v.getUint16(at + 10, true),
+    };
+    const pngBytes = v.getUint32(at + 12, true);
+    at += PATCH_HEADER_BYTES;
+    if (pngBytes > buffer.byteLength - at) return null;
+    patch.png = new Uint8Array(buffer, at, pngBytes);
+    at += pngBytes;
+    picture.patches.push(patch);
+  }
+  return at === buffer.byteLength ? picture : null;
 }
 
-// Draws a patch on its window's canvas; one drawn for another zoom than the
-// page's now, or for a window not shown, is dropped.
-export function drawPatch(page, buffer) {
-  const h = decodePatchHeader(buffer);
-  if (!h || h.zoomPercent !== page.zoomPercent) return;
-  const w = page.windows.get(h.ident);
-  if (!w) return;
-  const pixels = new Uint8ClampedArray(buffer, PATCH_HEADER_BYTES, h.width * h.height * 4);
-  w.canvas.getContext('2d').putImageData(new ImageData(pixels, h.width, h.height), h.x, h.y);
+// PNG colours as they are: the bench's pixels, not the screen's idea of them.
+const EXACT = { premultiplyAlpha: 'none', colorSpaceConversion: 'none' };
+
+// Decodes a picture's patches, then draws them all at once (a picture drawn
+// for another zoom than the page's now, or for a window not shown, is
+// dropped) and calls took(serial). A broken picture is taken too: the bench
+// must not wait for it.
+export async function drawPicture(page, buffer, took) {
+  const picture = decodePicture(buffer);
+  if (!picture) return;
+  let bitmaps = [];
+  try {
+    bitmaps = await Promise.all(picture.patches.map((p) => (p.png.length === 0 ? null
+      : createImageBitmap(new Blob([p.png], { type: 'image/png' }), EXACT))));
+  } catch {
+    bitmaps = [];
+  }
+  if (picture.zoomPercent === page.zoomPercent) {
+    bitmaps.forEach((bitmap, i) => {
+      const p = picture.patches[i];
+      const w = page.windows.get(p.ident);
+      if (bitmap && w) w.canvas.getContext('2d').drawImage(bitmap, p.x, p.y);
+    });
+  }
+  for (const bitmap of bitmaps) bitmap?.close();
+  took(picture.serial);
 }

@@ -20,6 +20,7 @@ export const messages = {
   demo: (running) => `demo ${running ? 'on' : 'off'}`,
   zoom: (zoomPercent) => `zoom ${zoomPercent}`,
   edit: (words) => `edit ${words}`,
+  took: (serial) => `took ${serial}`,
 };
 
 // A JSON text of the bench as a message object with a `type`; null for
@@ -38,7 +39,7 @@ export function fitsLimits(text, limits) {
 }
 
 // The panel's socket, opened again a second after it closes. `handlers`:
-// text(message) for each JSON message, patch(ArrayBuffer) for each picture,
+// text(message) for each JSON message, picture(ArrayBuffer) for each picture,
 // status(text, bad) for the connection's state.
 export function openSocket(url, handlers) {
   let socket = null;
@@ -47,7 +48,7 @@ export function openSocket(url, handlers) {
     socket.binaryType = 'arraybuffer';
     socket.addEventListener('open', () => handlers.status('connected', false));
     socket.addEventListener('message', (e) => {
-      if (typeof e.data !== 'string') { handlers.patch(e.data); return; }
+      if (typeof e.data !== 'string') { handlers.picture(e.data); return; }
       const m = parseMessage(e.data);
       if (m) handlers.text(m);
     });
