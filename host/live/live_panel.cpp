@@ -247,10 +247,10 @@ void LivePanel::frame(double now_seconds) {
     auto& [id, t] = *it;
     t.error_replied = false;
     if (t.in_flight != 0) {
-      if (now_seconds - t.in_flight_since_s > kMaxPictureWaitSeconds) {
-        closing_.push_back({id, "took no picture for " +
-                                    std::to_string(static_cast<int>(kMaxPictureWaitSeconds)) +
-                                    " s"});
+      if (now_seconds - t.in_flight_since_s > max_picture_wait_s_) {
+        closing_.push_back(
+            {id, "took no picture for " + std::to_string(static_cast<int>(max_picture_wait_s_)) +
+                     " s"});
         it = tabs_.erase(it);
         continue;
       }

@@ -91,6 +91,8 @@ class LivePanel {
   std::vector<Outgoing> take_outgoing();
   // The tabs closed since the last call (they are gone from the panel).
   std::vector<Closing> take_closing();
+  // How long a tab may leave a picture untaken (kMaxPictureWaitSeconds).
+  void set_max_picture_wait(double seconds) { max_picture_wait_s_ = seconds; }
 
  private:
   // The rectangles of a window that changed since a tab's last picture.
@@ -133,6 +135,7 @@ class LivePanel {
   std::map<std::uint32_t, std::uint64_t> changed_in_frame_;
   std::uint64_t frame_number_ = 0;
   std::uint32_t next_serial_ = 1;
+  double max_picture_wait_s_ = kMaxPictureWaitSeconds;
   std::vector<Outgoing> outgoing_;
   std::vector<Closing> closing_;
   // The pictures encoded in this frame, by zoom and rectangles: serial, bytes.

@@ -339,8 +339,8 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
   const std::string host_part =
       options.listen.find(':') != std::string::npos ? "[" + options.listen + "]" : options.listen;
   out << "Live panel: http://" << host_part << ":" << net.port << "/" << std::endl;
+  if (options.listening) options.listening(net.port);
 
-  stop_requested.store(false);
   std::signal(SIGINT, on_stop_signal);
   std::signal(SIGTERM, on_stop_signal);
 
@@ -424,6 +424,9 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
   network.join();
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
+  stop_requested.store(false);
 }
+
+void stop_serving() { stop_requested.store(true); }
 
 }  // namespace live

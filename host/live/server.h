@@ -21,6 +21,8 @@ struct ServerOptions {
   // the tabs' messages are acted on, and after the panel's frame.
   std::function<void(double now_s)> before_messages;
   std::function<void(double now_s)> after_frame;
+  // Called once listening, with the port (the one chosen for port 0).
+  std::function<void(int port)> listening;
 };
 
 // The page, its script and its style sheet, built into the bench.
@@ -34,5 +36,8 @@ const PageFile* page_file(const std::string& path);
 // Serves until SIGINT or SIGTERM; prints the address to `out` once
 // listening. Throws host::HostError when it cannot listen.
 void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std::ostream& log);
+
+// Asks a running serve() to stop, as SIGINT does; from any thread.
+void stop_serving();
 
 }  // namespace live

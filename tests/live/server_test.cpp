@@ -1,0 +1,323 @@
+// The live panel's server over real sockets on 127.0.0.1: a tab that stops
+// reading, a crowd of idle connections, a flood, pings, broken frames,
+// foreign host names and a stop signal.
+
+// clang-format off
+#include <utility>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+// clang-format on
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <csignal>
+#include <fstream>
+#include <future>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/live/host_names.h"
+#include "host/live/live_panel.h"
+#include "host/live/server.h"
+#include "host/live/serve_command.h"
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Tab = websocket::stream<tcp::socket>;
+
+// Blocking reads give up after this, so that a fault fails the test instead
+// of hanging it.
+constexpr int kReadGiveUpSeconds = 20;
+
+void give_up_reads_after(tcp::socket& socket, int seconds) {
+  timeval tv{seconds, 0};
+  setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+}
+
+std::uint32_t picture_serial(const std::string& bytes) {
+  std::uint32_t serial = 0;
+  for (int i = 3; i >= 0; --i) serial = serial << 8 | std::uint8_t(bytes[4 + i]);
+  return serial;
+}
+
+long resident_kib() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+class ServerTest : public ::testing::Test {
+ protected:
+  ServerTest() : panel_(host_, host::panel_config_named("default")), live_(panel_, presets()) {}
+  ~ServerTest() override { stop(); }
+
+  static std::vector<live::Preset> presets() {
+    std::vector<live::Preset> out;
+    for (const auto& p : live::builtin_presets()) out.push_back({p.name, p.scenario});
+    return out;
+  }
+
+  void start(double picture_wait_s = live::kMaxPictureWaitSeconds) {
+    live_.set_max_picture_wait(picture_wait_s);
+    std::promise<int> port;
+    live::ServerOptions options;
+    options.port = 0;
+    options.listening = [&](int p) { port.set_value(p); };
+    served_ = std::async(std::launch::async,
+                         [this, options] { live::serve(live_, options, out_, log_); });
+    port_ = port.get_future().get();
+  }
+  // Stops the server; its log may be read afterwards.
+  void stop() {
+    if (!served_.valid()) return;
+    live::stop_serving();
+    served_.get();
+  }
+  std::string host_name() const { return "127.0.0.1:" + std::to_string(port_); }
+
+  tcp::socket connect() {
+    tcp::socket socket(io_);
+    socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port_)});
+    give_up_reads_after(socket, kReadGiveUpSeconds);
+    return socket;
+  }
+  std::unique_ptr<Tab> open_tab() {
+    auto tab = std::make_unique<Tab>(connect());
+    tab->handshake(host_name(), "/panel");
+    return tab;
+  }
+  // Reads a tab's messages, taking each picture, until `pictures` are taken;
+  // the texts read.
+  std::vector<std::string> take_pictures(Tab& tab, int pictures) {
+    std::vector<std::string> texts;
+    while (pictures > 0) {
+      beast::flat_buffer buffer;
+      tab.read(buffer);
+      const std::string bytes = beast::buffers_to_string(buffer.data());
+      if (tab.got_text()) {
+        texts.push_back(bytes);
+        continue;
+      }
+      tab.text(true);
+      tab.write(asio::buffer("took " + std::to_string(picture_serial(bytes))));
+      --pictures;
+    }
+    return texts;
+  }
+  // A GET, or with `upgrade` a WebSocket's opening request, as a browser
+  // sends it; the answer's status.
+  http::status get(const std::string& host, const std::string& target, bool upgrade = false,
+                   const std::string& origin = "") {
+    tcp::socket socket = connect();
+    http::request<http::empty_body> request(http::verb::get, target, 11);
+    request.set(http::field::host, host);
+    if (!origin.empty()) request.set(http::field::origin, origin);
+    if (upgrade) {
+      request.set(http::field::connection, "Upgrade");
+      request.set(http::field::upgrade, "websocket");
+      request.set(http::field::sec_websocket_version, "13");
+      request.set(http::field::sec_websocket_key, "dGhlIHNhbXBsZSBub25jZQ==");
+    }
+    http::write(socket, request);
+    beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    http::read(socket, buffer, response);
+    return response.result();
+  }
+
+  host::Host host_;
+  host::Panel panel_;
+  live::LivePanel live_;
+  asio::io_context io_;
+  std::ostringstream out_, log_;
+  std::future<void> served_;
+  int port_ = 0;
+};
+
+TEST_F(ServerTest, ATabThatStopsReadingHoldsUpNoOtherAndIsClosed) {
+  start(/*picture_wait_s=*/2);
+  auto stalled = open_tab();  // handshakes, then never reads again
+  auto tab = open_tab();
+  tab->write(asio::buffer(std::string("demo on")));
+  // The demo flight changes the panel every frame: a tab that keeps up takes
+  // picture after picture while the other reads nothing.
+  take_pictures(*tab, 150);
+  // The stalled tab's socket ends: what was sent before, then the close.
+  beast::error_code ec;
+  for (;;) {
+    beast::flat_buffer buffer;
+    stalled->read(buffer, ec);
+    if (ec) break;
+  }
+  EXPECT_NE(ec, asio::error::would_block) << "still open";
+  EXPECT_NE(ec, asio::error::try_again) << "still open";
+  take_pictures(*tab, 10);
+  stop();
+  EXPECT_NE(log_.str().find("closed: took no picture for 2 s"), std::string::npos) << log_.str();
+}
+
+TEST_F(ServerTest, IdleSocketsAndHalfSentRequestsDoNotLockThePageOut) {
+  start();
+  std::vector<std::unique_ptr<Tab>> idle;
+  std::vector<tcp::socket> half_sent;
+  for (int i = 0; i < 50; ++i) {
+    idle.push_back(open_tab());
+    half_sent.push_back(connect());
+    asio::write(half_sent.back(), asio::buffer(std::string("GET / HTTP/1.1\r\nHo")));
+  }
+  EXPECT_EQ(get(host_name(), "/"), http::status::ok);
+  auto fresh = open_tab();
+  fresh->write(asio::buffer(std::string("demo on")));
+  take_pictures(*fresh, 5);
+}
+
+TEST_F(ServerTest, AFloodFromATabThatNeverReadsClosesItWithinABound) {
+  start();
+  const long before_kib = resident_kib();
+  auto flood = open_tab();
+  const std::string bad(200, 'x');
+  beast::error_code ec;
+  for (int i = 0; i < 1'000'000 && !ec; ++i) flood->write(asio::buffer(bad), ec);
+  EXPECT_TRUE(ec) << "a million bad messages were all taken";
+  // The inbox holds at most kMaxWaitingMessages a tab, and each refusal
+  // gets one reply a frame: the flood costs the bench little.
+  EXPECT_LT(resident_kib() - before_kib, 64 * 1024);
+  auto tab = open_tab();
+  take_pictures(*tab, 1);
+  stop();
+  EXPECT_NE(log_.str().find("closed: sent more than 256 messages between two frames"),
+            std::string::npos)
+      << log_.str();
+}
+
+TEST_F(ServerTest, PingsGetPongsAndACloseIsEchoed) {
+  start();
+  auto tab = open_tab();
+  bool pong = false;
+  tab->control_callback([&](websocket::frame_type kind, beast::string_view payload) {
+    pong = pong || (kind == websocket::frame_type::pong && payload == "are you there");
+  });
+  tab->ping("are you there");
+  take_pictures(*tab, 1);
+  while (!pong) {
+    beast::flat_buffer buffer;
+    tab->read(buffer);  // a text or picture; the pong comes between them
+  }
+  beast::error_code ec;
+  tab->close(websocket::close_code::normal, ec);  // waits for the bench's close
+  EXPECT_FALSE(ec) << ec.message();
+}
+
+// A frame that breaks the protocol closes its connection unread: the demo
+// flight it asks for does not start.
+TEST_F(ServerTest, FramesThatBreakTheProtocolCloseTheConnection) {
+  start();
+  const std::string demo_on = "demo on";
+  std::string masked = demo_on;
+  const unsigned char mask[4] = {1, 2, 3, 4};
+  for (std::size_t i = 0; i < masked.size(); ++i) masked[i] = char(masked[i] ^ mask[i % 4]);
+  const struct {
+    const char* name;
+    std::string frame;
+  } cases[] = {
+      {"compressed (RSV1) without the extension",
+       std::string{char(0xC1), char(0x80 | demo_on.size())} +
+           std::string(reinterpret_cast<const char*>(mask), 4) + masked},
+      {"not masked", std::string{char(0x81), char(demo_on.size())} + demo_on},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto tab = open_tab();
+    asio::write(tab->next_layer(), asio::buffer(c.frame));
+    beast::error_code ec;
+    std::array<char, 65536> sink;
+    while (!ec) tab->next_layer().read_some(asio::buffer(sink), ec);
+    EXPECT_EQ(ec, asio::error::eof) << ec.message();
+  }
+  auto tab = open_tab();
+  bool demo_message = false;
+  for (const std::string& text : take_pictures(*tab, 1))
+    if (text.find("\"type\":\"demo\"") != std::string::npos) {
+      demo_message = true;
+      EXPECT_NE(text.find("\"running\":false"), std::string::npos) << text;
+    }
+  EXPECT_TRUE(demo_message);
+}
+
+TEST_F(ServerTest, OnlyThePanelsOwnHostNamesAreAnswered) {
+  start();
+  const std::string port = std::to_string(port_);
+  EXPECT_EQ(get(host_name(), "/"), http::status::ok);
+  EXPECT_EQ(get("localhost:" + port, "/"), http::status::ok);
+  EXPECT_EQ(get(host_name(), "/panel", /*upgrade=*/true), http::status::switching_protocols);
+  for (const std::string& foreign :
+       std::vector<std::string>{"rebound.example:" + port, "127.0.0.1:1", "127.0.0.1", ""}) {
+    SCOPED_TRACE(foreign);
+    EXPECT_EQ(get(foreign, "/"), http::status::forbidden);
+    EXPECT_EQ(get(foreign, "/panel", /*upgrade=*/true), http::status::forbidden);
+  }
+  // A page of another site, whatever host it names.
+  EXPECT_EQ(get(host_name(), "/panel", /*upgrade=*/true, "http://rebound.example"),
+            http::status::forbidden);
+  EXPECT_EQ(get(host_name(), "/panel", /*upgrade=*/true, "http://" + host_name()),
+            http::status::switching_protocols);
+}
+
+TEST_F(ServerTest, SigtermStopsTheBenchWhateverItsTabsDo) {
+  start();
+  auto stalled = open_tab();
+  auto tab = open_tab();
+  tab->write(asio::buffer(std::string("demo on")));
+  take_pictures(*tab, 10);
+  std::raise(SIGTERM);
+  ASSERT_EQ(served_.wait_for(std::chrono::seconds(kReadGiveUpSeconds)), std::future_status::ready);
+  served_.get();
+  EXPECT_NE(out_.str().find("Live panel stopped."), std::string::npos);
+}
+
+TEST(HostNames, OnlyTheListenAddressAndLoopbackNamesWithThePort) {
+  const struct {
+    const char* host;
+    const char* listen;
+    int port;
+    bool own;
+  } cases[] = {
+      {"127.0.0.1:8080", "127.0.0.1", 8080, true},
+      {"LocalHost:8080", "127.0.0.1", 8080, true},
+      {"[::1]:8080", "::1", 8080, true},
+      {"127.0.0.1:8081", "127.0.0.1", 8080, false},
+      {"127.0.0.1", "127.0.0.1", 8080, false},
+      {"127.0.0.1", "127.0.0.1", 80, true},
+      {"attacker.example:8080", "127.0.0.1", 8080, false},
+      {"localhost.attacker.example:8080", "127.0.0.1", 8080, false},
+      {"127.0.0.2:8080", "127.0.0.2", 8080, true},
+      {"127.0.0.2:8080", "127.0.0.1", 8080, false},
+      {"192.168.1.20:8080", "0.0.0.0", 8080, true},
+      {"[fe80::1]:8080", "::", 8080, true},
+      {"panel.home:8080", "0.0.0.0", 8080, false},
+      {"[::1:8080", "::1", 8080, false},
+      {"", "127.0.0.1", 8080, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(live::own_host_name(c.host, c.listen, c.port), c.own) << c.host << " on " << c.listen;
+  EXPECT_TRUE(live::own_origin("", "127.0.0.1:8080"));
+  EXPECT_TRUE(live::own_origin("http://127.0.0.1:8080", "127.0.0.1:8080"));
+  EXPECT_FALSE(live::own_origin("http://attacker.example", "127.0.0.1:8080"));
+  EXPECT_FALSE(live::own_origin("https://127.0.0.1:8080", "127.0.0.1:8080"));
+}
+
+}  // namespace
