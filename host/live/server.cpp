@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <deque>
 #include <map>
@@ -36,6 +37,8 @@ using tcp = asio::ip::tcp;
 using ConnectionId = std::uint64_t;
 
 constexpr double kFramesPerSecond = 60;
+// Messages wake the frame loop early, but frames come at most this often.
+constexpr auto kMinFrameGap = std::chrono::milliseconds(4);
 constexpr const char* kWebSocketPath = "/panel";
 // A request's headers arrive within this, or the connection is dropped.
 constexpr auto kRequestTimeout = std::chrono::seconds(10);
@@ -75,7 +78,14 @@ class Inbox {
       if (waiting_[in.connection] >= kMaxWaitingMessages) return false;
       ++waiting_[in.connection];
     }
+    // A pilot's input wakes the frame loop; a tab's "took" waits for the
+    // frame, so that tabs that keep up do not make frames come faster.
+    const bool wakes = in.kind != Inbound::Kind::kText || in.bytes.rfind("took ", 0) != 0;
     messages_.push_back(std::move(in));
+    if (wakes) {
+      woken_ = true;
+      arrived_.notify_one();
+    }
     return true;
   }
   void take(std::deque<Inbound>& out) {
@@ -83,8 +93,19 @@ class Inbox {
     out.swap(messages_);
     waiting_.clear();
   }
+  // Waits until `latest`, or until an input comes after `earliest`: a click
+  // is acted on at once, not at the next frame.
+  void wait(std::chrono::steady_clock::time_point earliest,
+            std::chrono::steady_clock::time_point latest) {
+    std::this_thread::sleep_until(std::min(earliest, latest));
+    std::unique_lock lock(mutex_);
+    arrived_.wait_until(lock, latest, [&] { return woken_; });
+    woken_ = false;
+  }
 
  private:
+  std::condition_variable arrived_;
+  bool woken_ = false;
   std::mutex mutex_;
   std::deque<Inbound> messages_;
   std::map<ConnectionId, std::size_t> waiting_;
@@ -346,11 +367,11 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
 
   std::map<ConnectionId, TabId> tab_of;
   std::map<TabId, ConnectionId> connection_of;
-  auto next_frame = net.started;
   const auto frame_time = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1 / kFramesPerSecond));
   std::deque<Inbound> batch;
   while (!stop_requested.load()) {
+    const auto frame_started = std::chrono::steady_clock::now();
     if (options.before_messages) options.before_messages(net.seconds_since_start());
     net.inbox.take(batch);
     std::set<TabId> logged;  // one error line a tab a frame
@@ -414,10 +435,8 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
         std::erase_if(net.sockets, [](const auto& s) { return s.second.expired(); });
       });
 
-    next_frame += frame_time;
-    const auto now = std::chrono::steady_clock::now();
-    if (next_frame < now) next_frame = now;  // a slow frame does not make the next ones hurry
-    std::this_thread::sleep_until(next_frame);
+    // A slow frame does not make the next ones hurry.
+    net.inbox.wait(frame_started + kMinFrameGap, frame_started + frame_time);
   }
   out << "Live panel stopped." << std::endl;
   net.io.stop();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "host/panel/panel.h"
 #include "render/resample.h"
@@ -168,11 +169,37 @@ std::vector<WindowPatch> PanelPicture::redraw_gauges(const std::vector<std::size
           }
     }
     for (const render::PixelRect& r : list) {
+      // Only the pixels that changed go out: a needle that turned a little
+      // changes a small part of its gauge, a value drawn the same nothing.
+      const render::Image& image = canvases_.at(ident);
+      const std::size_t row_bytes = static_cast<std::size_t>(r.x1 - r.x0) * 4;
+      before_.resize(row_bytes * static_cast<std::size_t>(r.y1 - r.y0));
+      for (int y = r.y0; y < r.y1; ++y)
+        std::memcpy(before_.data() + static_cast<std::size_t>(y - r.y0) * row_bytes,
+                    image.row(y) + static_cast<std::size_t>(r.x0) * 4, row_bytes);
       draw(ident, r);
-      patches.push_back({ident, r});
+      const render::PixelRect changed_px = changed_within(image, r);
+      if (!changed_px.empty()) patches.push_back({ident, changed_px});
     }
   }
   return patches;
+}
+
+render::PixelRect PanelPicture::changed_within(const render::Image& image,
+                                               const render::PixelRect& r) const {
+  const std::size_t row_bytes = static_cast<std::size_t>(r.x1 - r.x0) * 4;
+  render::PixelRect box{r.x1, r.y1, r.x0, r.y0};
+  for (int y = r.y0; y < r.y1; ++y) {
+    const std::uint8_t* now = image.row(y) + static_cast<std::size_t>(r.x0) * 4;
+    const std::uint8_t* was = before_.data() + static_cast<std::size_t>(y - r.y0) * row_bytes;
+    if (std::memcmp(now, was, row_bytes) == 0) continue;
+    int first = 0, last = r.x1 - r.x0 - 1;
+    while (std::memcmp(now + first * 4, was + first * 4, 4) == 0) ++first;
+    while (std::memcmp(now + last * 4, was + last * 4, 4) == 0) --last;
+    box = {std::min(box.x0, r.x0 + first), std::min(box.y0, y), std::max(box.x1, r.x0 + last + 1),
+           std::max(box.y1, y + 1)};
+  }
+  return box;
 }
 
 const render::Image* PanelPicture::window_image(std::uint32_t ident) const {

@@ -48,7 +48,8 @@ class PanelPicture {
   bool has_window(std::uint32_t ident) const { return canvases_.count(ident) != 0; }
   // Redraws the rectangles of the changed gauges (indices into
   // panel.gauges()) in windows that this picture holds; overlapping
-  // rectangles of one window are drawn once, as their bounding box.
+  // rectangles of one window are drawn once, as their bounding box. Returns
+  // the rectangles whose pixels changed, each shrunk to the pixels that did.
   std::vector<WindowPatch> redraw_gauges(const std::vector<std::size_t>& changed);
 
   // The commands that draw a whole window, for another executor: its ground,
@@ -68,6 +69,7 @@ class PanelPicture {
  private:
   render::Placement placement(const PlacedGauge& g) const;
   render::PixelRect gauge_rect(const PlacedGauge& g) const;
+  render::PixelRect changed_within(const render::Image& image, const render::PixelRect& r) const;
   void record_ground(const WindowConfig& w, const render::PixelRect& area, render::DrawList& list);
   void draw(std::uint32_t ident, const render::PixelRect& area);
   const render::Image* scaled_background(const WindowConfig& w);
@@ -76,6 +78,7 @@ class PanelPicture {
   int zoom_percent_;
   double scale_;
   std::map<std::uint32_t, render::Image> canvases_;
+  std::vector<std::uint8_t> before_;  // a rectangle's pixels before it is redrawn
   // Window backgrounds at this zoom, scaled once.
   std::map<std::uint32_t, render::Image> backgrounds_;
   render::DrawList list_;

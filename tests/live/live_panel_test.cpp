@@ -151,12 +151,15 @@ TEST_F(LivePanelTest, AClickRedrawsOnlyTheGaugeItChanged) {
   EXPECT_FALSE(live_.receive(tab, press_at(area_under(0xA701, 1))));
   EXPECT_FALSE(live_.receive(tab, "release"));
   const TabPicture got = frame(kFrame)[tab];
+  // The drums that turned, within the radio's rectangle.
   ASSERT_EQ(got.patches.size(), 1u);
-  EXPECT_EQ(got.patches[0].ident, 0u);  // window 0
-  EXPECT_EQ(got.patches[0].x, radio->at.x);
-  EXPECT_EQ(got.patches[0].y, radio->at.y);
-  EXPECT_EQ(got.patches[0].pixels.width(), radio->width);
-  EXPECT_EQ(got.patches[0].pixels.height(), radio->height);
+  const picture_test::ReadPatch& p = got.patches[0];
+  EXPECT_EQ(p.ident, 0u);  // window 0
+  EXPECT_GE(p.x, radio->at.x);
+  EXPECT_GE(p.y, radio->at.y);
+  EXPECT_LE(p.x + p.pixels.width(), radio->at.x + radio->width);
+  EXPECT_LE(p.y + p.pixels.height(), radio->at.y + radio->height);
+  EXPECT_LT(p.pixels.width() * p.pixels.height(), radio->width * radio->height / 4);
   EXPECT_EQ(host_.sim().get_code(var::kCom1Active), code + 0x100);
   ASSERT_EQ(got.texts.size(), 1u);
   EXPECT_EQ(nlohmann::json::parse(got.texts[0])["values"]["23"], code + 0x100) << got.texts[0];
@@ -200,7 +203,7 @@ TEST_F(LivePanelTest, VarsMessagesCarryThePilotsValuesOfTheControlsThatChanged) 
   EXPECT_DOUBLE_EQ(all["pilot"]["23"].get<double>(), 122.52);
 }
 
-TEST_F(LivePanelTest, AGaugeAFailureMakesUnsteadyIsRedrawnAtEveryTick) {
+TEST_F(LivePanelTest, AGaugeAFailureMakesUnsteadyIsRedrawnAtItsTicks) {
   live_.connect();
   const host::PlacedGauge* suction = panel_.find("SystemsPanel", "Succion");
   ASSERT_TRUE(suction);
@@ -212,22 +215,26 @@ TEST_F(LivePanelTest, AGaugeAFailureMakesUnsteadyIsRedrawnAtEveryTick) {
     for (const live::Outgoing& o : live_.take_outgoing()) picture.take(o, live_);
     bool redrawn = false;
     for (const picture_test::ReadPatch& p : picture.patches)
-      redrawn |= p.ident == suction->window->ident && p.x <= suction->at.x &&
-                 p.y <= suction->at.y && p.x + p.pixels.width() >= suction->at.x + suction->width &&
-                 p.y + p.pixels.height() >= suction->at.y + suction->height;
+      redrawn |= p.ident == suction->window->ident && p.x >= suction->at.x &&
+                 p.y >= suction->at.y && p.x + p.pixels.width() <= suction->at.x + suction->width &&
+                 p.y + p.pixels.height() <= suction->at.y + suction->height;
     return redrawn;
   };
   const double tick_s = 1 / live::kTicksPerSecond;
   suction_redrawn(0);
   EXPECT_FALSE(suction_redrawn(1.5 * tick_s)) << "a steady needle is drawn again at a tick";
   host_.failed_keys = {2};  // vacuum: the suction needle shakes
-  for (int tick = 2; tick <= 5; ++tick) {
+  // A shake that happens to draw the needle where it was sends nothing; most
+  // ticks move it.
+  int redrawn = 0;
+  for (int tick = 2; tick <= 9; ++tick) {
     SCOPED_TRACE(tick);
-    EXPECT_TRUE(suction_redrawn((tick + 0.5) * tick_s));
+    redrawn += suction_redrawn((tick + 0.5) * tick_s);
     EXPECT_TRUE(picture.windows.at(suction->window->ident) ==
                 panel_.render_window(suction->window->ident));
   }
-  EXPECT_FALSE(suction_redrawn(5.8 * tick_s)) << "redrawn within a tick";
+  EXPECT_GE(redrawn, 5);
+  EXPECT_FALSE(suction_redrawn(9.8 * tick_s)) << "redrawn within a tick";
 }
 
 TEST_F(LivePanelTest, PatchesKeepEveryTabsPictureEqualToAFullDrawing) {

@@ -10,6 +10,8 @@
 #include <boost/beast/websocket.hpp>
 // clang-format on
 
+#include "host/live/server.h"
+
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -25,7 +27,6 @@
 
 #include "host/live/host_names.h"
 #include "host/live/live_panel.h"
-#include "host/live/server.h"
 #include "host/live/serve_command.h"
 
 namespace {

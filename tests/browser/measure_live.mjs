@@ -1,0 +1,169 @@
+// Measures the live panel as a pilot meets it, in Debian's chromium: how late
+// FlightGear's values are drawn (at pixel ratio 1 and 2), how long a click
+// takes to show, and how much a tab that stops reading slows the others.
+// Prints medians and 95th percentiles. Not a test: figures, for the README.
+//
+//   BENCH=build/release/host/panel_bench GAUGES=build/release/gauges \
+//     node tests/browser/measure_live.mjs [--load]
+//
+// --load runs `stress-ng --cpu 2` beside it, as on a busy machine.
+import { spawn } from 'node:child_process';
+import dgram from 'node:dgram';
+import net from 'node:net';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { performance } from 'node:perf_hooks';
+import { launchChromium, root, startBench, stopBench } from './bench.mjs';
+
+const ALTITUDE_FIELD = 1;        // of a recorded line
+const ALTITUDE_TOKEN = 74;       // the altimeter's feet
+const ALTITUDE_STEP_FT = 10;     // a packet to the next: a needle step the gauge draws
+const PACKETS_PER_SECOND = 20;
+const PACKETS = 300;
+const CLICKS = 40;
+const RATE_SECONDS = 8;
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const now = () => performance.timeOrigin + performance.now();
+function quantile(values, q) {
+  const s = [...values].sort((a, b) => a - b);
+  return s[Math.min(s.length - 1, Math.floor(q * s.length))];
+}
+const summary = (ms) => `median ${quantile(ms, 0.5).toFixed(1)} ms, 95th percentile ` +
+  `${quantile(ms, 0.95).toFixed(1)} ms (${ms.length} samples)`;
+
+// Notes, in the page, each picture's drawing: when, and the altitude the
+// page had heard by then.
+function noteDrawing() {
+  window.drawn = [];
+  const draw = CanvasRenderingContext2D.prototype.drawImage;
+  CanvasRenderingContext2D.prototype.drawImage = function (...a) {
+    draw.apply(this, a);
+    window.drawn.push({ at: performance.timeOrigin + performance.now(),
+      altitude: window.panelTest?.state.vars[74] });
+  };
+}
+
+async function openPage(browser, url, pixelRatio) {
+  const context = await browser.newContext({ viewport: { width: 1600, height: 1000 },
+    deviceScaleFactor: pixelRatio });
+  const page = await context.newPage();
+  await page.addInitScript(noteDrawing);
+  await page.goto(url + '?test');
+  await page.waitForFunction((z) => window.panelTest?.state.zoomPercent === z
+    && window.drawn.length > 0, 100 * pixelRatio);
+  return page;
+}
+
+async function flightGearValues(browser, pixelRatio) {
+  const flight = readFileSync(path.join(root, 'tests/fixtures/flightgear/turn.csv'), 'utf8')
+    .split('\n').filter((l) => l && !l.startsWith('0.000,'));
+  const fg = dgram.createSocket('udp4');
+  await new Promise((r) => fg.bind(0, '127.0.0.1', r));
+  const probe = dgram.createSocket('udp4');
+  const benchPort = await new Promise((r) => probe.bind(0, '127.0.0.1',
+    () => { const { port } = probe.address(); probe.close(() => r(port)); }));
+  const { server, url } = await startBench(['--flightgear',
+    `127.0.0.1:${benchPort},${fg.address().port}`]);
+  const page = await openPage(browser, url, pixelRatio);
+  const sent = [];
+  const base = 2000;
+  for (let k = 0; k < PACKETS; ++k) {
+    const fields = flight[k % flight.length].split(',');
+    fields[ALTITUDE_FIELD] = String(base + k * ALTITUDE_STEP_FT);
+    sent.push(now());
+    fg.send(fields.join(',') + '\n', benchPort, '127.0.0.1');
+    await sleep(1000 / PACKETS_PER_SECOND);
+  }
+  await sleep(1000);
+  const drawn = await page.evaluate(() => window.drawn);
+  const late = [];
+  for (let k = 10; k < PACKETS; ++k) {
+    const d = drawn.find((e) => e.at >= sent[k] && e.altitude >= base + k * ALTITUDE_STEP_FT);
+    if (d) late.push(d.at - sent[k]);
+  }
+  await page.context().close();
+  stopBench(server);
+  fg.close();
+  return late;
+}
+
+async function clicks(browser) {
+  const { server, url } = await startBench([]);
+  const page = await openPage(browser, url, 1);
+  const list = await page.evaluate(() => window.panelTest.state.panel.windows[0].areas);
+  const inside = (a, o) => a[0] >= o[0] && a[1] >= o[1] && a[0] + a[2] <= o[0] + o[2]
+    && a[1] + a[3] <= o[1] + o[3];
+  const com1 = list.find((a) => a[5] === 'COM 1 frequency');
+  const knobs = list.filter((a) => a[4] && inside(a, com1)).sort((a, b) => a[0] - b[0]);
+  const box = await page.locator('#window-0').boundingBox();
+  const late = [];
+  for (let i = 0; i < CLICKS; ++i) {
+    const a = knobs[i % 2 === 0 ? 1 : 0];  // whole megahertz up, then down
+    const drawnBefore = await page.evaluate(() => window.drawn.length);
+    await page.evaluate(() => {
+      window.pressedAt = 0;
+      document.getElementById('window-0').addEventListener('pointerdown',
+        () => { window.pressedAt = performance.timeOrigin + performance.now(); }, { once: true });
+    });
+    await page.mouse.click(box.x + a[0] + a[2] / 2, box.y + a[1] + a[3] / 2);
+    await page.waitForFunction((n) => window.pressedAt > 0
+      && window.drawn.slice(n).some((d) => d.at >= window.pressedAt), drawnBefore);
+    late.push(await page.evaluate((n) => window.drawn.slice(n)
+      .find((d) => d.at >= window.pressedAt).at - window.pressedAt, drawnBefore));
+    await sleep(100);
+  }
+  await page.context().close();
+  stopBench(server);
+  return late;
+}
+
+// A client that opens the panel's socket and then reads nothing.
+function stalledTab(url) {
+  const { hostname, port } = new URL(url);
+  const socket = net.connect(Number(port), hostname);
+  socket.write(`GET /panel HTTP/1.1\r\nHost: ${hostname}:${port}\r\nUpgrade: websocket\r\n`
+    + 'Connection: Upgrade\r\nSec-WebSocket-Version: 13\r\n'
+    + 'Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n');
+  socket.once('data', () => socket.pause());
+  return socket;
+}
+
+async function pictureRate(page) {
+  const before = await page.evaluate(() => window.drawn.length);
+  await sleep(RATE_SECONDS * 1000);
+  return (await page.evaluate(() => window.drawn.length) - before) / RATE_SECONDS;
+}
+
+async function stalledTabEffect(browser) {
+  const { server, url } = await startBench([]);
+  const page = await openPage(browser, url, 1);
+  await page.evaluate(() => window.panelTest.send('demo on'));
+  await sleep(2000);
+  const alone = await pictureRate(page);
+  const stalled = stalledTab(url);
+  await sleep(2000);
+  const beside = await pictureRate(page);
+  stalled.destroy();
+  await page.context().close();
+  stopBench(server);
+  return { alone, beside };
+}
+
+const load = process.argv.includes('--load')
+  ? spawn('stress-ng', ['--cpu', '2', '--quiet'], { stdio: 'ignore' }) : null;
+const browser = await launchChromium();
+try {
+  console.log(load ? 'with stress-ng --cpu 2 beside it' : 'on an otherwise idle machine');
+  for (const ratio of [1, 2])
+    console.log(`FlightGear value to drawn, pixel ratio ${ratio}: ` +
+      summary(await flightGearValues(browser, ratio)));
+  console.log(`click to drawn: ${summary(await clicks(browser))}`);
+  const { alone, beside } = await stalledTabEffect(browser);
+  console.log(`demo flight pictures drawn a second: ${alone.toFixed(1)} alone, ` +
+    `${beside.toFixed(1)} beside a stalled tab ` +
+    `(${(100 * (beside - alone) / alone).toFixed(1)}%)`);
+} finally {
+  await browser.close();
+  if (load) load.kill('SIGTERM');
+}
