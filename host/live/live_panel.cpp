@@ -239,18 +239,24 @@ void LivePanel::frame(double now_seconds) {
     }
   }
 
-  // Each tab that took its last picture is sent what changed since; one that
-  // has left a picture untaken too long is given up.
+  for (auto& [id, t] : tabs_) t.error_replied = false;
+  send_to_ready_tabs(now_seconds);
+  forget_unused_pictures();
+}
+
+void LivePanel::flush(double now_seconds) { send_to_ready_tabs(now_seconds); }
+
+// Each tab that took its last picture is sent what changed since; one that
+// has left a picture untaken too long is given up.
+void LivePanel::send_to_ready_tabs(double now_seconds) {
   std::map<std::uint64_t, std::string> vars_since;  // shared by equally up-to-date tabs
   picture_cache_.clear();
   for (auto it = tabs_.begin(); it != tabs_.end();) {
     auto& [id, t] = *it;
-    t.error_replied = false;
     if (t.in_flight != 0) {
       if (now_seconds - t.in_flight_since_s > max_picture_wait_s_) {
-        closing_.push_back(
-            {id, "took no picture for " + std::to_string(static_cast<int>(max_picture_wait_s_)) +
-                     " s"});
+        closing_.push_back({id, "took no picture for " +
+                                    std::to_string(static_cast<int>(max_picture_wait_s_)) + " s"});
         it = tabs_.erase(it);
         continue;
       }
@@ -270,7 +276,6 @@ void LivePanel::frame(double now_seconds) {
     }
     ++it;
   }
-  forget_unused_pictures();
 }
 
 void LivePanel::add_dirty(Dirty& dirty, const host::WindowPatch& patch) {

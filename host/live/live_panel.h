@@ -87,6 +87,9 @@ class LivePanel {
 
   // One frame at `now_seconds` (a steady clock).
   void frame(double now_seconds);
+  // Between frames: sends the tabs that have taken their last picture what
+  // changed since, without a new frame of the panel.
+  void flush(double now_seconds);
   // The messages of the frames and replies so far, in order.
   std::vector<Outgoing> take_outgoing();
   // The tabs closed since the last call (they are gone from the panel).
@@ -111,6 +114,7 @@ class LivePanel {
   static void add_dirty(Dirty& dirty, const host::WindowPatch& patch);
   void note_changed_vars();
   void send_picture(TabId id, Tab& t);
+  void send_to_ready_tabs(double now_seconds);
   std::shared_ptr<const std::string> encode_picture(const host::PanelPicture& picture,
                                                     const Dirty& dirty, std::uint32_t serial);
   std::string panel_message();

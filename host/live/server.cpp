@@ -37,8 +37,10 @@ using tcp = asio::ip::tcp;
 using ConnectionId = std::uint64_t;
 
 constexpr double kFramesPerSecond = 60;
-// Messages wake the frame loop early, but frames come at most this often.
+// Messages wake the frame loop early, but frames come at most this often,
+// and turns that only send at most this often.
 constexpr auto kMinFrameGap = std::chrono::milliseconds(4);
+constexpr auto kMinTurnGap = std::chrono::milliseconds(1);
 constexpr const char* kWebSocketPath = "/panel";
 // A request's headers arrive within this, or the connection is dropped.
 constexpr auto kRequestTimeout = std::chrono::seconds(10);
@@ -78,14 +80,9 @@ class Inbox {
       if (waiting_[in.connection] >= kMaxWaitingMessages) return false;
       ++waiting_[in.connection];
     }
-    // A pilot's input wakes the frame loop; a tab's "took" waits for the
-    // frame, so that tabs that keep up do not make frames come faster.
-    const bool wakes = in.kind != Inbound::Kind::kText || in.bytes.rfind("took ", 0) != 0;
     messages_.push_back(std::move(in));
-    if (wakes) {
-      woken_ = true;
-      arrived_.notify_one();
-    }
+    woken_ = true;
+    arrived_.notify_one();
     return true;
   }
   void take(std::deque<Inbound>& out) {
@@ -93,8 +90,9 @@ class Inbox {
     out.swap(messages_);
     waiting_.clear();
   }
-  // Waits until `latest`, or until an input comes after `earliest`: a click
-  // is acted on at once, not at the next frame.
+  // Waits until `latest`, or until a message comes after `earliest`: a
+  // click is acted on at once, not at the next frame, and a tab that took its
+  // picture is sent the next one at once.
   void wait(std::chrono::steady_clock::time_point earliest,
             std::chrono::steady_clock::time_point latest) {
     std::this_thread::sleep_until(std::min(earliest, latest));
@@ -230,19 +228,21 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
 
   void on_written(beast::error_code ec) {
     writing_ = false;
-    if (ec) {
-      finish(ec == websocket::error::closed ? "" : ec.message());
+    if (closed_ || ec) {
+      if (!closed_) finish(ec == websocket::error::closed ? "" : ec.message());
+      queue_.clear();
       return;
     }
     if (!queue_.front().binary) unsent_text_bytes_ -= queue_.front().bytes().size();
     queue_.pop_front();
-    if (!queue_.empty() && !closed_) write_next();
+    if (!queue_.empty()) write_next();
   }
 
   void finish(const std::string& reason) {
     if (closed_) return;
     closed_ = true;
-    queue_.clear();
+    // A write under way still reads its message: that one stays until it ends.
+    while (queue_.size() > (writing_ ? 1u : 0u)) queue_.pop_back();
     net_.sockets.erase(id_);
     net_.inbox.push({Inbound::Kind::kClose, id_, reason, 0});
   }
@@ -370,11 +370,20 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
   const auto frame_time = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1 / kFramesPerSecond));
   std::deque<Inbound> batch;
+  // The loop turns when a message comes, or a frame is due: a frame of the
+  // panel when an input came or 1/60 s passed, otherwise (a tab took its
+  // picture) only the sending of what the tabs are ready for.
+  auto last_frame = std::chrono::steady_clock::now() - frame_time;
   while (!stop_requested.load()) {
-    const auto frame_started = std::chrono::steady_clock::now();
-    if (options.before_messages) options.before_messages(net.seconds_since_start());
+    const auto turn_started = std::chrono::steady_clock::now();
     net.inbox.take(batch);
-    std::set<TabId> logged;  // one error line a tab a frame
+    bool input = false;
+    for (const Inbound& in : batch)
+      input = input || in.kind != Inbound::Kind::kText || in.bytes.rfind("took ", 0) != 0;
+    const bool full_frame = input || turn_started - last_frame >= frame_time;
+    if (full_frame) last_frame = turn_started;
+    if (full_frame && options.before_messages) options.before_messages(net.seconds_since_start());
+    std::set<TabId> logged;  // one error line a tab a turn
     for (Inbound& in : batch) {
       switch (in.kind) {
         case Inbound::Kind::kConnect: {
@@ -408,8 +417,12 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
     batch.clear();
 
     const double now_s = net.seconds_since_start();
-    live.frame(now_s);
-    if (options.after_frame) options.after_frame(now_s);
+    if (full_frame) {
+      live.frame(now_s);
+      if (options.after_frame) options.after_frame(now_s);
+    } else {
+      live.flush(now_s);
+    }
 
     // The network thread writes; the frame loop only hands it the messages.
     std::vector<std::pair<ConnectionId, Outgoing>> sends;
@@ -436,7 +449,8 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
       });
 
     // A slow frame does not make the next ones hurry.
-    net.inbox.wait(frame_started + kMinFrameGap, frame_started + frame_time);
+    net.inbox.wait(turn_started + (full_frame ? kMinFrameGap : kMinTurnGap),
+                   last_frame + frame_time);
   }
   out << "Live panel stopped." << std::endl;
   net.io.stop();
