@@ -3,14 +3,18 @@
 // properties (its telnet), then one press on the COM 1 knob that FlightGear
 // must follow. A browser on a loaded two-core machine falls seconds behind
 // the panel's pictures, so the values are read as a plain program reads them;
-// chromium only takes the picture. Run by scripts/fly-with-flightgear.sh --check.
+// chromium only takes the picture, and only it needs a package (playwright-core):
+// the check itself runs on Node's own modules. Run by
+// scripts/fly-with-flightgear.sh --check.
 //
 //   node flightgear_check.mjs --panel URL --telnet PORT [--screenshot PNG]
-//                             [--turn-to DEG] [--no-compare]
+//                             [--turn-to DEG [--turn-above-agl-ft FT]] [--no-compare]
+//
+// --turn-above-agl-ft waits until the aircraft is that high above the ground
+// (a take-off) before it turns.
 import crypto from 'node:crypto';
 import net from 'node:net';
 import { parseArgs } from 'node:util';
-import { chromium } from 'playwright-core';
 
 const { values: opts } = parseArgs({
   options: {
@@ -19,13 +23,38 @@ const { values: opts } = parseArgs({
     screenshot: { type: 'string' },
     'no-compare': { type: 'boolean', default: false },
     'turn-to': { type: 'string' },
+    'turn-above-agl-ft': { type: 'string' },
   },
 });
+if (!opts.panel || !opts.telnet) {
+  console.error('flightgear_check: --panel URL and --telnet PORT are needed');
+  process.exit(2);
+}
 const panelUrl = new URL(opts.panel);
 
 const SETTLE_S = 30;
 const SAMPLE_MS = 3000;
+const PROGRESS_EVERY_MS = 10000;
+// A turn is given this long: at least this rate, plus the roll in and out.
+const SLOWEST_TURN_DEG_PER_S = 1;
+const TURN_MARGIN_S = 30;
+const TURN_REACHED_DEG = 5;
+const TURN_SAMPLE_MS = 2000;
+const CLIMB_LIMIT_MS = 180000;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A line at least every 10 s while something long is awaited: what, and
+// for how long so far.
+async function withProgress(what, promise) {
+  const started = Date.now();
+  const ticker = setInterval(() => console.log(`  ... ${what}: ${
+    Math.round((Date.now() - started) / 1000)} s so far`), PROGRESS_EVERY_MS);
+  try {
+    return await promise;
+  } finally {
+    clearInterval(ticker);
+  }
+}
 
 // ----- FlightGear's telnet, in data mode: one line per `get` -----
 function telnet(port) {
@@ -141,11 +170,17 @@ const settled = () => {
   const m = /(\d+) packets\/s, simulation time (\d+) s/.exec(state.link);
   return m && Number(m[1]) > 0 && Number(m[2]) >= SETTLE_S;
 };
-for (let i = 0; i < 600 && !(state.windows && settled()); ++i) {
-  await sleep(100);
-  state = await panelState();
-}
+await withProgress(`waiting for FlightGear to settle (${SETTLE_S} s of simulation)`, (async () => {
+  for (let i = 0; i < 600 && !(state.windows && settled()); ++i) {
+    await sleep(100);
+    state = await panelState();
+  }
+})());
 console.log(`Page: ${state.link}`);
+if (!state.windows) {
+  console.log('FAIL the panel never described its windows');
+  process.exit(1);
+}
 
 if (!opts['no-compare']) {
   console.log('Panel value against FlightGear\'s:');
@@ -214,6 +249,10 @@ let screenshotTaken = false;
 async function screenshot() {
   if (!opts.screenshot || screenshotTaken) return;
   screenshotTaken = true;
+  await withProgress('taking the screenshot in chromium', takeScreenshot());
+}
+async function takeScreenshot() {
+  const { chromium } = await import('playwright-core');
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     args: ['--no-sandbox'],
@@ -232,19 +271,55 @@ async function screenshot() {
   await browser.close();
 }
 
-// Then a turn, for the picture: the autopilot follows the heading bug.
-if (opts['turn-to']) {
-  fg.set('/autopilot/settings/heading-bug-deg', Number(opts['turn-to']));
-  console.log(`Turning to ${opts['turn-to']}: panel heading, rate of turn (standard rates), ` +
-    'altimeter; FlightGear\'s heading');
-  for (let i = 0; i < 5; ++i) {
-    await sleep(2000);
-    const v = (await panelState()).pilot;
-    const heading = await fg.get('/instrumentation/heading-indicator/indicated-heading-deg');
-    console.log(`  ${v[84].toFixed(1).padStart(6)} deg  ${v[70].toFixed(2).padStart(5)}` +
-      `  ${v[74].toFixed(0).padStart(5)} ft;  FlightGear ${heading.toFixed(1).padStart(6)} deg`);
-    if (i === 1) await screenshot();  // in the turn
+// Then a turn: the autopilot follows the heading bug. After a take-off the
+// turn waits until the aircraft is high enough.
+async function climbAbove(ft) {
+  const until = Date.now() + CLIMB_LIMIT_MS;
+  let agl = await fg.get('/position/altitude-agl-ft');
+  while (!(agl > ft) && Date.now() < until) {
+    await sleep(500);
+    agl = await fg.get('/position/altitude-agl-ft');
   }
+  return agl > ft;
+}
+if (opts['turn-to']) {
+  const target = Number(opts['turn-to']);
+  const aboveFt = opts['turn-above-agl-ft'];
+  if (aboveFt && !await withProgress(`climbing to ${aboveFt} ft above the ground before the turn`,
+    climbAbove(Number(aboveFt)))) {
+    console.log(`  FAIL never ${aboveFt} ft above the ground`);
+    failed = true;
+  }
+  fg.set('/autopilot/settings/heading-bug-deg', target);
+  const from = await fg.get('/instrumentation/heading-indicator/indicated-heading-deg');
+  const angle = angleDiff(from, target);
+  const limitMs = ((Number.isFinite(angle) ? angle / SLOWEST_TURN_DEG_PER_S : 0) +
+    TURN_MARGIN_S) * 1000;
+  console.log(`Turning from ${from.toFixed(0)} to ${target}: panel heading, rate of turn ` +
+    '(standard rates), altimeter; FlightGear\'s heading');
+  // At the target, or past it (a sample may come late, after the picture).
+  const reached = (h) => angleDiff(h, target) <= TURN_REACHED_DEG ||
+    angleDiff(from, h) >= angle - TURN_REACHED_DEG;
+  const started = Date.now();
+  let heading = from;
+  for (;;) {
+    await sleep(TURN_SAMPLE_MS);
+    const v = (await panelState()).pilot;
+    heading = await fg.get('/instrumentation/heading-indicator/indicated-heading-deg');
+    const s = Math.round((Date.now() - started) / 1000);
+    console.log(`  ${String(s).padStart(3)} s ${(v[84] ?? NaN).toFixed(1).padStart(6)} deg  ` +
+      `${(v[70] ?? NaN).toFixed(2).padStart(5)}  ${(v[74] ?? NaN).toFixed(0).padStart(5)} ft;  ` +
+      `FlightGear ${heading.toFixed(1).padStart(6)} deg`);
+    // The picture in the turn, a third of the way round.
+    if (angleDiff(from, heading) >= angle / 3) await screenshot();
+    if (reached(heading) || Date.now() - started > limitMs) break;
+  }
+  const turned = angleDiff(from, heading);
+  const ok = reached(heading);
+  failed ||= !ok;
+  const s = ((Date.now() - started) / 1000).toFixed(0);
+  console.log(`  ${ok ? 'ok  ' : 'FAIL'} turned ${turned.toFixed(0)} degrees, from ` +
+    `${from.toFixed(0)} to ${heading.toFixed(0)}, in ${s} s (wanted ${target})`);
 }
 
 await screenshot();
