@@ -34,6 +34,9 @@ const panelUrl = new URL(opts.panel);
 
 const SETTLE_S = 30;
 const SAMPLE_MS = 3000;
+// The panel's values travel with its pictures: on a loaded machine they may
+// come this long after FlightGear's.
+const PANEL_LAG_MS = 2000;
 const PROGRESS_EVERY_MS = 10000;
 // A turn is given this long: at least this rate, plus the roll in and out.
 const SLOWEST_TURN_DEG_PER_S = 1;
@@ -91,6 +94,23 @@ function panelSocket(url) {
     `Connection: Upgrade\r\nSec-WebSocket-Key: ${key}\r\nSec-WebSocket-Version: 13\r\n\r\n`);
   let buffer = Buffer.alloc(0);
   let upgraded = false;
+  // A message may come in several frames: the first names its kind, the
+  // last has the FIN bit.
+  let kind = 0;
+  let parts = [];
+  const message = (opcode, payload) => {
+    // A picture: the panel sends the next one (and the vars that wait with
+    // it) once the tab says it took this one.
+    if (opcode === 2 && payload.length >= 8) send(`took ${payload.readUInt32LE(4)}`);
+    if (opcode !== 1) return;
+    const m = JSON.parse(payload.toString());
+    if (m.type === 'vars') {
+      Object.assign(state.vars, m.values);
+      Object.assign(state.pilot, m.pilot);
+    }
+    if (m.type === 'panel') state.windows = m.windows;
+    if (m.type === 'link') state.link = m.text;
+  };
   socket.on('data', (d) => {
     buffer = Buffer.concat([buffer, d]);
     if (!upgraded) {
@@ -101,6 +121,7 @@ function panelSocket(url) {
     }
     for (;;) {
       if (buffer.length < 2) return;
+      const fin = (buffer[0] & 0x80) !== 0;
       const opcode = buffer[0] & 0x0f;
       let length = buffer[1] & 0x7f;
       let at = 2;
@@ -116,14 +137,13 @@ function panelSocket(url) {
       if (buffer.length < at + length) return;
       const payload = buffer.subarray(at, at + length);
       buffer = buffer.subarray(at + length);
-      if (opcode !== 1) continue;
-      const m = JSON.parse(payload.toString());
-      if (m.type === 'vars') {
-        Object.assign(state.vars, m.values);
-        Object.assign(state.pilot, m.pilot);
+      if (opcode >= 8) continue;  // control frames
+      if (opcode !== 0) {
+        kind = opcode;
+        parts = [];
       }
-      if (m.type === 'panel') state.windows = m.windows;
-      if (m.type === 'link') state.link = m.text;
+      parts.push(payload);
+      if (fin) message(kind, Buffer.concat(parts));
     }
   });
   // A client's frames are masked.
@@ -185,13 +205,14 @@ if (!state.windows) {
 if (!opts['no-compare']) {
   console.log('Panel value against FlightGear\'s:');
   // Each FlightGear value is read with the panel's value of that moment; the
-  // panel, a few frames behind, matches when its value lies within the
-  // instrument's resolution of FlightGear's values just before and after.
+  // panel, some frames behind, matches when its value lies within the
+  // instrument's resolution of FlightGear's values from PANEL_LAG_MS before
+  // to just after.
   const samples = checks.map(() => []);
   for (const until = Date.now() + SAMPLE_MS; Date.now() < until;) {
     for (const [i, [, path, token]] of checks.entries()) {
       const theirs = await fg.get(path);
-      samples[i].push([theirs, panel.state.pilot[token] ?? NaN]);
+      samples[i].push([theirs, panel.state.pilot[token] ?? NaN, Date.now()]);
     }
     await sleep(20);
   }
@@ -201,7 +222,9 @@ if (!opts['no-compare']) {
     let best = Infinity;
     let shown = h[h.length - 1];
     for (let i = 0; i < h.length; ++i) {
-      const near = h.slice(Math.max(0, i - 1), i + 2).map(([v]) => v);
+      // FlightGear's values from PANEL_LAG_MS before this one to the next.
+      const near = h.filter(([, , t], j) => j <= i + 1 && t >= h[i][2] - PANEL_LAG_MS)
+        .map(([v]) => v);
       const ours = h[i][1];
       const lo = near.reduce((a, b) => (diff(a, ours) > diff(b, ours) ? b : a));
       const between = near.some((a) => near.some((b) =>
