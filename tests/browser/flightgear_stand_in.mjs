@@ -4,8 +4,10 @@
 // it sends the recorded lines over UDP at their simulation times, takes the
 // panel's input lines back, and answers FlightGear's telnet in data mode
 // (`get`, `set`, `nasal` ... `##EOF##`, `run exit`). A property the panel or
-// telnet set keeps that value from then on, as FlightGear's would; `get` of
-// a property the recording does not hold answers an empty line.
+// telnet set keeps that value from then on, as FlightGear's would; the height
+// above the ground is the altimeter's over its first reading; `get` of any
+// other property the recording does not hold answers an empty line. Lines
+// of the loading screen (simulation time 0) are not played.
 //
 //   node flightgear_stand_in.mjs --recording CSV [--from-s S] [--exit-at-once]
 //        [FlightGear's arguments: --generic=socket,out|in,...,PORT,udp,NAME --telnet=PORT]
@@ -40,9 +42,10 @@ const nodes = (file) => [...readFileSync(path.join(root, 'resources/flightgear',
 const outputs = nodes('panel-out.xml');  // the simulation time first
 const inputs = nodes('panel-in.xml');
 
-const lines = readFileSync(recording, 'utf8').split('\n').filter(Boolean)
+const recorded = readFileSync(recording, 'utf8').split('\n').filter(Boolean)
   .map((l) => l.split(','))
-  .filter((f) => f.length === outputs.length && Number(f[0]) >= fromS);
+  .filter((f) => f.length === outputs.length && Number(f[0]) > 0);
+const lines = recorded.filter((f) => Number(f[0]) >= fromS);
 if (lines.length === 0) {
   console.error(`flightgear stand-in: no line of ${recording} from ${fromS} s`);
   process.exit(1);
@@ -64,8 +67,13 @@ if (!outPort || !inPort || !telnetPort) {
 
 const set = new Map();  // property -> value set by the panel or over telnet
 let at = 0;             // the line FlightGear is at
+// The height above the ground, from the altimeter over the runway's height
+// at the recording's start.
+const ALTITUDE = outputs.indexOf('/instrumentation/altimeter/indicated-altitude-ft');
+const AGL = '/position/altitude-agl-ft';
 const value = (property) => {
   if (set.has(property)) return set.get(property);
+  if (property === AGL) return (Number(lines[at][ALTITUDE]) - Number(recorded[0][ALTITUDE])).toFixed(3);
   const i = outputs.indexOf(property);
   return i >= 0 ? lines[at][i] : '';
 };

@@ -31,9 +31,9 @@ const COPIED = [
   'resources/panels/flight_state.txt',
   'tests/fixtures/flightgear/turn.csv',
 ];
-// From a minute into the recording: its engine runs, it climbs, then turns
-// from 080 towards 145 in its last 35 s.
-const REPLAY_FROM_S = 60;
+// A take-off, from 40 s into the recording as it lifts off: it climbs
+// through 300 ft above the ground at 63 s, then turns from 080 towards 145.
+const REPLAY_FROM_S = 40;
 const TURN_TO_DEG = 120;
 const SCRIPT_LIMIT_MS = 240000;
 
@@ -96,9 +96,11 @@ async function runScript(options, standInOptions) {
 const inTmp = () => new Set(fs.readdirSync(os.tmpdir())
   .filter((n) => n.startsWith('xvfb-run.') || n.startsWith('fly-with-flightgear')));
 
-test('the check passes on the recorded flight with no Node package installed', async () => {
+test('the check of a take-off and turn passes on the recorded flight with no Node package',
+  async () => {
   const tmpBefore = inTmp();
-  const { code, output } = await runScript(['--check', '--turn-to', String(TURN_TO_DEG)],
+  const { code, output } = await runScript(
+    ['--check', '--takeoff', '--turn-to', String(TURN_TO_DEG)],
     ['--recording', path.join(clone, 'tests/fixtures/flightgear/turn.csv'),
       '--from-s', String(REPLAY_FROM_S)]);
   assert.equal(code, 0, output);
