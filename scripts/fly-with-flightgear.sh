@@ -90,9 +90,17 @@ browser_dir=$root/tests/browser
 # The logs, and the temporary folders of everything started here (xvfb-run's,
 # chromium's): nothing is left in /tmp.
 work=${FG_LOG_DIR:-$root/build/fly-with-flightgear}
-rm -rf "$work"
-mkdir -p "$work/tmp"
+logs=(fgfs.log bench.log bench.out check.log apt.log npm.log build.log)
+# Only what this script writes there is removed: the folder may be the user's.
+clear_work() {
+  local log
+  for log in "${logs[@]}"; do rm -f "$work/$log"; done
+  rm -rf "$work/tmp"
+}
+mkdir -p "$work"
 work=$(cd "$work" && pwd)
+clear_work
+mkdir "$work/tmp"
 export TMPDIR=$work/tmp
 
 # A long step with a line at least every 10 s: what it waits for, how long so far.
@@ -118,6 +126,35 @@ logged() {
   "$@" >"$log" 2>&1
 }
 
+# ----- FlightGear and the panel, always stopped; the logs kept on a failure -----
+pids=()
+stop_all() {
+  for pid in "${pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+  for _ in 1 2 3 4 5 6; do
+    alive=0
+    for pid in "${pids[@]}"; do kill -0 -- "-$pid" 2>/dev/null && alive=1; done
+    [ $alive = 1 ] || break
+    sleep 0.5
+  done
+  for pid in "${pids[@]}"; do kill -KILL -- "-$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+# A run that went well leaves nothing; a failed one keeps its logs, named.
+finish_run() {
+  local status=$?
+  stop_all
+  if [ $status -eq 0 ]; then
+    clear_work
+    rmdir "$work" 2>/dev/null || true
+  else
+    rm -rf "$work/tmp"
+    echo "fly-with-flightgear: failed (exit $status); the logs are kept:" >&2
+    for log in "${logs[@]}"; do [ ! -e "$work/$log" ] || echo "  $work/$log" >&2; done
+  fi
+}
+trap finish_run EXIT
+trap 'exit 130' INT TERM
+
 # ----- what it needs -----
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -139,7 +176,7 @@ if [ -n "$screenshot" ] && [ ! -d "$browser_dir/node_modules/playwright-core" ];
   # Only the screenshot needs a package; the browser is Debian's chromium.
   command -v npm >/dev/null && [ -x /usr/bin/chromium ] || {
     DEBIAN_FRONTEND=noninteractive with_progress "installing npm and chromium" \
-      $sudo apt-get install -y -q --no-install-recommends npm chromium >/dev/null
+      logged "$work/apt.log" $sudo apt-get install -y -q --no-install-recommends npm chromium
   }
   echo "Installing the screenshot's Node package (npm ci in tests/browser) ..."
   (cd "$browser_dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 with_progress "npm ci" \
@@ -152,34 +189,6 @@ if [ ! -x "$bench" ]; then
     && with_progress "building the bench" logged "$work/build.log" cmake --build --preset release -j2) \
     || { echo "fly-with-flightgear: the build failed" >&2; exit 1; }
 fi
-
-# ----- FlightGear and the panel, always stopped -----
-pids=()
-stop_all() {
-  for pid in "${pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
-  for _ in 1 2 3 4 5 6; do
-    alive=0
-    for pid in "${pids[@]}"; do kill -0 -- "-$pid" 2>/dev/null && alive=1; done
-    [ $alive = 1 ] || break
-    sleep 0.5
-  done
-  for pid in "${pids[@]}"; do kill -KILL -- "-$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-# A run that went well leaves nothing; a failed one keeps its logs, named.
-finish_run() {
-  local status=$?
-  stop_all
-  if [ $status -eq 0 ]; then
-    rm -rf "$work"
-  else
-    rm -rf "$work/tmp"
-    echo "fly-with-flightgear: failed (exit $status); the logs are kept:" >&2
-    for log in "$work"/*; do [ -e "$log" ] && echo "  $log" >&2; done
-  fi
-}
-trap finish_run EXIT
-trap 'exit 130' INT TERM
 
 limit_s=$((minutes * 60))
 fg_args=(
