@@ -153,7 +153,12 @@ finish_run() {
   fi
 }
 trap finish_run EXIT
-trap 'exit 130' INT TERM
+# Ctrl-C is how a flight ends; a check or a recording it interrupts failed.
+interrupted() {
+  [ "$mode" = fly ] && [ -z "$record" ] && [ -z "$screenshot" ] && exit 0
+  exit 130
+}
+trap interrupted INT TERM
 
 # ----- what it needs -----
 sudo=""
