@@ -23,10 +23,8 @@ int shake_at(double ticks) {
 }
 
 // An unpowered element: a quarter of its brightness in the light it is in.
-Shade unpowered(const Shade& s) {
-  return Shade{static_cast<std::uint16_t>(s.r / 4), static_cast<std::uint16_t>(s.g / 4),
-               static_cast<std::uint16_t>(s.b / 4)};
-}
+constexpr int kUnpoweredDivisor = 4;
+Shade unpowered(const Shade& s) { return dimmed(s, kUnpoweredDivisor); }
 
 // Moves the commands from `first` on by dx, dy canvas pixels; their clips
 // and masks stay.

@@ -19,7 +19,7 @@ const Image* ImageCache::get(const host::LoadedModule& module, std::int32_t numb
 
 const Image* ImageCache::shaded(const Image* image, const Shade& shade) {
   if (!image || shade.unchanged()) return image;
-  auto key = std::make_tuple(image, shade.r, shade.g, shade.b);
+  auto key = std::make_pair(image, shade);
   auto it = shaded_.find(key);
   if (it == shaded_.end())
     it = shaded_.emplace(key, std::make_unique<Image>(apply(shade, *image))).first;

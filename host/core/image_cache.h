@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "host/core/bitmaps.h"
 #include "render/canvas.h"
@@ -29,9 +30,7 @@ class ImageCache {
   std::map<std::tuple<const host::LoadedModule*, std::int32_t, double, double>,
            std::unique_ptr<Image>>
       scaled_;
-  std::map<std::tuple<const Image*, std::uint16_t, std::uint16_t, std::uint16_t>,
-           std::unique_ptr<Image>>
-      shaded_;
+  std::map<std::pair<const Image*, Shade>, std::unique_ptr<Image>> shaded_;
 };
 
 }  // namespace render

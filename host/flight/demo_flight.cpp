@@ -49,6 +49,14 @@ constexpr Keyframe kFlight[] = {
       0.4}},  // landed: as the start
 };
 constexpr double kBlendSeconds = 3;
+constexpr double kFlagCovered = 0, kFlagShown = 1;
+
+// The turn coordinator's gyro runs on the main bus: its flag is covered
+// while a master switch powers the bus.
+void turn_flag_from_power(host::Simulator& sim) {
+  const bool powered = sim.get(var::kMasterBattery) != 0 || sim.get(var::kMasterAlternator) != 0;
+  sim.set(var::kTurnFlag, powered ? kFlagCovered : kFlagShown);
+}
 
 double smooth(double from, double to, double t) {
   const double s = t * t * (3 - 2 * t);
@@ -86,6 +94,7 @@ void DemoFlight::start(const host::Simulator& sim) {
 
 void DemoFlight::apply(host::Simulator& sim, double seconds) const {
   if (!running_ || !(seconds >= 0)) return;
+  turn_flag_from_power(sim);
   const Keyframe& first = kFlight[0];
   if (seconds < kBlendSeconds) {
     for (std::size_t i = 0; i < kColumns; ++i) {

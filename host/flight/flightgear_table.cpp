@@ -36,6 +36,13 @@ constexpr double kSecondsPerHour = 3600;
 constexpr double kSecondsPerMinute = 60;
 constexpr double kToFlag = 1, kFromFlag = 2;
 constexpr double kMarkerOuterLamp = 1, kMarkerMiddleLamp = 2, kMarkerInnerLamp = 3;
+constexpr double kFlagCovered = 0, kFlagShown = 1;
+// The turn coordinator's gyro runs, and its flag is covered, from this
+// supply on (the C172's bus gives 24 to 28 V).
+constexpr double kTurnCoordinatorMinVolts = 8;
+// FlightGear's C172 has no fuel pressure: while the engine-driven pump or the
+// electric pump turns, the pressure is the engine's normal one.
+constexpr double kNormalFuelPressurePsi = 5;
 
 double on_off(double v) { return v != 0 ? 1 : 0; }
 
@@ -67,9 +74,6 @@ void oil_temperature(host::Simulator& sim, double deg_f) {
 }
 void oil_pressure(host::Simulator& sim, double psi) {
   sim.set(var::kOilPressure, psi * kSquareInchesPerSquareFoot);
-}
-void fuel_pressure(host::Simulator& sim, double psi) {
-  sim.set(var::kFuelPressure, psi * kFuelPressurePerPsi);
 }
 void outside_air(host::Simulator& sim, double deg_c) {
   sim.set(var::kOutsideAirTemp, deg_c / kCelsiusPerAirTemperatureUnit);
@@ -132,7 +136,7 @@ const PropertyRow kProperties[] = {
      false},
     {kFuelRightGal, "/consumables/fuel/tank[1]/level-gal_us", kFloat, plain<var::kFuelRightMain>,
      false},
-    {kFuelPressurePsi, "/engines/engine[0]/fuel-pressure-psi", kFloat, fuel_pressure, false},
+    {kFuelPressurePsi, "/engines/engine[0]/fuel-pressure-psi", kFloat, nullptr, false},
     {kSuctionInHg, "/systems/vacuum/suction-inhg", kFloat, plain<var::kSuction>, false},
     {kAmmeterAmps, "/systems/electrical/amps", kFloat, plain<var::kAmmeter>, false},
     {kOutsideAirDegC, "/environment/temperature-degc", kFloat, outside_air, false},
@@ -181,6 +185,10 @@ const PropertyRow kProperties[] = {
     {kLeftTankSelected, "/consumables/fuel/tank[0]/selected", kBool, nullptr, true},
     {kRightTankSelected, "/consumables/fuel/tank[1]/selected", kBool, nullptr, true},
     {kStallWarning, "/sim/alarms/stall-warning", kBool, switch_on<var::kStallWarning>, false},
+    {kTurnIndicatorVolts, "/systems/electrical/outputs/turn-coordinator", kFloat, nullptr, false},
+    {kTurnIndicatorServiceable, "/instrumentation/turn-indicator/serviceable", kBool, nullptr,
+     false},
+    {kEngineRunning, "/engines/engine[0]/running", kBool, nullptr, false},
 };
 static_assert(std::size(kProperties) == kPropertyCount);
 
@@ -213,6 +221,14 @@ void combined_to_panel(host::Simulator& sim, const Values& v) {
   sim.set_code(var::kVorToFrom, static_cast<std::uint32_t>(v[kVorTo] != 0     ? kToFlag
                                                            : v[kVorFrom] != 0 ? kFromFlag
                                                                               : 0));
+  const bool turn_gyro_runs =
+      v[kTurnIndicatorVolts] >= kTurnCoordinatorMinVolts && v[kTurnIndicatorServiceable] != 0;
+  sim.set(var::kTurnFlag, turn_gyro_runs ? kFlagCovered : kFlagShown);
+  const bool pump_runs = v[kEngineRunning] != 0 || (v[kFuelPump] != 0 && v[kMasterBattery] != 0);
+  const double fuel_psi = v[kFuelPressurePsi] > 0 ? v[kFuelPressurePsi]
+                          : pump_runs             ? kNormalFuelPressurePsi
+                                                  : 0;
+  sim.set(var::kFuelPressure, fuel_psi * kFuelPressurePerPsi);
   sim.set(var::kMarkerBeacon, v[kMarkerInner] != 0    ? kMarkerInnerLamp
                               : v[kMarkerMiddle] != 0 ? kMarkerMiddleLamp
                               : v[kMarkerOuter] != 0  ? kMarkerOuterLamp

@@ -73,6 +73,9 @@ enum Property : std::size_t {
   kLeftTankSelected,
   kRightTankSelected,
   kStallWarning,
+  kTurnIndicatorVolts,
+  kTurnIndicatorServiceable,
+  kEngineRunning,
   kPropertyCount
 };
 
@@ -94,7 +97,9 @@ std::span<const PropertyRow> properties();
 const PropertyRow& property(Property p);
 
 // Variables fed by several properties (the magneto key with the starter,
-// the fuel selector from two tanks, ...).
+// the fuel selector from two tanks, the turn coordinator's flag from its
+// power and serviceability, the fuel pressure from the engine and its pump,
+// ...).
 void combined_to_panel(host::Simulator& sim, const Values& values);
 
 // Writes every variable the record feeds.

@@ -3,14 +3,18 @@
 // properties (its telnet), then one press on the COM 1 knob that FlightGear
 // must follow. A browser on a loaded two-core machine falls seconds behind
 // the panel's pictures, so the values are read as a plain program reads them;
-// chromium only takes the picture. Run by scripts/fly-with-flightgear.sh --check.
+// chromium only takes the picture, and only it needs a package (playwright-core):
+// the check itself runs on Node's own modules. Run by
+// scripts/fly-with-flightgear.sh --check.
 //
 //   node flightgear_check.mjs --panel URL --telnet PORT [--screenshot PNG]
-//                             [--turn-to DEG] [--no-compare]
+//                             [--turn-to DEG [--turn-above-agl-ft FT]] [--no-compare]
+//
+// --turn-above-agl-ft waits until the aircraft is that high above the ground
+// (a take-off) before it turns.
 import crypto from 'node:crypto';
 import net from 'node:net';
 import { parseArgs } from 'node:util';
-import { chromium } from 'playwright-core';
 
 const { values: opts } = parseArgs({
   options: {
@@ -19,13 +23,41 @@ const { values: opts } = parseArgs({
     screenshot: { type: 'string' },
     'no-compare': { type: 'boolean', default: false },
     'turn-to': { type: 'string' },
+    'turn-above-agl-ft': { type: 'string' },
   },
 });
+if (!opts.panel || !opts.telnet) {
+  console.error('flightgear_check: --panel URL and --telnet PORT are needed');
+  process.exit(2);
+}
 const panelUrl = new URL(opts.panel);
 
 const SETTLE_S = 30;
 const SAMPLE_MS = 3000;
+// The panel's values travel with its pictures: on a loaded machine they may
+// come this long after FlightGear's.
+const PANEL_LAG_MS = 2000;
+const PROGRESS_EVERY_MS = 10000;
+// A turn is given this long: at least this rate, plus the roll in and out.
+const SLOWEST_TURN_DEG_PER_S = 1;
+const TURN_MARGIN_S = 30;
+const TURN_REACHED_DEG = 5;
+const TURN_SAMPLE_MS = 2000;
+const CLIMB_LIMIT_MS = 180000;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A line at least every 10 s while something long is awaited: what, and
+// for how long so far.
+async function withProgress(what, promise) {
+  const started = Date.now();
+  const ticker = setInterval(() => console.log(`  ... ${what}: ${
+    Math.round((Date.now() - started) / 1000)} s so far`), PROGRESS_EVERY_MS);
+  try {
+    return await promise;
+  } finally {
+    clearInterval(ticker);
+  }
+}
 
 // ----- FlightGear's telnet, in data mode: one line per `get` -----
 function telnet(port) {
@@ -62,6 +94,23 @@ function panelSocket(url) {
     `Connection: Upgrade\r\nSec-WebSocket-Key: ${key}\r\nSec-WebSocket-Version: 13\r\n\r\n`);
   let buffer = Buffer.alloc(0);
   let upgraded = false;
+  // A message may come in several frames: the first names its kind, the
+  // last has the FIN bit.
+  let kind = 0;
+  let parts = [];
+  const message = (opcode, payload) => {
+    // A picture: the panel sends the next one (and the vars that wait with
+    // it) once the tab says it took this one.
+    if (opcode === 2 && payload.length >= 8) send(`took ${payload.readUInt32LE(4)}`);
+    if (opcode !== 1) return;
+    const m = JSON.parse(payload.toString());
+    if (m.type === 'vars') {
+      Object.assign(state.vars, m.values);
+      Object.assign(state.pilot, m.pilot);
+    }
+    if (m.type === 'panel') state.windows = m.windows;
+    if (m.type === 'link') state.link = m.text;
+  };
   socket.on('data', (d) => {
     buffer = Buffer.concat([buffer, d]);
     if (!upgraded) {
@@ -72,6 +121,7 @@ function panelSocket(url) {
     }
     for (;;) {
       if (buffer.length < 2) return;
+      const fin = (buffer[0] & 0x80) !== 0;
       const opcode = buffer[0] & 0x0f;
       let length = buffer[1] & 0x7f;
       let at = 2;
@@ -87,14 +137,13 @@ function panelSocket(url) {
       if (buffer.length < at + length) return;
       const payload = buffer.subarray(at, at + length);
       buffer = buffer.subarray(at + length);
-      if (opcode !== 1) continue;
-      const m = JSON.parse(payload.toString());
-      if (m.type === 'vars') {
-        Object.assign(state.vars, m.values);
-        Object.assign(state.pilot, m.pilot);
+      if (opcode >= 8) continue;  // control frames
+      if (opcode !== 0) {
+        kind = opcode;
+        parts = [];
       }
-      if (m.type === 'panel') state.windows = m.windows;
-      if (m.type === 'link') state.link = m.text;
+      parts.push(payload);
+      if (fin) message(kind, Buffer.concat(parts));
     }
   });
   // A client's frames are masked.
@@ -141,22 +190,29 @@ const settled = () => {
   const m = /(\d+) packets\/s, simulation time (\d+) s/.exec(state.link);
   return m && Number(m[1]) > 0 && Number(m[2]) >= SETTLE_S;
 };
-for (let i = 0; i < 600 && !(state.windows && settled()); ++i) {
-  await sleep(100);
-  state = await panelState();
-}
+await withProgress(`waiting for FlightGear to settle (${SETTLE_S} s of simulation)`, (async () => {
+  for (let i = 0; i < 600 && !(state.windows && settled()); ++i) {
+    await sleep(100);
+    state = await panelState();
+  }
+})());
 console.log(`Page: ${state.link}`);
+if (!state.windows) {
+  console.log('FAIL the panel never described its windows');
+  process.exit(1);
+}
 
 if (!opts['no-compare']) {
   console.log('Panel value against FlightGear\'s:');
   // Each FlightGear value is read with the panel's value of that moment; the
-  // panel, a few frames behind, matches when its value lies within the
-  // instrument's resolution of FlightGear's values just before and after.
+  // panel, some frames behind, matches when its value lies within the
+  // instrument's resolution of FlightGear's values from PANEL_LAG_MS before
+  // to just after.
   const samples = checks.map(() => []);
   for (const until = Date.now() + SAMPLE_MS; Date.now() < until;) {
     for (const [i, [, path, token]] of checks.entries()) {
       const theirs = await fg.get(path);
-      samples[i].push([theirs, panel.state.pilot[token] ?? NaN]);
+      samples[i].push([theirs, panel.state.pilot[token] ?? NaN, Date.now()]);
     }
     await sleep(20);
   }
@@ -166,7 +222,9 @@ if (!opts['no-compare']) {
     let best = Infinity;
     let shown = h[h.length - 1];
     for (let i = 0; i < h.length; ++i) {
-      const near = h.slice(Math.max(0, i - 1), i + 2).map(([v]) => v);
+      // FlightGear's values from PANEL_LAG_MS before this one to the next.
+      const near = h.filter(([, , t], j) => j <= i + 1 && t >= h[i][2] - PANEL_LAG_MS)
+        .map(([v]) => v);
       const ours = h[i][1];
       const lo = near.reduce((a, b) => (diff(a, ours) > diff(b, ours) ? b : a));
       const between = near.some((a) => near.some((b) =>
@@ -214,6 +272,10 @@ let screenshotTaken = false;
 async function screenshot() {
   if (!opts.screenshot || screenshotTaken) return;
   screenshotTaken = true;
+  await withProgress('taking the screenshot in chromium', takeScreenshot());
+}
+async function takeScreenshot() {
+  const { chromium } = await import('playwright-core');
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     args: ['--no-sandbox'],
@@ -232,19 +294,55 @@ async function screenshot() {
   await browser.close();
 }
 
-// Then a turn, for the picture: the autopilot follows the heading bug.
-if (opts['turn-to']) {
-  fg.set('/autopilot/settings/heading-bug-deg', Number(opts['turn-to']));
-  console.log(`Turning to ${opts['turn-to']}: panel heading, rate of turn (standard rates), ` +
-    'altimeter; FlightGear\'s heading');
-  for (let i = 0; i < 5; ++i) {
-    await sleep(2000);
-    const v = (await panelState()).pilot;
-    const heading = await fg.get('/instrumentation/heading-indicator/indicated-heading-deg');
-    console.log(`  ${v[84].toFixed(1).padStart(6)} deg  ${v[70].toFixed(2).padStart(5)}` +
-      `  ${v[74].toFixed(0).padStart(5)} ft;  FlightGear ${heading.toFixed(1).padStart(6)} deg`);
-    if (i === 1) await screenshot();  // in the turn
+// Then a turn: the autopilot follows the heading bug. After a take-off the
+// turn waits until the aircraft is high enough.
+async function climbAbove(ft) {
+  const until = Date.now() + CLIMB_LIMIT_MS;
+  let agl = await fg.get('/position/altitude-agl-ft');
+  while (!(agl > ft) && Date.now() < until) {
+    await sleep(500);
+    agl = await fg.get('/position/altitude-agl-ft');
   }
+  return agl > ft;
+}
+if (opts['turn-to']) {
+  const target = Number(opts['turn-to']);
+  const aboveFt = opts['turn-above-agl-ft'];
+  if (aboveFt && !await withProgress(`climbing to ${aboveFt} ft above the ground before the turn`,
+    climbAbove(Number(aboveFt)))) {
+    console.log(`  FAIL never ${aboveFt} ft above the ground`);
+    failed = true;
+  }
+  fg.set('/autopilot/settings/heading-bug-deg', target);
+  const from = await fg.get('/instrumentation/heading-indicator/indicated-heading-deg');
+  const angle = angleDiff(from, target);
+  const limitMs = ((Number.isFinite(angle) ? angle / SLOWEST_TURN_DEG_PER_S : 0) +
+    TURN_MARGIN_S) * 1000;
+  console.log(`Turning from ${from.toFixed(0)} to ${target}: panel heading, rate of turn ` +
+    '(standard rates), altimeter; FlightGear\'s heading');
+  // At the target, or past it (a sample may come late, after the picture).
+  const reached = (h) => angleDiff(h, target) <= TURN_REACHED_DEG ||
+    angleDiff(from, h) >= angle - TURN_REACHED_DEG;
+  const started = Date.now();
+  let heading = from;
+  for (;;) {
+    await sleep(TURN_SAMPLE_MS);
+    const v = (await panelState()).pilot;
+    heading = await fg.get('/instrumentation/heading-indicator/indicated-heading-deg');
+    const s = Math.round((Date.now() - started) / 1000);
+    console.log(`  ${String(s).padStart(3)} s ${(v[84] ?? NaN).toFixed(1).padStart(6)} deg  ` +
+      `${(v[70] ?? NaN).toFixed(2).padStart(5)}  ${(v[74] ?? NaN).toFixed(0).padStart(5)} ft;  ` +
+      `FlightGear ${heading.toFixed(1).padStart(6)} deg`);
+    // The picture in the turn, a third of the way round.
+    if (angleDiff(from, heading) >= angle / 3) await screenshot();
+    if (reached(heading) || Date.now() - started > limitMs) break;
+  }
+  const turned = angleDiff(from, heading);
+  const ok = reached(heading);
+  failed ||= !ok;
+  const s = ((Date.now() - started) / 1000).toFixed(0);
+  console.log(`  ${ok ? 'ok  ' : 'FAIL'} turned ${turned.toFixed(0)} degrees, from ` +
+    `${from.toFixed(0)} to ${heading.toFixed(0)}, in ${s} s (wanted ${target})`);
 }
 
 await screenshot();

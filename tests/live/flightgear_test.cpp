@@ -71,6 +71,9 @@ fg::Values cruise() {
   v[fg::kElevatorTrimNorm] = 0.1;
   v[fg::kLeftTankSelected] = 1;
   v[fg::kRightTankSelected] = 1;
+  v[fg::kTurnIndicatorVolts] = 28;
+  v[fg::kTurnIndicatorServiceable] = 1;
+  v[fg::kEngineRunning] = 1;
   return v;
 }
 
@@ -173,6 +176,59 @@ TEST(FlightGearLink, PacketBecomesTheGaugesVariables) {
   link.receive(packet_text(12.6, starting), 1.05);
   EXPECT_EQ(sim.get(var::kMagnetoKey), 4);
   EXPECT_EQ(sim.get(var::kFuelSelector), 3);
+}
+
+// The turn coordinator's flag is covered while its gyro has power and works;
+// FlightGear's C172 has no fuel pressure, so the dial reads the engine's
+// normal pressure while a pump turns.
+TEST(FlightGearLink, FlagAndFuelPressureFollowPowerAndPumps) {
+  const struct {
+    const char* what;
+    double volts, serviceable;
+    double flag;
+  } flags[] = {
+      {"powered and serviceable", 28, 1, 0},
+      {"on the battery alone", 24, 1, 0},
+      {"no power", 0, 1, 1},
+      {"a dying battery", 5, 1, 1},
+      {"failed", 28, 0, 1},
+  };
+  for (const auto& c : flags) {
+    SCOPED_TRACE(c.what);
+    host::Simulator sim;
+    std::ostringstream log;
+    fg::Link link(sim, log);
+    fg::Values v = cruise();
+    v[fg::kTurnIndicatorVolts] = c.volts;
+    v[fg::kTurnIndicatorServiceable] = c.serviceable;
+    link.receive(packet_text(10, v), 1.0);
+    EXPECT_EQ(sim.get(var::kTurnFlag), c.flag);
+  }
+
+  const struct {
+    const char* what;
+    double fuel_psi, running, pump, battery;
+    double dial_psi;
+  } fuel[] = {
+      {"FlightGear's own pressure", 4.2, 1, 0, 1, 4.2},
+      {"engine running", 0, 1, 0, 1, 5},
+      {"electric pump", 0, 0, 1, 1, 5},
+      {"pump switched on without power", 0, 0, 1, 0, 0},
+      {"engine stopped", 0, 0, 0, 1, 0},
+  };
+  for (const auto& c : fuel) {
+    SCOPED_TRACE(c.what);
+    host::Simulator sim;
+    std::ostringstream log;
+    fg::Link link(sim, log);
+    fg::Values v = cruise();
+    v[fg::kFuelPressurePsi] = c.fuel_psi;
+    v[fg::kEngineRunning] = c.running;
+    v[fg::kFuelPump] = c.pump;
+    v[fg::kMasterBattery] = c.battery;
+    link.receive(packet_text(10, v), 1.0);
+    EXPECT_NEAR(sim.get(var::kFuelPressure), c.dial_psi * host::units::kFuelPressurePerPsi, 1e-9);
+  }
 }
 
 TEST(FlightGearLink, BadPacketsAreDroppedAndCounted) {
@@ -424,6 +480,9 @@ TEST(FlightGearReplay, RecordedFlightReachesTheGauges) {
     EXPECT_EQ(host::squawk_number(host.sim().get_code(var::kTransponderCode)),
               v[fg::kTransponderCode]);
     if (packet->sim_time_s < kSettledAfterSeconds) continue;
+    // In powered flight nothing reads as a fault.
+    ASSERT_EQ(host.sim().get(var::kTurnFlag), 0) << "line " << lines << ": flag shown";
+    ASSERT_GT(host.sim().get(var::kFuelPressure), 0) << "line " << lines;
     if (first_heading < 0) first_heading = v[fg::kGyroHeadingDeg];
     last_heading = v[fg::kGyroHeadingDeg];
     if (first_ft < 0) first_ft = v[fg::kAltitudeFt];

@@ -471,6 +471,37 @@ TEST_F(LivePanelTest, PresetsSetVariablesAndStopTheDemo) {
   EXPECT_EQ(host_.sim().get(var::kPanelLights), 1);
 }
 
+// The turn coordinator's flag is covered while its gyro has power: in the
+// powered presets and the demo flight, and shown on a panel without power.
+TEST_F(LivePanelTest, TurnCoordinatorFlagFollowsPowerInThePresetsAndTheDemo) {
+  const live::TabId tab = live_.connect();
+  constexpr double kCovered = 0, kShown = 1;
+  const struct {
+    const char* preset;
+    double flag;
+  } presets[] = {{"cold-and-dark", kShown}, {"cruise", kCovered}, {"night", kCovered}};
+  for (const auto& p : presets) {
+    live_.receive(tab, std::string("preset ") + p.preset);
+    EXPECT_EQ(host_.sim().get(var::kTurnFlag), p.flag) << p.preset;
+  }
+
+  const struct {
+    const char* from;
+    double flag;
+  } demos[] = {{"cruise", kCovered}, {"cold-and-dark", kShown}};
+  double at_s = 0;
+  for (const auto& d : demos) {
+    live_.receive(tab, std::string("preset ") + d.from);
+    // The flag opposite to what the power says, for the demo to put right.
+    host_.sim().set(var::kTurnFlag, kShown - d.flag);
+    live_.receive(tab, "demo on");
+    frame(at_s += 1);
+    frame(at_s += 1);
+    EXPECT_EQ(host_.sim().get(var::kTurnFlag), d.flag) << "demo from " << d.from;
+    live_.receive(tab, "demo off");
+  }
+}
+
 TEST_F(LivePanelTest, EveryChildAreaOfTheMouseMapIsWhereTheHostRoutesAPress) {
   for (const host::WindowConfig& w : panel_.config().windows)
     for (const live::MapArea& a : live::window_mouse_map(panel_, w.ident)) {

@@ -113,6 +113,7 @@ TEST(GoldenImages, NightAndEachFailureAction) {
        "Text",
        {"--set", "906=1234", "--set", "10=1", "--light", "night"}},
       {"Text-dusk", "Text", {"--set", "906=1234", "--light", "dusk"}},
+      {"Text-dusk-panel-lights", "Text", {"--set", "906=1234", "--set", "10=1", "--light", "dusk"}},
       {"Failing-none", "Failing", failing},
       {"Failing-dead", "Failing", with(failing, {"--fail", "32"})},
       {"Failing-unsteady", "Failing", with(failing, {"--fail", "31", "--set", "1=1"})},
