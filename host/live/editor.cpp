@@ -24,6 +24,13 @@ void forget_lines(std::vector<host::WindowConfig>& windows) {
 
 }  // namespace
 
+void log_leftovers_removed(std::ostream& log, const std::string& path,
+                           const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    log << "panel_bench serve: removed " << name << " beside " << path
+        << ", left by a save that did not finish" << std::endl;
+}
+
 Arrangement::Arrangement(host::PanelConfig loaded, std::string path)
     : saved_(loaded), current_(std::move(loaded)), path_(std::move(path)) {}
 
@@ -136,7 +143,8 @@ std::optional<std::string> Arrangement::save() {
     // Read back before it is written: a text the reader refuses never
     // replaces a file it took.
     host::PanelConfig reread = host::parse_panel_config_text(text, saved_.source);
-    host::save_panel_config_file(path_, text);
+    const host::SavedPanelFile saved = host::save_panel_config_file(path_, text);
+    if (log_) log_leftovers_removed(*log_, path_, saved.leftovers_removed);
     reread.folder = saved_.folder;
     reread.module_folders = saved_.module_folders;
     // Heights the file leaves to the bitmaps stay as they were resolved.

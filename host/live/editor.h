@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "host/panel/panel_config.h"
 
 namespace live {
+
+// One log line per leftover of an unfinished save of `path` that was removed.
+void log_leftovers_removed(std::ostream& log, const std::string& path,
+                           const std::vector<std::string>& names);
 
 class Arrangement {
  public:
@@ -23,6 +28,10 @@ class Arrangement {
   // What edits the current arrangement accepts, with the gauges that may be added.
   EditRules rules(std::vector<host::GaugeName> gauges) const;
 
+  // Where a save notes what it tidied up (leftovers of saves that did not
+  // finish); none: nowhere.
+  void set_log(std::ostream& log) { log_ = &log; }
+
   // Applies an edit (undo, redo and save included); the error, with nothing
   // changed, when it cannot be done.
   std::optional<std::string> apply(const EditMessage& edit);
@@ -34,6 +43,7 @@ class Arrangement {
   host::PanelConfig saved_;  // what the file holds, with its lines
   host::PanelConfig current_;
   std::string path_;
+  std::ostream* log_ = nullptr;
   std::vector<std::vector<host::WindowConfig>> undo_, redo_;
   bool unsaved_ = false;
 };
