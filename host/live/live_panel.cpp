@@ -69,7 +69,8 @@ void LivePanel::disconnect(TabId tab) {
   forget_unused_pictures();
 }
 
-std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes) {
+std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes,
+                                              double received_s) {
   if (!tabs_.count(tab)) return "message from an unknown tab";
   if (edit_handler_ && is_edit_message(bytes)) return edit_handler_(tab, bytes);
   const ParsedMessage parsed = parse_message(bytes, rules_);
@@ -77,7 +78,7 @@ std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes)
     reply_error(tab, parsed.error);
     return parsed.error;
   }
-  act(tab, parsed.message);
+  act(tab, parsed.message, received_s);
   return std::nullopt;
 }
 
@@ -95,7 +96,7 @@ void LivePanel::reply_error(TabId tab, const std::string& text) {
   send_text(tab, error_message(text));
 }
 
-void LivePanel::act(TabId tab, const ClientMessage& message) {
+void LivePanel::act(TabId tab, const ClientMessage& message, double received_s) {
   host::Host& host = panel_->host();
   if (auto* press = std::get_if<host::PressCommand>(&message)) {
     if (!host.windows().is_shown(press->window_ident)) {
@@ -103,7 +104,9 @@ void LivePanel::act(TabId tab, const ClientMessage& message) {
       reply_error(tab, "window " + std::to_string(press->window_ident) + " is not shown");
       return;
     }
-    panel_->run(*press);
+    host::PressCommand timed = *press;
+    timed.received_s = received_s;
+    panel_->run(timed);
   } else if (auto* drag = std::get_if<host::DragCommand>(&message)) {
     if (panel_->time().held) panel_->run(*drag);
   } else if (std::holds_alternative<host::ReleaseCommand>(message)) {

@@ -69,8 +69,9 @@ class LivePanel {
 
   // Checks a message from a tab and acts on it; a bad one gets an error
   // reply (at most one a frame) and is returned, for the log, and changes
-  // nothing.
-  std::optional<std::string> receive(TabId tab, std::string_view bytes);
+  // nothing. `received_s` is when the bench received it, on the clock that
+  // frames are given: a held area repeats counted from then.
+  std::optional<std::string> receive(TabId tab, std::string_view bytes, double received_s);
   // Refuses a message that is not even text; returns the reason.
   std::optional<std::string> reject(TabId tab, const std::string& reason);
 
@@ -109,7 +110,7 @@ class LivePanel {
     std::uint64_t vars_frame = 0;  // the tab has heard the variables as of this frame
     bool error_replied = false;    // in this frame
   };
-  void act(TabId tab, const ClientMessage& message);
+  void act(TabId tab, const ClientMessage& message, double received_s);
   void reply_error(TabId tab, const std::string& text);
   static void add_dirty(Dirty& dirty, const host::WindowPatch& patch);
   void note_changed_vars();

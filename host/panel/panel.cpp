@@ -130,9 +130,11 @@ void Panel::advance_time(double now_s) {
     sim.set(gauge::var::kClockHour, h);
   }
 
-  while (time_.held && time_.now_s >= time_.next_repeat_s) {
+  if (time_.held && time_.now_s >= time_.next_repeat_s) {
     host_->repeat();
-    time_.next_repeat_s += kRepeatIntervalSeconds;
+    // The next repeat stays on the press's grid: the first one after now.
+    const double missed = std::floor((time_.now_s - time_.next_repeat_s) / kRepeatIntervalSeconds);
+    time_.next_repeat_s += (missed + 1) * kRepeatIntervalSeconds;
   }
 }
 
@@ -162,8 +164,7 @@ FrameResult Panel::frame(const FrameRequest& request) {
       if (!in_scope.count(ident) || framed.count(ident)) continue;
       host_->frame(*gauges_[i]->instance, [&](GaugeInstance&) {
         if (request.pictures.empty()) return;
-        const bool differs =
-            changes_.check(i, gauges_.size(), *gauges_[i]->instance, conditions());
+        const bool differs = changes_.check(i, gauges_.size(), *gauges_[i]->instance, conditions());
         if (differs) result.changed.push_back(i);
         for (PanelPicture* picture : request.pictures)
           if (differs || !picture->has_gauge(i)) picture->record_gauge(i);
@@ -182,12 +183,12 @@ MouseResult Panel::run(const PanelCommand& command) {
     Panel& p;
     MouseResult operator()(const PressCommand& c) {
       const MouseResult r = p.press(c.window_ident, c.x, c.y);
-      p.press_held(r, true);
+      p.press_held(r, true, c.received_s);
       return r;
     }
     MouseResult operator()(const PressGaugeCommand& c) {
       const MouseResult r = p.host_->press(*c.gauge, c.x, c.y);
-      p.press_held(r, false);
+      p.press_held(r, false, c.received_s);
       return r;
     }
     MouseResult operator()(const DragCommand& c) {
@@ -237,10 +238,12 @@ MouseResult Panel::run(const PanelCommand& command) {
   return std::visit(Run{*this}, command);
 }
 
-void Panel::press_held(const MouseResult& r, bool at_window) {
+void Panel::press_held(const MouseResult& r, bool at_window, std::optional<double> received_s) {
   held_at_window_ = at_window;
   time_.held = r.hit;
-  time_.next_repeat_s = time_.now_s + kRepeatDelaySeconds;
+  // The server's clock is trusted, but a time that is no time counts as now.
+  const double pressed_s = received_s && std::isfinite(*received_s) ? *received_s : time_.now_s;
+  time_.next_repeat_s = pressed_s + kRepeatDelaySeconds;
 }
 
 void Panel::release() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -135,8 +136,9 @@ class Panel {
   const WindowConfig& window(std::uint32_t ident) const;
   LoadedModule& module(const std::string& name, int line);
   void advance_time(double now_s);
-  // A press made: whether it holds an area that repeats by the panel's time.
-  void press_held(const MouseResult& r, bool at_window);
+  // A press made: whether it holds an area that repeats by the panel's time,
+  // counted from when the press was received.
+  void press_held(const MouseResult& r, bool at_window, std::optional<double> received_s);
 
   Host* host_;
   PanelConfig config_;

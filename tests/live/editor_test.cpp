@@ -126,16 +126,16 @@ TEST_F(ArrangementTest, EditsReachTheLivePanelAndItsTabs) {
   };
   EXPECT_TRUE(has(texts(), "\"editable\":true"));
 
-  EXPECT_EQ(live.receive(tab, "edit move 0 1 300 40"), std::nullopt);
+  EXPECT_EQ(live.receive(tab, "edit move 0 1 300 40", now), std::nullopt);
   EXPECT_EQ(live.panel().config().windows[0].gauges[1].x, 300) << "the panel is placed again";
   EXPECT_TRUE(has(texts(), "\"type\":\"panel\""));
-  EXPECT_EQ(live.receive(tab, "edit state"), std::nullopt);
+  EXPECT_EQ(live.receive(tab, "edit state", now), std::nullopt);
   const std::vector<std::string> state = texts();
   EXPECT_TRUE(has(state, "{\"name\":\"FlightInstruments!Altimetro\",\"x\":300,\"y\":40"));
   EXPECT_TRUE(has(state, "\"palette\":[{\"name\":"));
   EXPECT_TRUE(has(state, "\"findings\":["));
 
-  EXPECT_NE(live.receive(tab, "edit move 0 1 300 400"), std::nullopt);
+  EXPECT_NE(live.receive(tab, "edit move 0 1 300 400", now), std::nullopt);
   EXPECT_TRUE(has(texts(), "outside window 0"));
   EXPECT_EQ(live.panel().config().windows[0].gauges[1].y, 40);
   EXPECT_EQ(read(path_), original_) << "nothing is written before Save";
@@ -150,22 +150,23 @@ TEST_F(ArrangementTest, WindowBackgroundsAreEditsAndOpenWindowsStayOpen) {
   LivePanel& live = edited.live;
   const TabId tab = live.connect();
   auto radio_window = [&] { return live.panel().config().window(1012); };
+  const double now = 0;  // no frame runs
 
-  ASSERT_EQ(live.receive(tab, "open 1012"), std::nullopt);
-  ASSERT_EQ(live.receive(tab, "edit window-background 1012 wall.bmp"), std::nullopt);
+  ASSERT_EQ(live.receive(tab, "open 1012", now), std::nullopt);
+  ASSERT_EQ(live.receive(tab, "edit window-background 1012 wall.bmp", now), std::nullopt);
   EXPECT_NE(live.panel().background(*radio_window()), nullptr);
   EXPECT_TRUE(edited.host.windows().is_shown(1012)) << "the pop-up is still open";
-  const auto refused = live.receive(tab, "edit window-background 1012 missing.bmp");
+  const auto refused = live.receive(tab, "edit window-background 1012 missing.bmp", now);
   ASSERT_NE(refused, std::nullopt);
   EXPECT_NE(refused->find("missing.bmp"), std::string::npos) << *refused;
   EXPECT_EQ(radio_window()->background_file, "wall.bmp");
   EXPECT_TRUE(edited.host.windows().is_shown(1012)) << "still open after a refused edit";
-  ASSERT_EQ(live.receive(tab, "edit window-background 0 12 34 56"), std::nullopt);
-  ASSERT_EQ(live.receive(tab, "close 1012"), std::nullopt);
-  ASSERT_EQ(live.receive(tab, "edit window-visible 1012 1"), std::nullopt);
+  ASSERT_EQ(live.receive(tab, "edit window-background 0 12 34 56", now), std::nullopt);
+  ASSERT_EQ(live.receive(tab, "close 1012", now), std::nullopt);
+  ASSERT_EQ(live.receive(tab, "edit window-visible 1012 1", now), std::nullopt);
   EXPECT_FALSE(edited.host.windows().is_shown(1012)) << "a window closed on the page stays closed";
 
-  ASSERT_EQ(live.receive(tab, "edit save"), std::nullopt);
+  ASSERT_EQ(live.receive(tab, "edit save", now), std::nullopt);
   std::string expected = original_;
   for (const auto& [from, to] :
        {std::pair<std::string, std::string>{"background_color=58,62,66",
@@ -174,9 +175,9 @@ TEST_F(ArrangementTest, WindowBackgroundsAreEditsAndOpenWindowsStayOpen) {
     expected.replace(expected.find(from), from.size(), to);
   EXPECT_EQ(read(path_), expected);
 
-  for (int i = 0; i < 3; ++i) ASSERT_EQ(live.receive(tab, "edit undo"), std::nullopt);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(live.receive(tab, "edit undo", now), std::nullopt);
   EXPECT_EQ(live.panel().background(*radio_window()), nullptr);
-  ASSERT_EQ(live.receive(tab, "edit save"), std::nullopt);
+  ASSERT_EQ(live.receive(tab, "edit save", now), std::nullopt);
   EXPECT_EQ(read(path_), original_);
 }
 
