@@ -54,6 +54,15 @@ void LivePanel::replace_panel(host::Panel& panel) {
   }
 }
 
+void LivePanel::redraw_windows(const std::vector<std::uint32_t>& idents) {
+  for (auto& [zoom, picture] : pictures_)
+    for (std::uint32_t ident : idents) picture->drop_window(ident);
+}
+
+void LivePanel::send_panel_again() {
+  for (auto& [id, t] : tabs_) t.needs_everything = true;
+}
+
 void LivePanel::send_to_all(const std::string& text) {
   for (const auto& [id, t] : tabs_) send_text(id, text);
 }
@@ -166,6 +175,7 @@ void LivePanel::apply_preset(std::size_t index) {
 }
 
 void LivePanel::frame(double now_seconds) {
+  if (before_frame_) before_frame_(now_seconds);
   for (auto& [id, t] : tabs_)
     if (!pictures_.count(t.zoom_percent))
       pictures_[t.zoom_percent] = std::make_unique<host::PanelPicture>(*panel_, t.zoom_percent);

@@ -79,9 +79,19 @@ class LivePanel {
   // mode); it returns the error of a refused edit.
   using EditHandler = std::function<std::optional<std::string>(TabId, std::string_view)>;
   void set_edit_handler(EditHandler handler) { edit_handler_ = std::move(handler); }
+  // Runs at the start of every frame, after the messages of the frame were
+  // taken (edit mode: the check of the frame's edits).
+  void set_before_frame(std::function<void(double now_s)> before) {
+    before_frame_ = std::move(before);
+  }
   // Draws from another panel from the next frame on: an arranged one. Every
   // tab is sent the whole picture again.
   void replace_panel(host::Panel& panel);
+  // Windows whose gauges the panel rearranged in place: drawn whole in the
+  // next frame.
+  void redraw_windows(const std::vector<std::uint32_t>& idents);
+  // Every tab is sent the panel and its whole picture again in the next frame.
+  void send_panel_again();
   // A JSON text for one tab, or for every tab.
   void send_text(TabId tab, std::string text);
   void send_to_all(const std::string& text);
@@ -127,6 +137,7 @@ class LivePanel {
 
   host::Panel* panel_;
   EditHandler edit_handler_;
+  std::function<void(double now_s)> before_frame_;
   std::vector<Preset> presets_;
   MessageRules rules_;
   std::map<TabId, Tab> tabs_;

@@ -53,19 +53,55 @@ void Panel::place_all() {
       } catch (const std::runtime_error& e) {  // HostError, and faults in bitmaps
         throw HostError(where() + e.what());
       }
-      PlacedGauge* placed_gauge = gauges_.back().get();
-      const int nw = placed_gauge->drawer->native_width(),
-                nh = placed_gauge->drawer->native_height();
-      if (nw <= 0 || nh <= 0)
-        throw HostError(where() + format_gauge_name(p.name) + " has no background bitmap");
-      const GaugeSize size =
-          placed_gauge_size(p, placed_gauge->instance->header()->default_width_mm, nw, nh);
-      placed_gauge->width = size.width;
-      placed_gauge->height = size.height;
-      placed_gauge->at = render::Placement{p.x, p.y, double(placed_gauge->width) / nw,
-                                           double(placed_gauge->height) / nh};
+      fit(*gauges_.back(), where());
     }
   }
+}
+
+void Panel::fit(PlacedGauge& placed, const std::string& where) {
+  const GaugePlacement& p = *placed.config;
+  const int nw = placed.drawer->native_width(), nh = placed.drawer->native_height();
+  if (nw <= 0 || nh <= 0)
+    throw HostError(where + format_gauge_name(p.name) + " has no background bitmap");
+  const GaugeSize size = placed_gauge_size(p, placed.instance->header()->default_width_mm, nw, nh);
+  placed.width = size.width;
+  placed.height = size.height;
+  placed.at = render::Placement{p.x, p.y, double(placed.width) / nw, double(placed.height) / nh};
+}
+
+std::optional<std::vector<std::uint32_t>> Panel::rearrange(const PanelConfig& edited) {
+  if (edited.windows.size() != config_.windows.size()) return std::nullopt;
+  for (std::size_t i = 0; i < edited.windows.size(); ++i) {
+    const WindowConfig &now = config_.windows[i], &next = edited.windows[i];
+    if (next.ident != now.ident || next.width != now.width || next.height != now.height ||
+        next.background_file != now.background_file || next.gauges.size() != now.gauges.size())
+      return std::nullopt;
+    for (std::size_t j = 0; j < next.gauges.size(); ++j)
+      if (!(next.gauges[j].name == now.gauges[j].name)) return std::nullopt;
+  }
+  std::vector<std::uint32_t> changed;
+  std::size_t placed = 0;
+  for (std::size_t i = 0; i < edited.windows.size(); ++i) {
+    WindowConfig& w = config_.windows[i];
+    const WindowConfig& next = edited.windows[i];
+    bool picture_changed = !(w.background == next.background);
+    for (std::size_t j = 0; j < next.gauges.size(); ++j) {
+      const GaugePlacement& a = w.gauges[j];
+      const GaugePlacement& b = next.gauges[j];
+      picture_changed =
+          picture_changed || a.x != b.x || a.y != b.y || a.width != b.width || a.height != b.height;
+    }
+    // Assigned element by element, so that the gauges' pointers into the
+    // configuration stay good.
+    std::vector<GaugePlacement> gauges = std::move(w.gauges);
+    w = next;
+    for (std::size_t j = 0; j < gauges.size(); ++j) gauges[j] = next.gauges[j];
+    w.gauges = std::move(gauges);
+    for (std::size_t j = 0; j < w.gauges.size(); ++j, ++placed)
+      fit(*gauges_[placed], config_.source + ":" + std::to_string(w.gauges[j].line) + ": ");
+    if (picture_changed) changed.push_back(w.ident);
+  }
+  return changed;
 }
 
 void Panel::load_background(const WindowConfig& w) {

@@ -92,6 +92,13 @@ class Panel {
   // dirty rectangles of the pictures) and the windows shown.
   FrameResult frame(const FrameRequest& request = {});
   const PanelTime& time() const { return time_; }
+  // Takes an edited arrangement of the same windows and gauges in place:
+  // gauges moved or resized, window keys that place nothing (title, start
+  // state, position on the screen, colour). The gauges keep running; the
+  // idents of the windows whose picture changed are returned. Nothing, and
+  // nothing changed, when the edit needs the panel placed anew (windows or
+  // gauges added or removed, a window's size or bitmap changed).
+  std::optional<std::vector<std::uint32_t>> rearrange(const PanelConfig& edited);
   // Goes on from another panel's time (an arranged panel that replaces it);
   // nothing is held.
   void continue_time(const PanelTime& time);
@@ -132,6 +139,8 @@ class Panel {
 
  private:
   void place_all();
+  // The gauge's place and size in its window from its placement.
+  void fit(PlacedGauge& placed, const std::string& where);
   void load_background(const WindowConfig& w);
   const WindowConfig& window(std::uint32_t ident) const;
   LoadedModule& module(const std::string& name, int line);

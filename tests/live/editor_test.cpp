@@ -104,9 +104,11 @@ struct EditedPanel {
   PanelEditor editor;
 };
 
-// Edit mode through the live panel, as the server drives it: an edit places
-// the panel again and every tab is sent it; the tab then asks for the
-// arrangement; a refused edit gets an error and changes nothing.
+// Edit mode through the live panel, as the server drives it: a move is taken
+// by the running panel and every tab is sent the arrangement after the
+// frame's check; once the edits have settled every tab is sent the panel
+// again, and asks for the arrangement; a refused edit gets an error and
+// changes nothing.
 TEST_F(ArrangementTest, EditsReachTheLivePanelAndItsTabs) {
   EditedPanel edited(path_);
   LivePanel& live = edited.live;
@@ -127,8 +129,14 @@ TEST_F(ArrangementTest, EditsReachTheLivePanelAndItsTabs) {
   EXPECT_TRUE(has(texts(), "\"editable\":true"));
 
   EXPECT_EQ(live.receive(tab, "edit move 0 1 300 40", now), std::nullopt);
-  EXPECT_EQ(live.panel().config().windows[0].gauges[1].x, 300) << "the panel is placed again";
-  EXPECT_TRUE(has(texts(), "\"type\":\"panel\""));
+  EXPECT_EQ(live.panel().config().windows[0].gauges[1].x, 300) << "the panel follows the edit";
+  const std::vector<std::string> after_edit = texts();
+  EXPECT_TRUE(has(after_edit, "{\"name\":\"FlightInstruments!Altimetro\",\"x\":300,\"y\":40"));
+  EXPECT_FALSE(has(after_edit, "\"type\":\"panel\"")) << "a move sends no new panel at once";
+  bool panel_sent = false;
+  for (const double settled = now + 0.6; now < settled;)
+    panel_sent |= has(texts(), "\"type\":\"panel\"");
+  EXPECT_TRUE(panel_sent) << "once the edits settled";
   EXPECT_EQ(live.receive(tab, "edit state", now), std::nullopt);
   const std::vector<std::string> state = texts();
   EXPECT_TRUE(has(state, "{\"name\":\"FlightInstruments!Altimetro\",\"x\":300,\"y\":40"));
@@ -179,6 +187,106 @@ TEST_F(ArrangementTest, WindowBackgroundsAreEditsAndOpenWindowsStayOpen) {
   EXPECT_EQ(live.panel().background(*radio_window()), nullptr);
   ASSERT_EQ(live.receive(tab, "edit save", now), std::nullopt);
   EXPECT_EQ(read(path_), original_);
+}
+
+// The history keeps the last kMaxUndoEdits edits: older ones can no longer
+// be undone, and undo and redo through all that is kept are exact.
+TEST_F(ArrangementTest, TheUndoHistoryKeepsTheLastThousandEdits) {
+  const host::PanelConfig loaded = host::load_panel_config(path_);
+  Arrangement a(loaded, path_);
+  const std::size_t extra = 200;
+  std::vector<std::string> states;  // the file's text after each edit
+  for (std::size_t i = 0; i < kMaxUndoEdits + extra; ++i) {
+    const std::string move =
+        "edit move 0 1 " + std::to_string(i % 400) + " " + std::to_string(i % 150);
+    ASSERT_EQ(edit(a, move), std::nullopt);
+    states.push_back(host::panel_config_text(loaded, a.current()));
+  }
+  EXPECT_EQ(a.undo_count(), kMaxUndoEdits);
+  for (std::size_t i = kMaxUndoEdits + extra - 1; i-- > extra - 1;) {
+    ASSERT_EQ(edit(a, "edit undo"), std::nullopt);
+    ASSERT_EQ(host::panel_config_text(loaded, a.current()), states[i]) << "undone to edit " << i;
+  }
+  EXPECT_EQ(edit(a, "edit undo"), "nothing to undo");
+  for (std::size_t i = extra; i < kMaxUndoEdits + extra; ++i) {
+    ASSERT_EQ(edit(a, "edit redo"), std::nullopt);
+    ASSERT_EQ(host::panel_config_text(loaded, a.current()), states[i]) << "redone to edit " << i;
+  }
+}
+
+// Every kind of edit, undone and redone one by one: each step gives back
+// exactly the arrangement it had, in the file's own text.
+TEST_F(ArrangementTest, UndoAndRedoGiveBackEachArrangementExactly) {
+  const host::PanelConfig loaded = host::load_panel_config(path_);
+  Arrangement a(loaded, path_);
+  const char* edits[] = {"edit move 0 1 300 40",
+                         "edit resize 0 1 90 80",
+                         "edit add 0 5 300 RadioStack!RadioAdf",
+                         "edit remove 0 0",
+                         "edit window-size 1012 300 300",
+                         "edit window-visible 1012 1",
+                         "edit window-position 1012 2",
+                         "edit window-background 0 1 2 3",
+                         "edit window-add 77 300 150 Fuel",
+                         "edit add 77 10 10 RadioStack!RadioAdf",
+                         "edit move 77 0 20 30",
+                         "edit remove 1012 0"};
+  std::vector<std::string> states{host::panel_config_text(loaded, a.current())};
+  for (const char* e : edits) {
+    ASSERT_EQ(edit(a, e), std::nullopt) << e;
+    states.push_back(host::panel_config_text(loaded, a.current()));
+  }
+  for (std::size_t i = states.size() - 1; i-- > 0;) {
+    ASSERT_EQ(edit(a, "edit undo"), std::nullopt);
+    EXPECT_EQ(host::panel_config_text(loaded, a.current()), states[i]) << "undoing " << edits[i];
+  }
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    ASSERT_EQ(edit(a, "edit redo"), std::nullopt);
+    EXPECT_EQ(host::panel_config_text(loaded, a.current()), states[i])
+        << "redoing " << edits[i - 1];
+  }
+}
+
+// Held arrow keys: many nudges reach the bench within one frame. The running
+// panel takes each in place (it is not placed again, and the tab is sent no
+// new panel), the check runs once after them, and the tab is sent one
+// arrangement with the gauge where the last nudge left it, while the gauges
+// go on being drawn.
+TEST_F(ArrangementTest, ManyNudgesInOneFrameRunTheCheckOnce) {
+  EditedPanel edited(path_);
+  LivePanel& live = edited.live;
+  const TabId tab = live.connect();
+  double now = 0;
+  live.frame(now);
+  live.take_outgoing();
+  const host::Panel* running = &live.panel();
+  for (int frame = 1; frame <= 3; ++frame) {
+    SCOPED_TRACE(frame);
+    const long long checks = edited.editor.checks();
+    for (int i = 1; i <= 20; ++i)
+      ASSERT_EQ(
+          live.receive(tab, "edit move 0 1 " + std::to_string(220 + frame * 20 + i) + " 20", now),
+          std::nullopt);
+    ASSERT_EQ(live.receive(tab, "set 74 " + std::to_string(1000 + frame * 500), now), std::nullopt);
+    live.frame(now += 1.0 / 60);
+    EXPECT_EQ(edited.editor.checks(), checks + 1);
+    EXPECT_EQ(&live.panel(), running) << "the panel is not placed again";
+    int arrangements = 0, panels = 0;
+    bool drawn = false;
+    for (const Outgoing& o : live.take_outgoing()) {
+      drawn |= o.binary;
+      if (o.binary) continue;
+      panels += o.bytes.find("\"type\":\"panel\"") != std::string::npos;
+      if (o.bytes.find("\"type\":\"arrangement\"") == std::string::npos) continue;
+      ++arrangements;
+      EXPECT_NE(o.bytes.find("{\"name\":\"FlightInstruments!Altimetro\",\"x\":" +
+                             std::to_string(240 + frame * 20) + ",\"y\":20"),
+                std::string::npos);
+    }
+    EXPECT_EQ(arrangements, 1);
+    EXPECT_EQ(panels, 0);
+    EXPECT_TRUE(drawn) << "the moved gauge's window and the tachometer are drawn";
+  }
 }
 
 }  // namespace
