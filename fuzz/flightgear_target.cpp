@@ -22,7 +22,8 @@ namespace fg = live::flightgear;
 
 constexpr double kPacketIntervalSeconds = 0.05;
 constexpr std::size_t kMaxDatagrams = 256;
-// The panel's events lie in this range; every one of them is tried.
+// The panel's events lie in this range; those FlightGear has a property for
+// are sent after every datagram.
 constexpr std::uint32_t kFirstEvent = 0x10000;
 constexpr std::uint32_t kEventCount = 0x400;
 
@@ -31,11 +32,13 @@ constexpr std::uint32_t kEventCount = 0x400;
   std::abort();
 }
 
-const std::vector<host::SentEvent>& every_event() {
+const std::vector<host::SentEvent>& flightgear_events() {
   static const std::vector<host::SentEvent> events = [] {
     std::vector<host::SentEvent> e;
+    host::Simulator sim;
+    fg::Values scratch{};
     for (std::uint32_t id = kFirstEvent; id < kFirstEvent + kEventCount; ++id)
-      e.push_back({.id = id});
+      if (fg::event_to_record(id, sim, scratch)) e.push_back({.id = id});
     return e;
   }();
   return events;
@@ -73,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!decoded && link.counts().accepted != accepted) fail("undecodable packet accepted", "");
     for (const auto& [token, value] : sim.variables())
       if (!std::isfinite(value)) fail("a variable that is no finite number", std::to_string(token));
-    if (const auto line = link.events(every_event(), now_s)) check_input_line(*line);
+    if (const auto line = link.events(flightgear_events(), now_s)) check_input_line(*line);
     if (link.status(now_s).find('\n') != std::string::npos) fail("status of two lines", "");
     now_s += kPacketIntervalSeconds;
     if (end == std::string_view::npos) break;
