@@ -7,14 +7,6 @@
 
 namespace live {
 
-namespace {
-
-// Edits in place that came this long ago have settled: the tabs are sent the
-// panel whole, with its mouse areas where the gauges are now.
-constexpr double kSettledAfterSeconds = 0.5;
-
-}  // namespace
-
 PanelEditor::PanelEditor(host::Host& host, LivePanel& live, std::unique_ptr<host::Panel> panel,
                          Arrangement arrangement)
     : host_(&host),
@@ -31,7 +23,7 @@ PanelEditor::PanelEditor(host::Host& host, LivePanel& live, std::unique_ptr<host
   place_again();
   placed_again_ = false;
   findings_ = checker_.check(arrangement_.current());
-  live_->set_before_frame([this](double now_s) { before_frame(now_s); });
+  live_->set_before_frame([this](double) { before_frame(); });
 }
 
 PanelEditor::~PanelEditor() { live_->set_before_frame({}); }
@@ -50,6 +42,9 @@ std::optional<std::string> PanelEditor::receive(TabId tab, std::string_view byte
   if (auto error = arrangement_.apply(parsed.edit)) return refuse(*error);
   if (std::holds_alternative<SaveEdit>(parsed.edit)) {
     live_->send_to_all(arrangement_message());
+    // The page's mouse areas follow the gauges moved in place.
+    if (areas_stale_) live_->send_panel_again();
+    areas_stale_ = false;
     return std::nullopt;
   }
   try {
@@ -73,16 +68,12 @@ void PanelEditor::follow_arrangement() {
   place_again();
 }
 
-void PanelEditor::before_frame(double now_s) {
+void PanelEditor::before_frame() {
   if (check_due_) {
     findings_ = checker_.check(arrangement_.current());
     // A tab sent a new panel asks for the arrangement once it drew it.
     if (!placed_again_) live_->send_to_all(arrangement_message());
     check_due_ = false;
-    last_edit_frame_s_ = now_s;
-  } else if (areas_stale_ && now_s - last_edit_frame_s_ >= kSettledAfterSeconds) {
-    live_->send_panel_again();
-    areas_stale_ = false;
   }
   placed_again_ = false;
 }

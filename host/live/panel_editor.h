@@ -6,9 +6,10 @@
 // the new panel. Once per frame, after the frame's edits, the panel check
 // runs once and every tab is sent the arrangement: the gauges' places, the
 // findings of the check and the palette of gauges it may add (a tab sent a
-// new panel asks for it too, "edit state"). When the edits in place have
-// settled, the tabs are sent the panel whole once, so that the page's mouse
-// areas follow the gauges.
+// new panel asks for it too, "edit state"). The page's mouse areas (its
+// cursors and help texts) follow gauges moved in place when the tabs are next
+// sent the panel: at a save, or at an edit that places the panel again; not
+// during the edits, which would take the page's windows from under a drag.
 #pragma once
 
 #include <memory>
@@ -37,7 +38,7 @@ class PanelEditor {
   // Handles an "edit ..." message of a tab; the error of a refused one.
   std::optional<std::string> receive(TabId tab, std::string_view bytes);
   // The frame's edits are done: the check, and the arrangement for the tabs.
-  void before_frame(double now_s);
+  void before_frame();
   // The arrangement message that tabs are sent after the edits of a frame.
   std::string arrangement_message() const;
   const Arrangement& arrangement() const { return arrangement_; }
@@ -60,10 +61,8 @@ class PanelEditor {
   std::vector<host::CheckFinding> findings_;
   bool check_due_ = false;
   bool placed_again_ = false;  // since the last check: the tabs ask for the arrangement
-  // Edits taken in place since the tabs were last sent the panel, and the
-  // frame of the last of them.
+  // Edits taken in place since the tabs were last sent the panel.
   bool areas_stale_ = false;
-  double last_edit_frame_s_ = 0;
 };
 
 }  // namespace live

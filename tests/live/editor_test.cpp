@@ -106,9 +106,8 @@ struct EditedPanel {
 
 // Edit mode through the live panel, as the server drives it: a move is taken
 // by the running panel and every tab is sent the arrangement after the
-// frame's check; once the edits have settled every tab is sent the panel
-// again, and asks for the arrangement; a refused edit gets an error and
-// changes nothing.
+// frame's check; a tab asks for the arrangement when it likes; a refused
+// edit gets an error and changes nothing.
 TEST_F(ArrangementTest, EditsReachTheLivePanelAndItsTabs) {
   EditedPanel edited(path_);
   LivePanel& live = edited.live;
@@ -133,10 +132,6 @@ TEST_F(ArrangementTest, EditsReachTheLivePanelAndItsTabs) {
   const std::vector<std::string> after_edit = texts();
   EXPECT_TRUE(has(after_edit, "{\"name\":\"FlightInstruments!Altimetro\",\"x\":300,\"y\":40"));
   EXPECT_FALSE(has(after_edit, "\"type\":\"panel\"")) << "a move sends no new panel at once";
-  bool panel_sent = false;
-  for (const double settled = now + 0.6; now < settled;)
-    panel_sent |= has(texts(), "\"type\":\"panel\"");
-  EXPECT_TRUE(panel_sent) << "once the edits settled";
   EXPECT_EQ(live.receive(tab, "edit state", now), std::nullopt);
   const std::vector<std::string> state = texts();
   EXPECT_TRUE(has(state, "{\"name\":\"FlightInstruments!Altimetro\",\"x\":300,\"y\":40"));
@@ -287,6 +282,13 @@ TEST_F(ArrangementTest, ManyNudgesInOneFrameRunTheCheckOnce) {
     EXPECT_EQ(panels, 0);
     EXPECT_TRUE(drawn) << "the moved gauge's window and the tachometer are drawn";
   }
+  // A save sends the tabs the panel again: its mouse areas where the gauges are.
+  ASSERT_EQ(live.receive(tab, "edit save", now), std::nullopt);
+  live.frame(now += 1.0 / 60);
+  bool panel_sent = false;
+  for (const Outgoing& o : live.take_outgoing())
+    panel_sent |= !o.binary && o.bytes.find("\"type\":\"panel\"") != std::string::npos;
+  EXPECT_TRUE(panel_sent);
 }
 
 }  // namespace
