@@ -2,8 +2,8 @@
 // gauge moved (the edit, then the frame that checks the panel once and draws
 // the window anew for a tab), a burst of held-arrow nudges within one frame,
 // and an edit that places the whole panel again (a window's size) beside
-// them. The server runs 60 frames a second: a held nudge must cost well
-// under a frame.
+// them; and the panel check, with what it learnt kept and from nothing. The server runs 60 frames a
+// second: a held nudge must cost well under a frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -97,8 +97,26 @@ void ResizeAWindowAndRunTheFrame(benchmark::State& state) {
   }
 }
 
+// The panel check as edit mode runs it after a move (what it learnt kept),
+// and from nothing, as every edit ran it before the checker kept anything.
+void CheckThePanelAgain(benchmark::State& state) {
+  EditScene& s = edit_scene();
+  host::PanelChecker checker(s.host.gauges_dir);
+  checker.check(s.live->panel().config());
+  for (auto _ : state) benchmark::DoNotOptimize(checker.check(s.live->panel().config()));
+}
+void CheckThePanelFromNothing(benchmark::State& state) {
+  EditScene& s = edit_scene();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(host::check_panel(s.live->panel().config(), s.host.gauges_dir));
+}
+
 BENCHMARK(MoveAGaugeAndRunTheFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(NudgesInOneFrame)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResizeAWindowAndRunTheFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckThePanelAgain)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckThePanelFromNothing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -54,9 +54,11 @@ void LivePanel::replace_panel(host::Panel& panel) {
   }
 }
 
-void LivePanel::redraw_windows(const std::vector<std::uint32_t>& idents) {
-  for (auto& [zoom, picture] : pictures_)
-    for (std::uint32_t ident : idents) picture->drop_window(ident);
+void LivePanel::redraw_rearranged(const host::Rearranged& changed) {
+  for (auto& [zoom, picture] : pictures_) {
+    for (const host::GaugeMove& m : changed.moved) picture->gauge_moved(m.gauge, m.was);
+    for (std::uint32_t ident : changed.windows) picture->drop_window(ident);
+  }
 }
 
 void LivePanel::send_panel_again() {

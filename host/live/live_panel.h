@@ -87,9 +87,9 @@ class LivePanel {
   // Draws from another panel from the next frame on: an arranged one. Every
   // tab is sent the whole picture again.
   void replace_panel(host::Panel& panel);
-  // Windows whose gauges the panel rearranged in place: drawn whole in the
-  // next frame.
-  void redraw_windows(const std::vector<std::uint32_t>& idents);
+  // What the panel rearranged in place (Panel::rearrange) is drawn in the
+  // next frame: where moved gauges were and are, and whole windows.
+  void redraw_rearranged(const host::Rearranged& changed);
   // Every tab is sent the panel and its whole picture again in the next frame.
   void send_panel_again();
   // A JSON text for one tab, or for every tab.

@@ -61,7 +61,7 @@ std::optional<std::string> PanelEditor::receive(TabId tab, std::string_view byte
 
 void PanelEditor::follow_arrangement() {
   if (auto changed = panel_->rearrange(arrangement_.current())) {
-    live_->redraw_windows(*changed);
+    live_->redraw_rearranged(*changed);
     areas_stale_ = true;
     return;
   }

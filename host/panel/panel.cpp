@@ -69,7 +69,7 @@ void Panel::fit(PlacedGauge& placed, const std::string& where) {
   placed.at = render::Placement{p.x, p.y, double(placed.width) / nw, double(placed.height) / nh};
 }
 
-std::optional<std::vector<std::uint32_t>> Panel::rearrange(const PanelConfig& edited) {
+std::optional<Rearranged> Panel::rearrange(const PanelConfig& edited) {
   if (edited.windows.size() != config_.windows.size()) return std::nullopt;
   for (std::size_t i = 0; i < edited.windows.size(); ++i) {
     const WindowConfig &now = config_.windows[i], &next = edited.windows[i];
@@ -79,27 +79,26 @@ std::optional<std::vector<std::uint32_t>> Panel::rearrange(const PanelConfig& ed
     for (std::size_t j = 0; j < next.gauges.size(); ++j)
       if (!(next.gauges[j].name == now.gauges[j].name)) return std::nullopt;
   }
-  std::vector<std::uint32_t> changed;
+  Rearranged changed;
   std::size_t placed = 0;
   for (std::size_t i = 0; i < edited.windows.size(); ++i) {
     WindowConfig& w = config_.windows[i];
     const WindowConfig& next = edited.windows[i];
-    bool picture_changed = !(w.background == next.background);
-    for (std::size_t j = 0; j < next.gauges.size(); ++j) {
-      const GaugePlacement& a = w.gauges[j];
-      const GaugePlacement& b = next.gauges[j];
-      picture_changed =
-          picture_changed || a.x != b.x || a.y != b.y || a.width != b.width || a.height != b.height;
-    }
+    if (!(w.background == next.background)) changed.windows.push_back(w.ident);
     // Assigned element by element, so that the gauges' pointers into the
     // configuration stay good.
     std::vector<GaugePlacement> gauges = std::move(w.gauges);
     w = next;
     for (std::size_t j = 0; j < gauges.size(); ++j) gauges[j] = next.gauges[j];
     w.gauges = std::move(gauges);
-    for (std::size_t j = 0; j < w.gauges.size(); ++j, ++placed)
-      fit(*gauges_[placed], config_.source + ":" + std::to_string(w.gauges[j].line) + ": ");
-    if (picture_changed) changed.push_back(w.ident);
+    for (std::size_t j = 0; j < w.gauges.size(); ++j, ++placed) {
+      PlacedGauge& g = *gauges_[placed];
+      const render::Placement was = g.at;
+      fit(g, config_.source + ":" + std::to_string(w.gauges[j].line) + ": ");
+      if (g.at.x != was.x || g.at.y != was.y || g.at.scale_x != was.scale_x ||
+          g.at.scale_y != was.scale_y)
+        changed.moved.push_back({placed, was});
+    }
   }
   return changed;
 }

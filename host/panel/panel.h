@@ -64,6 +64,17 @@ struct FrameResult {
   std::set<std::uint32_t> shown;     // windows shown after the frame
 };
 
+// A gauge moved or resized in place, and where it was (window units).
+struct GaugeMove {
+  std::size_t gauge = 0;  // index into Panel::gauges()
+  render::Placement was;
+};
+// What a rearrangement in place changed in the pictures.
+struct Rearranged {
+  std::vector<GaugeMove> moved;
+  std::vector<std::uint32_t> windows;  // drawn whole: their colour changed
+};
+
 class Panel {
  public:
   // Loads the modules and places every gauge of every window; declares the
@@ -94,11 +105,11 @@ class Panel {
   const PanelTime& time() const { return time_; }
   // Takes an edited arrangement of the same windows and gauges in place:
   // gauges moved or resized, window keys that place nothing (title, start
-  // state, position on the screen, colour). The gauges keep running; the
-  // idents of the windows whose picture changed are returned. Nothing, and
-  // nothing changed, when the edit needs the panel placed anew (windows or
-  // gauges added or removed, a window's size or bitmap changed).
-  std::optional<std::vector<std::uint32_t>> rearrange(const PanelConfig& edited);
+  // state, position on the screen, colour). The gauges keep running; what
+  // changed in the pictures is returned. Nothing, and nothing changed, when
+  // the edit needs the panel placed anew (windows or gauges added or
+  // removed, a window's size or bitmap changed).
+  std::optional<Rearranged> rearrange(const PanelConfig& edited);
   // Goes on from another panel's time (an arranged panel that replaces it);
   // nothing is held.
   void continue_time(const PanelTime& time);
