@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "host/live/panel_editor.h"
 #include "host/panel/panel_cfg_writer.h"
 #include "host/panel/panel_files.h"
+#include "picture_reader.h"
 #include "test_folder.h"
 
 namespace {
@@ -245,50 +247,67 @@ TEST_F(ArrangementTest, UndoAndRedoGiveBackEachArrangementExactly) {
 // Held arrow keys: many nudges reach the bench within one frame. The running
 // panel takes each in place (it is not placed again, and the tab is sent no
 // new panel), the check runs once after them, and the tab is sent one
-// arrangement with the gauge where the last nudge left it, while the gauges
-// go on being drawn.
+// arrangement with the gauge where the last nudge left it; its picture,
+// redrawn where the gauge was and is, stays that of a full drawing.
 TEST_F(ArrangementTest, ManyNudgesInOneFrameRunTheCheckOnce) {
   EditedPanel edited(path_);
   LivePanel& live = edited.live;
   const TabId tab = live.connect();
   double now = 0;
-  live.frame(now);
-  live.take_outgoing();
+  render::Image main_window;  // the tab's, at 100%
+  struct Frame {
+    int arrangements = 0, panels = 0;
+    std::vector<std::string> texts;
+  };
+  // A frame, its pictures taken at once as by a page that keeps up.
+  auto frame = [&] {
+    live.frame(now += 1.0 / 60);
+    Frame got;
+    for (const Outgoing& o : live.take_outgoing()) {
+      if (!o.binary) {
+        got.texts.push_back(o.bytes());
+        got.panels += o.bytes().find("\"type\":\"panel\"") != std::string::npos;
+        got.arrangements += o.bytes().find("\"type\":\"arrangement\"") != std::string::npos;
+        continue;
+      }
+      const auto picture = picture_test::read_picture(o.bytes());
+      EXPECT_TRUE(picture);
+      if (!picture) continue;
+      for (const picture_test::ReadPatch& p : picture->patches) {
+        if (p.ident != 0) continue;
+        if (main_window.empty()) main_window = render::Image(p.pixels.width(), p.pixels.height());
+        for (int row = 0; row < p.pixels.height(); ++row)
+          std::memcpy(main_window.row(p.y + row) + p.x * 4, p.pixels.row(row),
+                      std::size_t(p.pixels.width()) * 4);
+      }
+      EXPECT_EQ(live.receive(o.tab, "took " + std::to_string(picture->serial), now), std::nullopt);
+    }
+    return got;
+  };
+  frame();
   const host::Panel* running = &live.panel();
-  for (int frame = 1; frame <= 3; ++frame) {
-    SCOPED_TRACE(frame);
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
     const long long checks = edited.editor.checks();
     for (int i = 1; i <= 20; ++i)
       ASSERT_EQ(
-          live.receive(tab, "edit move 0 1 " + std::to_string(220 + frame * 20 + i) + " 20", now),
+          live.receive(tab, "edit move 0 1 " + std::to_string(220 + round * 20 + i) + " 20", now),
           std::nullopt);
-    ASSERT_EQ(live.receive(tab, "set 74 " + std::to_string(1000 + frame * 500), now), std::nullopt);
-    live.frame(now += 1.0 / 60);
+    const Frame got = frame();
     EXPECT_EQ(edited.editor.checks(), checks + 1);
     EXPECT_EQ(&live.panel(), running) << "the panel is not placed again";
-    int arrangements = 0, panels = 0;
-    bool drawn = false;
-    for (const Outgoing& o : live.take_outgoing()) {
-      drawn |= o.binary;
-      if (o.binary) continue;
-      panels += o.bytes.find("\"type\":\"panel\"") != std::string::npos;
-      if (o.bytes.find("\"type\":\"arrangement\"") == std::string::npos) continue;
-      ++arrangements;
-      EXPECT_NE(o.bytes.find("{\"name\":\"FlightInstruments!Altimetro\",\"x\":" +
-                             std::to_string(240 + frame * 20) + ",\"y\":20"),
-                std::string::npos);
-    }
-    EXPECT_EQ(arrangements, 1);
-    EXPECT_EQ(panels, 0);
-    EXPECT_TRUE(drawn) << "the moved gauge's window and the tachometer are drawn";
+    EXPECT_EQ(got.arrangements, 1);
+    EXPECT_EQ(got.panels, 0);
+    bool at_last_nudge = false;
+    for (const std::string& t : got.texts)
+      at_last_nudge |= t.find("{\"name\":\"FlightInstruments!Altimetro\",\"x\":" +
+                              std::to_string(240 + round * 20) + ",\"y\":20") != std::string::npos;
+    EXPECT_TRUE(at_last_nudge);
+    EXPECT_TRUE(main_window == live.panel().render_window(0)) << "the tab's picture is whole";
   }
   // A save sends the tabs the panel again: its mouse areas where the gauges are.
   ASSERT_EQ(live.receive(tab, "edit save", now), std::nullopt);
-  live.frame(now += 1.0 / 60);
-  bool panel_sent = false;
-  for (const Outgoing& o : live.take_outgoing())
-    panel_sent |= !o.binary && o.bytes.find("\"type\":\"panel\"") != std::string::npos;
-  EXPECT_TRUE(panel_sent);
+  EXPECT_EQ(frame().panels, 1);
 }
 
 }  // namespace
