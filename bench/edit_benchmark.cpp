@@ -6,6 +6,7 @@
 // second: a held nudge must cost well under a frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -46,7 +47,14 @@ struct EditScene {
   std::size_t frame() {
     live->frame(now += kFrameSeconds);
     std::size_t bytes = 0;
-    for (const live::Outgoing& o : live->take_outgoing()) bytes += o.bytes.size();
+    for (const live::Outgoing& o : live->take_outgoing()) {
+      bytes += o.bytes().size();
+      if (!o.binary) continue;
+      // Taken at once, as by a page that keeps up.
+      std::uint32_t serial = 0;
+      for (int i = 3; i >= 0; --i) serial = serial << 8 | std::uint8_t(o.bytes()[4 + i]);
+      live->receive(o.tab, "took " + std::to_string(serial), now);
+    }
     return bytes;
   }
   std::string nudge(long long n) const {
