@@ -538,7 +538,7 @@ TEST_F(LivePanelTest, TurnCoordinatorFlagFollowsPowerInThePresetsAndTheDemo) {
     double flag;
   } presets[] = {{"cold-and-dark", kShown}, {"cruise", kCovered}, {"night", kCovered}};
   for (const auto& p : presets) {
-    live_.receive(tab, std::string("preset ") + p.preset);
+    live_.receive(tab, std::string("preset ") + p.preset, last_frame_s());
     EXPECT_EQ(host_.sim().get(var::kTurnFlag), p.flag) << p.preset;
   }
 
@@ -548,14 +548,14 @@ TEST_F(LivePanelTest, TurnCoordinatorFlagFollowsPowerInThePresetsAndTheDemo) {
   } demos[] = {{"cruise", kCovered}, {"cold-and-dark", kShown}};
   double at_s = 0;
   for (const auto& d : demos) {
-    live_.receive(tab, std::string("preset ") + d.from);
+    live_.receive(tab, std::string("preset ") + d.from, last_frame_s());
     // The flag opposite to what the power says, for the demo to put right.
     host_.sim().set(var::kTurnFlag, kShown - d.flag);
-    live_.receive(tab, "demo on");
+    live_.receive(tab, "demo on", last_frame_s());
     frame(at_s += 1);
     frame(at_s += 1);
     EXPECT_EQ(host_.sim().get(var::kTurnFlag), d.flag) << "demo from " << d.from;
-    live_.receive(tab, "demo off");
+    live_.receive(tab, "demo off", last_frame_s());
   }
 }
 
