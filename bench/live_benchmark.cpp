@@ -25,7 +25,7 @@ struct LiveScene {
     live = std::make_unique<live::LivePanel>(*scene.panel, std::move(presets));
     for (int i = 0; i < tabs; ++i) live->connect();
     frame();
-    live->receive(1, "demo on");
+    live->receive(1, "demo on", now);
   }
 
   // One frame, its pictures taken at once, as by pages that keep up; the
@@ -39,7 +39,7 @@ struct LiveScene {
       if (!o.binary) continue;
       std::uint32_t serial = 0;
       for (int i = 3; i >= 0; --i) serial = serial << 8 | std::uint8_t(o.bytes()[4 + i]);
-      live->receive(o.tab, "took " + std::to_string(serial));
+      live->receive(o.tab, "took " + std::to_string(serial), now);
     }
     return bytes;
   }

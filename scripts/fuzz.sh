@@ -26,6 +26,7 @@ targets=(
   "fuzz_panel_config text 1"
   "fuzz_scenario text 1"
   "fuzz_live_message text 1"
+  "fuzz_flightgear text 1"
   "fuzz_draw_list renderer 2"
   "fuzz_bitmap renderer 4"
   "fuzz_resample renderer 1"

@@ -1,10 +1,9 @@
 #include "host/core/bitmaps.h"
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <stdexcept>
-#include <vector>
 
+#include "host/core/careful_file.h"
 #include "host/core/module_library.h"
 
 #if defined(_WIN32)
@@ -21,6 +20,9 @@ std::uint32_t u32(const std::uint8_t* p) {
 
 // Limits that keep a broken bitmap from asking for absurd memory.
 constexpr std::int64_t kMaxSide = 8192;
+// The largest bitmap file of that side, with room for its headers.
+[[maybe_unused]] constexpr std::size_t kMaxBitmapFileBytes =
+    static_cast<std::size_t>(kMaxSide) * kMaxSide * 4 + (1 << 16);
 
 }  // namespace
 
@@ -109,11 +111,11 @@ const Image* ModuleBitmaps::get(std::int32_t number) {
   }
 #else
   const std::string path = module_.bitmap_dir() + "/" + std::to_string(number) + ".bmp";
-  std::ifstream in(path, std::ios::binary);
-  if (in) {
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    image = std::make_unique<Image>(decode_bmp_file(bytes.data(), bytes.size(), path));
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+    const std::string bytes = host::read_regular_file(path, kMaxBitmapFileBytes, "bitmap");
+    image = std::make_unique<Image>(
+        decode_bmp_file(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), path));
   }
 #endif
   const Image* result = image.get();

@@ -17,7 +17,9 @@ constexpr double kWarningIntervalSeconds = 5;
 std::optional<double> field_number(std::string_view field) {
   while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
   while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
-  return host::finite_number(field);
+  const std::optional<double> v = host::finite_number(field);
+  if (!v || std::abs(*v) > kMaxFieldMagnitude) return std::nullopt;
+  return v;
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ namespace live::flightgear {
 
 // A packet longer than this is no packet of ours.
 inline constexpr std::size_t kMaxPacketBytes = 4096;
+// No reading of ours comes near this (feet, rpm, seconds of the day, kHz);
+// a field beyond it would overflow the conversions to the panel's units.
+inline constexpr double kMaxFieldMagnitude = 1e9;
 // A property the panel just changed keeps the panel's value this long, until
 // FlightGear's output has caught up with the change.
 inline constexpr double kHoldSeconds = 0.5;
@@ -34,7 +37,8 @@ struct Packet {
   Values values{};
 };
 // Decodes one text line of the output protocol; nothing for a line that is
-// not one (wrong field count, a field that is no finite number, too long).
+// not one (wrong field count, a field that is no finite number or beyond
+// kMaxFieldMagnitude, too long).
 std::optional<Packet> decode_packet(std::string_view bytes);
 
 struct LinkCounts {

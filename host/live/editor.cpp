@@ -1,5 +1,6 @@
 #include "host/live/editor.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -15,14 +16,21 @@ host::WindowConfig* window_of(host::PanelConfig& config, std::uint32_t ident) {
   return nullptr;
 }
 
-// Gauge lines of windows whose file lines changed on a save: their comments
-// are no longer where those numbers point.
-void forget_lines(std::vector<host::WindowConfig>& windows) {
-  for (host::WindowConfig& w : windows)
-    for (host::GaugePlacement& g : w.gauges) g.line = 0;
+// Keys of a window, without its gauges.
+host::WindowConfig keys_of(const host::WindowConfig& w) {
+  host::WindowConfig keys = w;
+  keys.gauges = {};
+  return keys;
 }
 
 }  // namespace
+
+void log_leftovers_removed(std::ostream& log, const std::string& path,
+                           const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    log << "panel_bench serve: removed " << name << " beside " << path
+        << ", left by a save that did not finish" << std::endl;
+}
 
 Arrangement::Arrangement(host::PanelConfig loaded, std::string path)
     : saved_(loaded), current_(std::move(loaded)), path_(std::move(path)) {}
@@ -43,23 +51,100 @@ std::optional<std::string> Arrangement::apply(const EditMessage& edit) {
     auto& from = undo ? undo_ : redo_;
     auto& to = undo ? redo_ : undo_;
     if (from.empty()) return undo ? "nothing to undo" : "nothing to redo";
-    to.push_back(std::move(current_.windows));
-    current_.windows = std::move(from.back());
+    last_ = Last{.kind = undo ? Last::Kind::kUndo : Last::Kind::kRedo, .unsaved = unsaved_};
+    carry_out(from.back(), !undo);
+    to.push_back(std::move(from.back()));
     from.pop_back();
     unsaved_ = true;
     return std::nullopt;
   }
-  host::PanelConfig next = current_;
-  if (auto error = change(edit, next)) return error;
-  undo_.push_back(std::move(current_.windows));
+  Change c;
+  if (auto error = change(edit, c)) return error;
+  last_ = Last{.kind = Last::Kind::kEdit, .unsaved = unsaved_, .redo = std::move(redo_)};
   redo_.clear();
-  current_ = std::move(next);
+  carry_out(c, true);
+  undo_.push_back(std::move(c));
+  if (undo_.size() > kMaxUndoEdits) {
+    last_.forgot = std::move(undo_.front());
+    undo_.pop_front();
+  }
   unsaved_ = true;
   return std::nullopt;
 }
 
-std::optional<std::string> Arrangement::change(const EditMessage& edit,
-                                               host::PanelConfig& config) const {
+void Arrangement::revert_last() {
+  switch (last_.kind) {
+    case Last::Kind::kNone:
+      return;
+    case Last::Kind::kEdit:
+      if (undo_.empty()) return;
+      carry_out(undo_.back(), false);
+      undo_.pop_back();
+      if (last_.forgot) undo_.push_front(std::move(*last_.forgot));
+      redo_ = std::move(last_.redo);
+      break;
+    case Last::Kind::kUndo:
+    case Last::Kind::kRedo: {
+      const bool undo = last_.kind == Last::Kind::kUndo;
+      auto& to = undo ? redo_ : undo_;  // where apply() put it
+      auto& from = undo ? undo_ : redo_;
+      if (to.empty()) return;
+      carry_out(to.back(), undo);
+      from.push_back(std::move(to.back()));
+      to.pop_back();
+      break;
+    }
+  }
+  unsaved_ = last_.unsaved;
+  last_ = Last{};
+}
+
+void Arrangement::carry_out(const Change& c, bool forward) {
+  using Kind = Change::Kind;
+  if (c.kind == Kind::kWindowAdded) {
+    if (forward) {
+      current_.windows.push_back(c.keys_after);
+    } else {
+      auto& ws = current_.windows;
+      ws.erase(std::remove_if(ws.begin(), ws.end(),
+                              [&](const host::WindowConfig& w) { return w.ident == c.ident; }),
+               ws.end());
+    }
+    return;
+  }
+  host::WindowConfig* w = window_of(current_, c.ident);
+  if (!w) return;  // not reached: a change is carried out on the state it was made in
+  auto& gauges = w->gauges;
+  const bool added = c.kind == Kind::kGaugeAdded, removed = c.kind == Kind::kGaugeRemoved;
+  if ((added && forward) || (removed && !forward)) {
+    const host::GaugePlacement& g = added ? c.gauge_after : c.gauge_before;
+    gauges.insert(gauges.begin() + static_cast<std::ptrdiff_t>(std::min(c.gauge, gauges.size())),
+                  g);
+  } else if (added || removed) {
+    if (c.gauge < gauges.size())
+      gauges.erase(gauges.begin() + static_cast<std::ptrdiff_t>(c.gauge));
+  } else if (c.kind == Kind::kPlacement) {
+    if (c.gauge >= gauges.size()) return;
+    // Only the place and size: the gauge keeps its line in the file.
+    const host::GaugePlacement& to = forward ? c.gauge_after : c.gauge_before;
+    host::GaugePlacement& g = gauges[c.gauge];
+    g.x = to.x;
+    g.y = to.y;
+    g.width = to.width;
+    g.height = to.height;
+  } else {
+    // The keys, while the window keeps its gauges and its section's line.
+    std::vector<host::GaugePlacement> kept = std::move(gauges);
+    const int line = w->line;
+    *w = forward ? c.keys_after : c.keys_before;
+    w->gauges = std::move(kept);
+    w->line = line;
+  }
+}
+
+std::optional<std::string> Arrangement::change(const EditMessage& edit, Change& c) const {
+  using Kind = Change::Kind;
+  const host::PanelConfig& config = current_;
   // The parser checked idents and indices against these same windows.
   const std::uint32_t ident = std::visit(
       [](const auto& e) -> std::uint32_t {
@@ -69,8 +154,9 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit,
           return 0;
       },
       edit);
+  c.ident = ident;
   if (auto* add = std::get_if<AddWindowEdit>(&edit)) {
-    if (window_of(config, add->ident))
+    if (config.window(add->ident))
       return "a window with ident " + std::to_string(ident) + " is already there";
     std::set<int> used;
     for (const host::WindowConfig& w : config.windows) used.insert(w.number);
@@ -84,48 +170,67 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit,
     int number = 0;
     while (number <= host::kMaxWindowNumber && used.count(number)) ++number;
     if (number > host::kMaxWindowNumber) return "no free window number (00 to 99 all used)";
-    host::WindowConfig w;
+    host::WindowConfig& w = c.keys_after;
     w.number = number;
     w.name = add->title;
     w.ident = add->ident;
     w.width = add->width;
     w.height = add->height;
-    config.windows.push_back(std::move(w));
+    c.kind = Kind::kWindowAdded;
     return std::nullopt;
   }
-  host::WindowConfig* w = window_of(config, ident);
+  const host::WindowConfig* w = config.window(ident);
   if (!w) return "unknown window " + std::to_string(ident);
-  auto gauge_at = [&](std::size_t index) -> host::GaugePlacement* {
-    return index < w->gauges.size() ? &w->gauges[index] : nullptr;
+  auto no_gauge = [&](std::size_t index) -> std::optional<std::string> {
+    if (index < w->gauges.size()) return std::nullopt;
+    return "no gauge " + std::to_string(index) + " in window " + std::to_string(ident);
   };
   if (auto* m = std::get_if<MoveGaugeEdit>(&edit)) {
-    host::GaugePlacement* g = gauge_at(m->index);
-    if (!g) return "no gauge " + std::to_string(m->index) + " in window " + std::to_string(ident);
-    g->x = m->x;
-    g->y = m->y;
-  } else if (auto* r = std::get_if<ResizeGaugeEdit>(&edit)) {
-    host::GaugePlacement* g = gauge_at(r->index);
-    if (!g) return "no gauge " + std::to_string(r->index) + " in window " + std::to_string(ident);
-    g->width = r->width;
-    g->height = r->height;
-  } else if (auto* a = std::get_if<AddGaugeEdit>(&edit)) {
-    w->gauges.push_back({.name = a->gauge, .x = a->x, .y = a->y});
-  } else if (auto* d = std::get_if<RemoveGaugeEdit>(&edit)) {
-    if (!gauge_at(d->index))
-      return "no gauge " + std::to_string(d->index) + " in window " + std::to_string(ident);
-    w->gauges.erase(w->gauges.begin() + static_cast<std::ptrdiff_t>(d->index));
-  } else if (auto* s = std::get_if<WindowSizeEdit>(&edit)) {
-    w->width = s->width;
-    w->height = s->height;
+    if (auto error = no_gauge(m->index)) return error;
+    c.kind = Kind::kPlacement;
+    c.gauge = m->index;
+    c.gauge_before = c.gauge_after = w->gauges[m->index];
+    c.gauge_after.x = m->x;
+    c.gauge_after.y = m->y;
+    return std::nullopt;
+  }
+  if (auto* r = std::get_if<ResizeGaugeEdit>(&edit)) {
+    if (auto error = no_gauge(r->index)) return error;
+    c.kind = Kind::kPlacement;
+    c.gauge = r->index;
+    c.gauge_before = c.gauge_after = w->gauges[r->index];
+    c.gauge_after.width = r->width;
+    c.gauge_after.height = r->height;
+    return std::nullopt;
+  }
+  if (auto* a = std::get_if<AddGaugeEdit>(&edit)) {
+    c.kind = Kind::kGaugeAdded;
+    c.gauge = w->gauges.size();
+    c.gauge_after = {.name = a->gauge, .x = a->x, .y = a->y};
+    return std::nullopt;
+  }
+  if (auto* d = std::get_if<RemoveGaugeEdit>(&edit)) {
+    if (auto error = no_gauge(d->index)) return error;
+    c.kind = Kind::kGaugeRemoved;
+    c.gauge = d->index;
+    c.gauge_before = w->gauges[d->index];
+    return std::nullopt;
+  }
+  c.kind = Kind::kWindowKeys;
+  c.keys_before = keys_of(*w);
+  host::WindowConfig& keys = c.keys_after = c.keys_before;
+  if (auto* s = std::get_if<WindowSizeEdit>(&edit)) {
+    keys.width = s->width;
+    keys.height = s->height;
   } else if (auto* v = std::get_if<WindowVisibleEdit>(&edit)) {
-    w->shown = v->visible;
+    keys.shown = v->visible;
   } else if (auto* p = std::get_if<WindowPositionEdit>(&edit)) {
-    w->position = p->position;
+    keys.position = p->position;
   } else if (auto* b = std::get_if<WindowBackgroundEdit>(&edit)) {
-    w->background = {static_cast<std::uint8_t>(b->red), static_cast<std::uint8_t>(b->green),
-                     static_cast<std::uint8_t>(b->blue), 255};
+    keys.background = {static_cast<std::uint8_t>(b->red), static_cast<std::uint8_t>(b->green),
+                       static_cast<std::uint8_t>(b->blue), 255};
   } else if (auto* f = std::get_if<WindowBitmapEdit>(&edit)) {
-    w->background_file = f->file;
+    keys.background_file = f->file;
   }
   return std::nullopt;
 }
@@ -136,7 +241,8 @@ std::optional<std::string> Arrangement::save() {
     // Read back before it is written: a text the reader refuses never
     // replaces a file it took.
     host::PanelConfig reread = host::parse_panel_config_text(text, saved_.source);
-    host::save_panel_config_file(path_, text);
+    const host::SavedPanelFile saved = host::save_panel_config_file(path_, text);
+    if (log_) log_leftovers_removed(*log_, path_, saved.leftovers_removed);
     reread.folder = saved_.folder;
     reread.module_folders = saved_.module_folders;
     // Heights the file leaves to the bitmaps stay as they were resolved.
@@ -144,8 +250,11 @@ std::optional<std::string> Arrangement::save() {
       if (reread.windows[i].height == 0) reread.windows[i].height = current_.windows[i].height;
     saved_ = reread;
     current_ = std::move(reread);
-    for (auto& windows : undo_) forget_lines(windows);
-    for (auto& windows : redo_) forget_lines(windows);
+    // Gauges that an undo or redo puts back are new lines of the file now:
+    // their old line numbers point elsewhere.
+    last_ = Last{};  // a save is not taken back
+    for (auto* history : {&undo_, &redo_})
+      for (Change& c : *history) c.gauge_before.line = c.gauge_after.line = 0;
     unsaved_ = false;
     return std::nullopt;
   } catch (const host::HostError& e) {

@@ -54,6 +54,17 @@ void LivePanel::replace_panel(host::Panel& panel) {
   }
 }
 
+void LivePanel::redraw_rearranged(const host::Rearranged& changed) {
+  for (auto& [zoom, picture] : pictures_) {
+    for (const host::GaugeMove& m : changed.moved) picture->gauge_moved(m.gauge, m.was);
+    for (std::uint32_t ident : changed.windows) picture->drop_window(ident);
+  }
+}
+
+void LivePanel::send_panel_again() {
+  for (auto& [id, t] : tabs_) t.needs_everything = true;
+}
+
 void LivePanel::send_to_all(const std::string& text) {
   for (const auto& [id, t] : tabs_) send_text(id, text);
 }
@@ -69,7 +80,8 @@ void LivePanel::disconnect(TabId tab) {
   forget_unused_pictures();
 }
 
-std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes) {
+std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes,
+                                              double received_s) {
   if (!tabs_.count(tab)) return "message from an unknown tab";
   if (edit_handler_ && is_edit_message(bytes)) return edit_handler_(tab, bytes);
   const ParsedMessage parsed = parse_message(bytes, rules_);
@@ -77,7 +89,7 @@ std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes)
     reply_error(tab, parsed.error);
     return parsed.error;
   }
-  act(tab, parsed.message);
+  act(tab, parsed.message, received_s);
   return std::nullopt;
 }
 
@@ -95,7 +107,7 @@ void LivePanel::reply_error(TabId tab, const std::string& text) {
   send_text(tab, error_message(text));
 }
 
-void LivePanel::act(TabId tab, const ClientMessage& message) {
+void LivePanel::act(TabId tab, const ClientMessage& message, double received_s) {
   host::Host& host = panel_->host();
   if (auto* press = std::get_if<host::PressCommand>(&message)) {
     if (!host.windows().is_shown(press->window_ident)) {
@@ -103,7 +115,9 @@ void LivePanel::act(TabId tab, const ClientMessage& message) {
       reply_error(tab, "window " + std::to_string(press->window_ident) + " is not shown");
       return;
     }
-    panel_->run(*press);
+    host::PressCommand timed = *press;
+    timed.received_s = received_s;
+    panel_->run(timed);
   } else if (auto* drag = std::get_if<host::DragCommand>(&message)) {
     if (panel_->time().held) panel_->run(*drag);
   } else if (std::holds_alternative<host::ReleaseCommand>(message)) {
@@ -163,6 +177,7 @@ void LivePanel::apply_preset(std::size_t index) {
 }
 
 void LivePanel::frame(double now_seconds) {
+  if (before_frame_) before_frame_(now_seconds);
   for (auto& [id, t] : tabs_)
     if (!pictures_.count(t.zoom_percent))
       pictures_[t.zoom_percent] = std::make_unique<host::PanelPicture>(*panel_, t.zoom_percent);

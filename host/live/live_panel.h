@@ -69,8 +69,9 @@ class LivePanel {
 
   // Checks a message from a tab and acts on it; a bad one gets an error
   // reply (at most one a frame) and is returned, for the log, and changes
-  // nothing.
-  std::optional<std::string> receive(TabId tab, std::string_view bytes);
+  // nothing. `received_s` is when the bench received it, on the clock that
+  // frames are given: a held area repeats counted from then.
+  std::optional<std::string> receive(TabId tab, std::string_view bytes, double received_s);
   // Refuses a message that is not even text; returns the reason.
   std::optional<std::string> reject(TabId tab, const std::string& reason);
 
@@ -78,9 +79,19 @@ class LivePanel {
   // mode); it returns the error of a refused edit.
   using EditHandler = std::function<std::optional<std::string>(TabId, std::string_view)>;
   void set_edit_handler(EditHandler handler) { edit_handler_ = std::move(handler); }
+  // Runs at the start of every frame, after the messages of the frame were
+  // taken (edit mode: the check of the frame's edits).
+  void set_before_frame(std::function<void(double now_s)> before) {
+    before_frame_ = std::move(before);
+  }
   // Draws from another panel from the next frame on: an arranged one. Every
   // tab is sent the whole picture again.
   void replace_panel(host::Panel& panel);
+  // What the panel rearranged in place (Panel::rearrange) is drawn in the
+  // next frame: where moved gauges were and are, and whole windows.
+  void redraw_rearranged(const host::Rearranged& changed);
+  // Every tab is sent the panel and its whole picture again in the next frame.
+  void send_panel_again();
   // A JSON text for one tab, or for every tab.
   void send_text(TabId tab, std::string text);
   void send_to_all(const std::string& text);
@@ -109,7 +120,7 @@ class LivePanel {
     std::uint64_t vars_frame = 0;  // the tab has heard the variables as of this frame
     bool error_replied = false;    // in this frame
   };
-  void act(TabId tab, const ClientMessage& message);
+  void act(TabId tab, const ClientMessage& message, double received_s);
   void reply_error(TabId tab, const std::string& text);
   static void add_dirty(Dirty& dirty, const host::WindowPatch& patch);
   void note_changed_vars();
@@ -126,6 +137,7 @@ class LivePanel {
 
   host::Panel* panel_;
   EditHandler edit_handler_;
+  std::function<void(double now_s)> before_frame_;
   std::vector<Preset> presets_;
   MessageRules rules_;
   std::map<TabId, Tab> tabs_;

@@ -9,7 +9,11 @@ namespace live {
 
 PanelEditor::PanelEditor(host::Host& host, LivePanel& live, std::unique_ptr<host::Panel> panel,
                          Arrangement arrangement)
-    : host_(&host), live_(&live), panel_(std::move(panel)), arrangement_(std::move(arrangement)) {
+    : host_(&host),
+      live_(&live),
+      panel_(std::move(panel)),
+      arrangement_(std::move(arrangement)),
+      checker_(host.gauges_dir) {
   for (const auto& m : host.modules())
     for (const gauge::GaugeHeader* g : m->gauges()) {
       if (!g || !g->name) continue;
@@ -17,7 +21,12 @@ PanelEditor::PanelEditor(host::Host& host, LivePanel& live, std::unique_ptr<host
       palette_widths_mm_.push_back(g->default_width_mm);
     }
   place_again();
+  placed_again_ = false;
+  findings_ = checker_.check(arrangement_.current());
+  live_->set_before_frame([this](double) { before_frame(); });
 }
+
+PanelEditor::~PanelEditor() { live_->set_before_frame({}); }
 
 std::optional<std::string> PanelEditor::receive(TabId tab, std::string_view bytes) {
   auto refuse = [&](const std::string& error) {
@@ -30,22 +39,43 @@ std::optional<std::string> PanelEditor::receive(TabId tab, std::string_view byte
   }
   const ParsedEdit parsed = parse_edit(bytes, arrangement_.rules(palette_));
   if (!parsed.ok) return refuse(parsed.error);
-  const Arrangement before = arrangement_;
   if (auto error = arrangement_.apply(parsed.edit)) return refuse(*error);
-  if (!std::holds_alternative<SaveEdit>(parsed.edit)) {
-    try {
-      place_again();
-    } catch (const std::exception& e) {
-      // A gauge that cannot be placed (no bitmap, say): the edit is undone.
-      arrangement_ = before;
-      place_again();
-      return refuse(e.what());
-    }
+  if (std::holds_alternative<SaveEdit>(parsed.edit)) {
+    live_->send_to_all(arrangement_message());
+    // The page's mouse areas follow the gauges moved in place.
+    if (areas_stale_) live_->send_panel_again();
+    areas_stale_ = false;
+    return std::nullopt;
   }
-  // After any other edit every tab is sent the new panel, and asks for the
-  // arrangement once it has drawn its windows again.
-  if (std::holds_alternative<SaveEdit>(parsed.edit)) live_->send_to_all(arrangement_message());
+  try {
+    follow_arrangement();
+  } catch (const std::exception& e) {
+    // A gauge that cannot be placed (no bitmap, say): the edit is taken back.
+    arrangement_.revert_last();
+    place_again();
+    return refuse(e.what());
+  }
+  check_due_ = true;
   return std::nullopt;
+}
+
+void PanelEditor::follow_arrangement() {
+  if (auto changed = panel_->rearrange(arrangement_.current())) {
+    live_->redraw_rearranged(*changed);
+    areas_stale_ = true;
+    return;
+  }
+  place_again();
+}
+
+void PanelEditor::before_frame() {
+  if (check_due_) {
+    findings_ = checker_.check(arrangement_.current());
+    // A tab sent a new panel asks for the arrangement once it drew it.
+    if (!placed_again_) live_->send_to_all(arrangement_message());
+    check_due_ = false;
+  }
+  placed_again_ = false;
 }
 
 void PanelEditor::place_again() {
@@ -77,7 +107,8 @@ void PanelEditor::place_again() {
   keep_shown(next->config());
   live_->replace_panel(*next);
   panel_ = std::move(next);
-  findings_ = host::check_panel(panel_->config(), host_->gauges_dir);
+  placed_again_ = true;
+  areas_stale_ = false;
 }
 
 std::string PanelEditor::arrangement_message() const {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <ostream>
 
-#include "host/panel/panel.h"
 #include "host/core/parse.h"
+#include "host/panel/panel.h"
 #include "host/panel/scenario.h"
 
 #if PANEL_LIVE_SERVER
@@ -14,6 +14,7 @@
 #include "host/live/live_panel.h"
 #include "host/live/panel_editor.h"
 #include "host/live/server.h"
+#include "host/panel/panel_cfg_writer.h"
 #endif
 
 namespace live {
@@ -81,7 +82,9 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
   LivePanel live(*panel, std::move(presets));
   std::unique_ptr<PanelEditor> editor;
   if (!edit_path.empty()) {
+    log_leftovers_removed(err, edit_path, host::remove_save_leftovers(edit_path));
     Arrangement arrangement(panel->config(), edit_path);
+    arrangement.set_log(err);
     editor = std::make_unique<PanelEditor>(host, live, std::move(panel), std::move(arrangement));
     live.set_edit_handler(
         [&](TabId tab, std::string_view bytes) { return editor->receive(tab, bytes); });

@@ -396,8 +396,9 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
         case Inbound::Kind::kBad: {
           auto it = tab_of.find(in.connection);
           if (it == tab_of.end()) break;
-          const auto error = in.kind == Inbound::Kind::kBad ? live.reject(it->second, in.bytes)
-                                                            : live.receive(it->second, in.bytes);
+          const auto error = in.kind == Inbound::Kind::kBad
+                                 ? live.reject(it->second, in.bytes)
+                                 : live.receive(it->second, in.bytes, in.received_s);
           if (error && logged.insert(it->second).second)
             log << "panel_bench serve: tab " << it->second << ": " << *error << std::endl;
           break;

@@ -53,19 +53,54 @@ void Panel::place_all() {
       } catch (const std::runtime_error& e) {  // HostError, and faults in bitmaps
         throw HostError(where() + e.what());
       }
-      PlacedGauge* placed_gauge = gauges_.back().get();
-      const int nw = placed_gauge->drawer->native_width(),
-                nh = placed_gauge->drawer->native_height();
-      if (nw <= 0 || nh <= 0)
-        throw HostError(where() + format_gauge_name(p.name) + " has no background bitmap");
-      const GaugeSize size =
-          placed_gauge_size(p, placed_gauge->instance->header()->default_width_mm, nw, nh);
-      placed_gauge->width = size.width;
-      placed_gauge->height = size.height;
-      placed_gauge->at = render::Placement{p.x, p.y, double(placed_gauge->width) / nw,
-                                           double(placed_gauge->height) / nh};
+      fit(*gauges_.back(), where());
     }
   }
+}
+
+void Panel::fit(PlacedGauge& placed, const std::string& where) {
+  const GaugePlacement& p = *placed.config;
+  const int nw = placed.drawer->native_width(), nh = placed.drawer->native_height();
+  if (nw <= 0 || nh <= 0)
+    throw HostError(where + format_gauge_name(p.name) + " has no background bitmap");
+  const GaugeSize size = placed_gauge_size(p, placed.instance->header()->default_width_mm, nw, nh);
+  placed.width = size.width;
+  placed.height = size.height;
+  placed.at = render::Placement{p.x, p.y, double(placed.width) / nw, double(placed.height) / nh};
+}
+
+std::optional<Rearranged> Panel::rearrange(const PanelConfig& edited) {
+  if (edited.windows.size() != config_.windows.size()) return std::nullopt;
+  for (std::size_t i = 0; i < edited.windows.size(); ++i) {
+    const WindowConfig &now = config_.windows[i], &next = edited.windows[i];
+    if (next.ident != now.ident || next.width != now.width || next.height != now.height ||
+        next.background_file != now.background_file || next.gauges.size() != now.gauges.size())
+      return std::nullopt;
+    for (std::size_t j = 0; j < next.gauges.size(); ++j)
+      if (!(next.gauges[j].name == now.gauges[j].name)) return std::nullopt;
+  }
+  Rearranged changed;
+  std::size_t placed = 0;
+  for (std::size_t i = 0; i < edited.windows.size(); ++i) {
+    WindowConfig& w = config_.windows[i];
+    const WindowConfig& next = edited.windows[i];
+    if (!(w.background == next.background)) changed.windows.push_back(w.ident);
+    // Assigned element by element, so that the gauges' pointers into the
+    // configuration stay good.
+    std::vector<GaugePlacement> gauges = std::move(w.gauges);
+    w = next;
+    for (std::size_t j = 0; j < gauges.size(); ++j) gauges[j] = next.gauges[j];
+    w.gauges = std::move(gauges);
+    for (std::size_t j = 0; j < w.gauges.size(); ++j, ++placed) {
+      PlacedGauge& g = *gauges_[placed];
+      const render::Placement was = g.at;
+      fit(g, config_.source + ":" + std::to_string(w.gauges[j].line) + ": ");
+      if (g.at.x != was.x || g.at.y != was.y || g.at.scale_x != was.scale_x ||
+          g.at.scale_y != was.scale_y)
+        changed.moved.push_back({placed, was});
+    }
+  }
+  return changed;
 }
 
 void Panel::load_background(const WindowConfig& w) {
@@ -130,9 +165,11 @@ void Panel::advance_time(double now_s) {
     sim.set(gauge::var::kClockHour, h);
   }
 
-  while (time_.held && time_.now_s >= time_.next_repeat_s) {
+  if (time_.held && time_.now_s >= time_.next_repeat_s) {
     host_->repeat();
-    time_.next_repeat_s += kRepeatIntervalSeconds;
+    // The next repeat stays on the press's grid: the first one after now.
+    const double missed = std::floor((time_.now_s - time_.next_repeat_s) / kRepeatIntervalSeconds);
+    time_.next_repeat_s += (missed + 1) * kRepeatIntervalSeconds;
   }
 }
 
@@ -162,8 +199,7 @@ FrameResult Panel::frame(const FrameRequest& request) {
       if (!in_scope.count(ident) || framed.count(ident)) continue;
       host_->frame(*gauges_[i]->instance, [&](GaugeInstance&) {
         if (request.pictures.empty()) return;
-        const bool differs =
-            changes_.check(i, gauges_.size(), *gauges_[i]->instance, conditions());
+        const bool differs = changes_.check(i, gauges_.size(), *gauges_[i]->instance, conditions());
         if (differs) result.changed.push_back(i);
         for (PanelPicture* picture : request.pictures)
           if (differs || !picture->has_gauge(i)) picture->record_gauge(i);
@@ -182,12 +218,12 @@ MouseResult Panel::run(const PanelCommand& command) {
     Panel& p;
     MouseResult operator()(const PressCommand& c) {
       const MouseResult r = p.press(c.window_ident, c.x, c.y);
-      p.press_held(r, true);
+      p.press_held(r, true, c.received_s);
       return r;
     }
     MouseResult operator()(const PressGaugeCommand& c) {
       const MouseResult r = p.host_->press(*c.gauge, c.x, c.y);
-      p.press_held(r, false);
+      p.press_held(r, false, c.received_s);
       return r;
     }
     MouseResult operator()(const DragCommand& c) {
@@ -237,10 +273,12 @@ MouseResult Panel::run(const PanelCommand& command) {
   return std::visit(Run{*this}, command);
 }
 
-void Panel::press_held(const MouseResult& r, bool at_window) {
+void Panel::press_held(const MouseResult& r, bool at_window, std::optional<double> received_s) {
   held_at_window_ = at_window;
   time_.held = r.hit;
-  time_.next_repeat_s = time_.now_s + kRepeatDelaySeconds;
+  // The server's clock is trusted, but a time that is no time counts as now.
+  const double pressed_s = received_s && std::isfinite(*received_s) ? *received_s : time_.now_s;
+  time_.next_repeat_s = pressed_s + kRepeatDelaySeconds;
 }
 
 void Panel::release() {

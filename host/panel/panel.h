@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -63,6 +64,17 @@ struct FrameResult {
   std::set<std::uint32_t> shown;     // windows shown after the frame
 };
 
+// A gauge moved or resized in place, and where it was (window units).
+struct GaugeMove {
+  std::size_t gauge = 0;  // index into Panel::gauges()
+  render::Placement was;
+};
+// What a rearrangement in place changed in the pictures.
+struct Rearranged {
+  std::vector<GaugeMove> moved;
+  std::vector<std::uint32_t> windows;  // drawn whole: their colour changed
+};
+
 class Panel {
  public:
   // Loads the modules and places every gauge of every window; declares the
@@ -91,6 +103,13 @@ class Panel {
   // dirty rectangles of the pictures) and the windows shown.
   FrameResult frame(const FrameRequest& request = {});
   const PanelTime& time() const { return time_; }
+  // Takes an edited arrangement of the same windows and gauges in place:
+  // gauges moved or resized, window keys that place nothing (title, start
+  // state, position on the screen, colour). The gauges keep running; what
+  // changed in the pictures is returned. Nothing, and nothing changed, when
+  // the edit needs the panel placed anew (windows or gauges added or
+  // removed, a window's size or bitmap changed).
+  std::optional<Rearranged> rearrange(const PanelConfig& edited);
   // Goes on from another panel's time (an arranged panel that replaces it);
   // nothing is held.
   void continue_time(const PanelTime& time);
@@ -131,12 +150,15 @@ class Panel {
 
  private:
   void place_all();
+  // The gauge's place and size in its window from its placement.
+  void fit(PlacedGauge& placed, const std::string& where);
   void load_background(const WindowConfig& w);
   const WindowConfig& window(std::uint32_t ident) const;
   LoadedModule& module(const std::string& name, int line);
   void advance_time(double now_s);
-  // A press made: whether it holds an area that repeats by the panel's time.
-  void press_held(const MouseResult& r, bool at_window);
+  // A press made: whether it holds an area that repeats by the panel's time,
+  // counted from when the press was received.
+  void press_held(const MouseResult& r, bool at_window, std::optional<double> received_s);
 
   Host* host_;
   PanelConfig config_;

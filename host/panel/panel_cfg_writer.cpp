@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/core/careful_file.h"
 #include "host/core/host.h"
 #include "host/panel/panel_files.h"
 
@@ -260,12 +261,11 @@ class Writer {
 
 // --- Files ---
 
+constexpr const char* kBackupSuffix = ".bak";
+
 std::string errno_text(int error) { return std::strerror(error); }
 
 #ifdef _WIN32
-int open_new(const std::string& path) {
-  return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
 long plain_write(int fd, const char* data, std::size_t size) {
   return _write(fd, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
 }
@@ -277,9 +277,6 @@ bool replace_file(const std::string& from, const std::string& to) {
 }
 void flush_folder(const std::string&) {}
 #else
-int open_new(const std::string& path) {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-}
 long plain_write(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
 int flush_to_disk(int fd) { return ::fsync(fd); }
 int close_file(int fd) { return ::close(fd); }
@@ -295,16 +292,21 @@ void flush_folder(const std::string& folder) {
 }
 #endif
 
-// Writes `path` whole through a temporary file beside it.
+// Writes `path` whole through a new file beside it, of a name of its own.
 void replace_whole(const std::string& path, const std::string& bytes, const WriteBytes& write) {
-  const std::string temporary = path + ".saving";
+  NewFile file;
+  try {
+    file = create_new_file_beside(path);
+  } catch (const HostError& e) {
+    throw HostError("cannot save " + path + ": " + e.what());
+  }
+  const int fd = file.fd;
+  const std::string& temporary = file.path;
   auto fail = [&](const std::string& step, int error) {
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     return HostError("cannot save " + path + ": " + step + ": " + errno_text(error));
   };
-  const int fd = open_new(temporary);
-  if (fd < 0) throw fail("cannot create " + temporary, errno);
   std::size_t done = 0;
   while (done < bytes.size()) {
     errno = 0;
@@ -335,13 +337,39 @@ std::string panel_config_text(const PanelConfig& original, const PanelConfig& ed
   return Writer(original, edited).text();
 }
 
-void save_panel_config_file(const std::string& path, const std::string& text,
-                            const WriteBytes& write_bytes) {
+std::vector<std::string> remove_save_leftovers(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string names[] = {target.filename().string(),
+                               target.filename().string() + kBackupSuffix};
+  std::vector<std::string> removed;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    for (const std::string& of : names)
+      // A link is removed itself, never what it points at.
+      if (is_temporary_name_of(name, of) && fs::remove(it->path(), ec)) removed.push_back(name);
+  }
+  std::sort(removed.begin(), removed.end());
+  return removed;
+}
+
+SavedPanelFile save_panel_config_file(const std::string& path, const std::string& text,
+                                      const WriteBytes& write_bytes) {
+  const std::string backup = path + kBackupSuffix;
+  // Both files are replaced by renames, which never write through a link;
+  // still, a name that leads out of the folder, or that holds a FIFO, a
+  // device or a folder, is no panel file to replace.
+  check_replaceable(path, "panel configuration");
+  check_replaceable(backup, "panel configuration backup");
+  SavedPanelFile saved{.leftovers_removed = remove_save_leftovers(path)};
   std::error_code error;
   if (std::filesystem::exists(path, error))
-    replace_whole(path + ".bak", read_bounded_file(path, kMaxIniFileBytes, "panel configuration"),
+    replace_whole(backup, read_bounded_file(path, kMaxIniFileBytes, "panel configuration"),
                   write_bytes);
   replace_whole(path, text, write_bytes);
+  return saved;
 }
 
 }  // namespace host

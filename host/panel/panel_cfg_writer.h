@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "host/panel/panel_config.h"
 
@@ -23,12 +24,25 @@ std::string panel_config_text(const PanelConfig& original, const PanelConfig& ed
 // How a save writes to a file descriptor; tests put a failing one in.
 using WriteBytes = std::function<long(int fd, const char* data, std::size_t size)>;
 
+// Removes what saves of `path` that did not finish left beside it (a bench
+// killed while saving): PATH.saving and PATH.bak.saving of earlier versions,
+// and the temporary files of unique names of this one. A link is removed
+// itself, never what it points at. Returns the names removed, for the log.
+std::vector<std::string> remove_save_leftovers(const std::string& path);
+
+struct SavedPanelFile {
+  std::vector<std::string> leftovers_removed;  // by remove_save_leftovers
+};
+
 // Replaces the file at `path` with `text`, keeping the previous file as
-// PATH.bak. Each file is written to a temporary file beside it, flushed to
-// disk and renamed over the old one, so that a crash or a full disk leaves
-// either the old file or the new one whole. Throws HostError naming the file
-// and the fault; the old file is then untouched and no temporary file is left.
-void save_panel_config_file(const std::string& path, const std::string& text,
-                            const WriteBytes& write_bytes = {});
+// PATH.bak. Each file is written to a new temporary file beside it (a unique
+// name, created exclusively, never through a link), flushed to disk and
+// renamed over the old one, so that a crash or a full disk leaves either the
+// old file or the new one whole. Leftovers of earlier saves are removed
+// first. Throws HostError naming the file and the fault (PATH or PATH.bak a
+// link out of the folder, a FIFO, a device or a folder; a failed write); the
+// old file is then untouched and no temporary file is left.
+SavedPanelFile save_panel_config_file(const std::string& path, const std::string& text,
+                                      const WriteBytes& write_bytes = {});
 
 }  // namespace host

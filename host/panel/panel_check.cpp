@@ -1,6 +1,7 @@
 #include "host/panel/panel_check.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -100,11 +101,41 @@ struct WindowUse {
   int first_line = 0;
 };
 
+}  // namespace
+
+// What a check learns that does not depend on where gauges are placed: the
+// modules (loaded in a host of the check's own, so that its clicks change no
+// other host), their bitmaps, the window calls of each gauge's areas, and
+// which background bitmaps could be read. Kept from one check to the next.
+struct PanelChecker::Known {
+  struct Module {
+    LoadedModule* loaded = nullptr;
+    std::string error;
+    std::unique_ptr<render::ModuleBitmaps> bitmaps;
+  };
+  struct Clicked {
+    std::optional<std::string> error;  // the gauge could not be placed
+    std::vector<WindowCall> calls;
+  };
+  // A bitmap as it was when it was read: a changed file is read again.
+  struct Bitmap {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    std::optional<std::string> error;
+  };
+  Host host;
+  std::map<std::string, Module> modules;   // by the path they load from
+  std::map<std::string, Clicked> clicked;  // by MODULE!GAUGE
+  std::map<std::string, Bitmap> bitmaps;   // by path and window line
+};
+
+namespace {
+
 class Checker {
  public:
-  Checker(const PanelConfig& config, const std::string& gauges_dir)
-      : config_(config), gauges_dir_(gauges_dir) {
-    host_.gauges_dir = gauges_dir;
+  Checker(const PanelConfig& config, const std::string& gauges_dir, PanelChecker::Known& known)
+      : config_(config), gauges_dir_(gauges_dir), known_(known) {
+    known_.host.gauges_dir = gauges_dir;
   }
 
   std::vector<CheckFinding> run() {
@@ -121,20 +152,17 @@ class Checker {
     const GaugePlacement* config;
     std::vector<Box> areas;  // window units
   };
-  struct Module {
-    LoadedModule* loaded = nullptr;
-    std::string error;
-    std::unique_ptr<render::ModuleBitmaps> bitmaps;
-  };
+  using Module = PanelChecker::Known::Module;
 
   void problem(int line, std::string text) { findings_.push_back({true, line, std::move(text)}); }
   void note(int line, std::string text) { findings_.push_back({false, line, std::move(text)}); }
 
   Module& module(const std::string& name) {
-    auto [it, fresh] = modules_.try_emplace(name);
+    const std::string path = panel_module_path(config_, gauges_dir_, name);
+    auto [it, fresh] = known_.modules.try_emplace(path);
     if (fresh) {
       try {
-        it->second.loaded = &host_.load_module(panel_module_path(config_, gauges_dir_, name));
+        it->second.loaded = &known_.host.load_module(path);
         it->second.bitmaps = std::make_unique<render::ModuleBitmaps>(*it->second.loaded);
       } catch (const HostError& e) {
         it->second.error = e.what();
@@ -146,13 +174,8 @@ class Checker {
   static std::string name_of(const GaugePlacement& g) { return format_gauge_name(g.name); }
 
   void check_window(const WindowConfig& w) {
-    if (!w.background_file.empty()) {
-      try {
-        read_panel_bitmap(config_, w);
-      } catch (const HostError& e) {
-        problem(w.line, e.what());
-      }
-    }
+    if (!w.background_file.empty())
+      if (auto error = bitmap_error(w)) problem(w.line, *error);
     const Box window{0, 0, double(w.width), double(w.height)};
     std::vector<Placed> placed;
     for (const GaugePlacement& g : w.gauges) {
@@ -207,40 +230,77 @@ class Checker {
     return false;
   }
 
+  // The background bitmap's fault, read again only when the file changed.
+  std::optional<std::string> bitmap_error(const WindowConfig& w) {
+    const std::string path = (std::filesystem::path(config_.folder) / w.background_file).string();
+    std::error_code ec;
+    PanelChecker::Known::Bitmap seen;
+    seen.written = std::filesystem::last_write_time(path, ec);
+    if (!ec) seen.size = std::filesystem::file_size(path, ec);
+    // The error names the window's line: one bitmap of two windows is two entries.
+    const std::string key = path + "\n" + std::to_string(w.line);
+    auto it = known_.bitmaps.find(key);
+    if (!ec && it != known_.bitmaps.end() && it->second.written == seen.written &&
+        it->second.size == seen.size)
+      return it->second.error;
+    try {
+      read_panel_bitmap(config_, w);
+    } catch (const HostError& e) {
+      seen.error = e.what();
+    }
+    if (!ec) known_.bitmaps[key] = seen;
+    return seen.error;
+  }
+
   // Each gauge once: a fresh instance in the check's host, one update, then a
-  // press and release on every mouse area that a click can reach.
+  // press and release on every mouse area that a click can reach. What it
+  // heard is kept for the next check.
   void click_every_area(const GaugePlacement& g, LoadedModule& module,
                         const std::vector<Area>& areas) {
     const std::string name = name_of(g);
     if (!clicked_.insert(name).second) return;
-    GaugeInstance* instance = nullptr;
-    try {
-      instance = &host_.place_gauge(module, g.name.gauge);
-    } catch (const HostError& e) {
-      problem(g.line, e.what());
+    auto [known, fresh] = known_.clicked.try_emplace(name);
+    if (fresh) known->second = click(g, module, areas);
+    if (known->second.error) {
+      problem(g.line, *known->second.error);
       return;
     }
-    host_.update(*instance);
+    for (const WindowCall& c : known->second.calls) {
+      const bool opens = c.action != WindowAction::kClose;
+      WindowUse& use = uses_[c.ident];
+      use.opened = use.opened || opens;
+      if (use.first_line == 0) use.first_line = g.line;
+      const std::string how = c.action == WindowAction::kToggle ? "toggled"
+                              : opens                           ? "opened"
+                                                                : "closed";
+      const std::string who = how + " by " + name;
+      if (std::find(use.users.begin(), use.users.end(), who) == use.users.end())
+        use.users.push_back(who);
+    }
+  }
+
+  PanelChecker::Known::Clicked click(const GaugePlacement& g, LoadedModule& module,
+                                     const std::vector<Area>& areas) {
+    PanelChecker::Known::Clicked clicked;
+    Host& host = known_.host;
+    GaugeInstance* instance = nullptr;
+    try {
+      instance = &host.place_gauge(module, g.name.gauge);
+    } catch (const HostError& e) {
+      clicked.error = e.what();
+      return clicked;
+    }
+    host.update(*instance);
     for (std::size_t k = 0; k < areas.size(); ++k) {
       const auto at = point_reaching(areas, k);
       if (!at) continue;
-      WindowCalls heard(host_);
-      host_.press(*instance, at->first, at->second);
-      host_.release();
-      for (const WindowCall& c : heard.calls) {
-        const bool opens = c.action != WindowAction::kClose;
-        WindowUse& use = uses_[c.ident];
-        use.opened = use.opened || opens;
-        if (use.first_line == 0) use.first_line = g.line;
-        const std::string how = c.action == WindowAction::kToggle ? "toggled"
-                                : opens                           ? "opened"
-                                                                  : "closed";
-        const std::string who = how + " by " + name;
-        if (std::find(use.users.begin(), use.users.end(), who) == use.users.end())
-          use.users.push_back(who);
-      }
+      WindowCalls heard(host);
+      host.press(*instance, at->first, at->second);
+      host.release();
+      clicked.calls.insert(clicked.calls.end(), heard.calls.begin(), heard.calls.end());
     }
-    host_.remove_gauge(*instance);
+    host.remove_gauge(*instance);
+    return clicked;
   }
 
   void check_idents() {
@@ -274,17 +334,26 @@ class Checker {
 
   const PanelConfig& config_;
   std::string gauges_dir_;
-  Host host_;  // the check's own, so that its clicks change no other host
-  std::map<std::string, Module> modules_;
-  std::set<std::string> clicked_;
+  PanelChecker::Known& known_;
+  std::set<std::string> clicked_;  // this check's
   std::map<std::uint32_t, WindowUse> uses_;
   std::vector<CheckFinding> findings_;
 };
 
 }  // namespace
 
+PanelChecker::PanelChecker(std::string gauges_dir)
+    : gauges_dir_(std::move(gauges_dir)), known_(std::make_unique<Known>()) {}
+
+PanelChecker::~PanelChecker() = default;
+
+std::vector<CheckFinding> PanelChecker::check(const PanelConfig& config) {
+  ++checks_;
+  return Checker(config, gauges_dir_, *known_).run();
+}
+
 std::vector<CheckFinding> check_panel(const PanelConfig& config, const std::string& gauges_dir) {
-  return Checker(config, gauges_dir).run();
+  return PanelChecker(gauges_dir).check(config);
 }
 
 int check_panel_command(Host& host, const std::vector<std::string>& args, std::ostream& out) {

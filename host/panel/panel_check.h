@@ -12,6 +12,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,28 @@ struct CheckFinding {
 // Findings in line order. Modules are loaded in a host of the check's own,
 // from the places a panel loads them (gauges_dir for the gauges folder).
 std::vector<CheckFinding> check_panel(const PanelConfig& config, const std::string& gauges_dir);
+
+// Checks one panel again and again as it is edited: what does not depend on
+// where gauges are placed (modules, bitmaps, the windows each gauge's areas
+// open) is learnt once, so that a check after a move costs little.
+class PanelChecker {
+ public:
+  explicit PanelChecker(std::string gauges_dir);
+  ~PanelChecker();
+  PanelChecker(const PanelChecker&) = delete;
+  PanelChecker& operator=(const PanelChecker&) = delete;
+
+  std::vector<CheckFinding> check(const PanelConfig& config);
+  // How many checks ran.
+  long long checks() const { return checks_; }
+
+  struct Known;
+
+ private:
+  std::string gauges_dir_;
+  std::unique_ptr<Known> known_;
+  long long checks_ = 0;
+};
 
 // check PANEL.cfg: prints one line per finding and a summary; 0 when there is
 // no problem, 1 otherwise.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 #include "render/lighting.h"
@@ -14,15 +15,19 @@ class GaugeInstance;
 
 // Button down at a window point (window pixels at 100%): the topmost gauge
 // with a mouse area there takes it. A held repeat area repeats by the
-// panel's time until the release.
+// panel's time until the release, counted from when the press was received
+// (the frames' steady clock; none: the last frame's time), so that a slow
+// frame cannot turn a click into several steps.
 struct PressCommand {
   std::uint32_t window_ident = 0;
   int x = 0, y = 0;
+  std::optional<double> received_s = {};
 };
 // Button down at a point of one placed gauge (gauge pixels).
 struct PressGaugeCommand {
   GaugeInstance* gauge = nullptr;
   int x = 0, y = 0;
+  std::optional<double> received_s = {};
 };
 // The held button moved: a point of the pressed window, or of the pressed
 // gauge when the press was at a gauge point.

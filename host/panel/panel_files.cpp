@@ -1,27 +1,16 @@
 #include "host/panel/panel_files.h"
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
-#include "host/core/host.h"
 #include "host/core/bitmaps.h"
+#include "host/core/careful_file.h"
+#include "host/core/host.h"
 
 namespace host {
 
 std::string read_bounded_file(const std::string& path, std::size_t max_bytes, const char* what) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw HostError(path + ": cannot open " + what);
-  std::string text;
-  char buffer[1 << 14];
-  while (in && text.size() <= max_bytes) {
-    in.read(buffer, sizeof buffer);
-    text.append(buffer, static_cast<std::size_t>(in.gcount()));
-  }
-  if (text.size() > max_bytes)
-    throw HostError(path + ": " + what + " larger than " + std::to_string(max_bytes) + " bytes");
-  if (in.bad()) throw HostError(path + ": cannot read " + what);
-  return text;
+  return read_regular_file(path, max_bytes, what);
 }
 
 std::string panel_module_path(const PanelConfig& config, const std::string& gauges_dir,
@@ -43,6 +32,8 @@ render::Image read_panel_bitmap(const PanelConfig& config, const WindowConfig& w
     throw HostError(where + "no panel folder to read " + window.background_file + " from");
   const std::string path = (std::filesystem::path(config.folder) / window.background_file).string();
   try {
+    // A bitmap is the panel folder's own: a link that leads out of it is not.
+    check_inside_folder(path, config.folder, "bitmap");
     const std::string bytes = read_bounded_file(path, kMaxPanelBitmapBytes, "bitmap");
     return render::decode_bmp_file(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                    bytes.size(), path);

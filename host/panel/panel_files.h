@@ -12,12 +12,14 @@ namespace host {
 
 inline constexpr std::size_t kMaxPanelBitmapBytes = 64u << 20;
 
-// The whole file; HostError naming the path when it cannot be read or is
-// larger than max_bytes.
+// The whole file; HostError naming the path when it cannot be read, is no
+// regular file (a FIFO, a device, a folder: never opened, so never waited
+// on) or is larger than max_bytes.
 std::string read_bounded_file(const std::string& path, std::size_t max_bytes, const char* what);
 
 // The window's background bitmap (file=) from the panel folder, pure black
-// transparent; HostError naming the configuration's line and the file.
+// transparent; HostError naming the configuration's line and the file, also
+// when the name leads out of the panel folder (through a link, say).
 render::Image read_panel_bitmap(const PanelConfig& config, const WindowConfig& window);
 
 // Where a module of the configuration is loaded from: a folder that the

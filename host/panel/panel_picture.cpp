@@ -38,9 +38,28 @@ render::Placement PanelPicture::placement(const PlacedGauge& g) const {
 }
 
 render::PixelRect PanelPicture::gauge_rect(const PlacedGauge& g) const {
-  const render::Placement at = placement(g);
+  return gauge_rect(g, g.at);
+}
+
+render::PixelRect PanelPicture::gauge_rect(const PlacedGauge& g,
+                                           const render::Placement& units) const {
+  const render::Placement at{round_px(units.x * scale_), round_px(units.y * scale_),
+                             units.scale_x * scale_, units.scale_y * scale_};
   return {at.x, at.y, at.x + round_px(g.drawer->native_width() * at.scale_x),
           at.y + round_px(g.drawer->native_height() * at.scale_y)};
+}
+
+void PanelPicture::gauge_moved(std::size_t index, const render::Placement& was) {
+  auto& gauges = panel_->gauges();
+  if (index >= gauges.size()) return;
+  if (index < gauge_lists_.size()) gauge_lists_[index].recorded = false;
+  const PlacedGauge& g = *gauges[index];
+  auto canvas = canvases_.find(g.window->ident);
+  if (canvas == canvases_.end()) return;  // drawn whole when it is next shown
+  const render::PixelRect all{0, 0, canvas->second.width(), canvas->second.height()};
+  std::vector<render::PixelRect>& rects = moved_[g.window->ident];
+  for (const render::PixelRect& r : {gauge_rect(g, was), gauge_rect(g)})
+    if (!r.intersect(all).empty()) rects.push_back(r.intersect(all));
 }
 
 void PanelPicture::record_gauge(std::size_t index) {
@@ -62,6 +81,7 @@ const render::DrawList& PanelPicture::gauge_commands(std::size_t gauge) const {
 
 void PanelPicture::drop_window(std::uint32_t ident) {
   canvases_.erase(ident);
+  moved_.erase(ident);
   auto& gauges = panel_->gauges();
   for (std::size_t i = 0; i < gauge_lists_.size() && i < gauges.size(); ++i)
     if (gauges[i]->window->ident == ident) gauge_lists_[i].recorded = false;
@@ -146,6 +166,7 @@ WindowPatch PanelPicture::draw_window(std::uint32_t ident) {
 
 std::vector<WindowPatch> PanelPicture::redraw_gauges(const std::vector<std::size_t>& changed) {
   std::map<std::uint32_t, std::vector<render::PixelRect>> rects;
+  rects.swap(moved_);
   auto& gauges = panel_->gauges();
   for (std::size_t i : changed) {
     if (i >= gauges.size()) continue;

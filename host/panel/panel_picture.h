@@ -45,11 +45,16 @@ class PanelPicture {
   WindowPatch draw_window(std::uint32_t ident);
   // Forgets a hidden window's pixels and its gauges' drawings.
   void drop_window(std::uint32_t ident);
+  // A gauge moved or resized in place (`was`: its placement before, window
+  // units): its drawing is recorded again, and the window is redrawn where
+  // it was and where it is now with the next redraw_gauges.
+  void gauge_moved(std::size_t gauge, const render::Placement& was);
   bool has_window(std::uint32_t ident) const { return canvases_.count(ident) != 0; }
   // Redraws the rectangles of the changed gauges (indices into
-  // panel.gauges()) in windows that this picture holds; overlapping
-  // rectangles of one window are drawn once, as their bounding box. Returns
-  // the rectangles whose pixels changed, each shrunk to the pixels that did.
+  // panel.gauges()) in windows that this picture holds, and those of gauges
+  // moved since the last redraw; overlapping rectangles of one window are
+  // drawn once, as their bounding box. Returns the rectangles whose pixels
+  // changed, each shrunk to the pixels that did.
   std::vector<WindowPatch> redraw_gauges(const std::vector<std::size_t>& changed);
 
   // The commands that draw a whole window, for another executor: its ground,
@@ -70,6 +75,7 @@ class PanelPicture {
   render::Placement placement(const PlacedGauge& g) const;
   render::PixelRect gauge_rect(const PlacedGauge& g) const;
   render::PixelRect changed_within(const render::Image& image, const render::PixelRect& r) const;
+  render::PixelRect gauge_rect(const PlacedGauge& g, const render::Placement& at_units) const;
   void record_ground(const WindowConfig& w, const render::PixelRect& area, render::DrawList& list);
   void draw(std::uint32_t ident, const render::PixelRect& area);
   const render::Image* scaled_background(const WindowConfig& w);
@@ -88,6 +94,9 @@ class PanelPicture {
     bool recorded = false;
   };
   std::vector<GaugeList> gauge_lists_;
+  // Rectangles of windows to redraw with the next redraw_gauges: where
+  // gauges moved in place were, and are.
+  std::map<std::uint32_t, std::vector<render::PixelRect>> moved_;
 };
 
 }  // namespace host

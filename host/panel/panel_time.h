@@ -8,7 +8,8 @@ namespace host {
 // counts a second.
 inline constexpr double kTicksPerSecond = 18;
 // A held repeat area acts again after kRepeatDelaySeconds, then every
-// kRepeatIntervalSeconds until the button is let go.
+// kRepeatIntervalSeconds until the button is let go; a frame that comes late
+// makes one repeat, not all those it missed.
 inline constexpr double kRepeatDelaySeconds = 0.35;
 inline constexpr double kRepeatIntervalSeconds = 0.1;
 // The clock's hour hand reads hours 0 to 11.
@@ -22,7 +23,7 @@ struct PanelTime {
   long long ticks_done = 0;          // counts added since the start
   long long clock_seconds_done = 0;  // whole seconds the clock has run
   bool held = false;                 // a press took an area and is held
-  double next_repeat_s = 0;
+  double next_repeat_s = 0;          // on the press's grid of repeats
 };
 
 }  // namespace host

@@ -251,6 +251,10 @@ TEST(FlightGearLink, BadPacketsAreDroppedAndCounted) {
   empty_field.replace(empty_field.find(",4600,"), 5, ",");
   std::string hex_field = packet_text(10.1, climbing);
   hex_field.replace(hex_field.find(",4600,"), 5, ",0x11F8");
+  // Finite, but far past any reading: a unit conversion would make it infinite.
+  fg::Values huge = climbing;
+  huge[fg::kFuelPressurePsi] = 1e308;
+  const std::string huge_field = packet_text(10.1, huge);
   const std::string bad[] = {
       with_nan,
       with_inf,
@@ -258,6 +262,7 @@ TEST(FlightGearLink, BadPacketsAreDroppedAndCounted) {
       long_packet,
       empty_field,
       hex_field,
+      huge_field,
       "",
       "\n",
       "GET / HTTP/1.1\r\n",

@@ -53,7 +53,8 @@ struct TabPicture {
         std::memcpy(image.row(p.y + row) + p.x * 4, p.pixels.row(row),
                     std::size_t(p.pixels.width()) * 4);
     }
-    EXPECT_FALSE(live.receive(o.tab, "took " + std::to_string(picture->serial)));
+    EXPECT_FALSE(
+        live.receive(o.tab, "took " + std::to_string(picture->serial), live.panel().time().now_s));
   }
 };
 
@@ -97,6 +98,8 @@ class LivePanelTest : public ::testing::Test {
     EXPECT_LT(n, children.size());
     return n < children.size() ? children[n] : live::MapArea{};
   }
+  // When a message comes in, unless a test says otherwise: at the last frame.
+  double last_frame_s() { return live_.panel().time().now_s; }
   std::string press_at(const live::MapArea& a) {
     return "press 0 " + std::to_string(a.x + a.width / 2) + " " +
            std::to_string(a.y + a.height / 2);
@@ -125,8 +128,8 @@ TEST_F(LivePanelTest, EachShownGaugeIsDrawnBetweenItsCallbacks10And11) {
     order[&g].push_back(code);
   };
   // A click changes the COM drum; the frame draws the gauge anew.
-  live_.receive(tab, press_at(area_under(0xA701, 1)));
-  live_.receive(tab, "release");
+  live_.receive(tab, press_at(area_under(0xA701, 1)), last_frame_s());
+  live_.receive(tab, "release", last_frame_s());
   EXPECT_TRUE(order.empty());
   EXPECT_EQ(frame(kFrame)[tab].patches.size(), 1u);
   host_.on_gauge_callback = {};
@@ -148,8 +151,8 @@ TEST_F(LivePanelTest, AClickRedrawsOnlyTheGaugeItChanged) {
   frame(0);
   const host::PlacedGauge* radio = panel_.find("RadioStack", "radioMain");
   const std::uint32_t code = host_.sim().get_code(var::kCom1Active);
-  EXPECT_FALSE(live_.receive(tab, press_at(area_under(0xA701, 1))));
-  EXPECT_FALSE(live_.receive(tab, "release"));
+  EXPECT_FALSE(live_.receive(tab, press_at(area_under(0xA701, 1)), last_frame_s()));
+  EXPECT_FALSE(live_.receive(tab, "release", last_frame_s()));
   const TabPicture got = frame(kFrame)[tab];
   // The drums that turned, within the radio's rectangle.
   ASSERT_EQ(got.patches.size(), 1u);
@@ -180,8 +183,8 @@ TEST_F(LivePanelTest, VarsMessagesCarryThePilotsValuesOfTheControlsThatChanged) 
   const live::TabId tab = live_.connect();
   frame(0);
   // The ADF's frequency changes two variables; the pilot reads one value.
-  ASSERT_FALSE(live_.receive(tab, "set 16 1234.5"));
-  ASSERT_FALSE(live_.receive(tab, "set 416 185"));
+  ASSERT_FALSE(live_.receive(tab, "set 16 1234.5", last_frame_s()));
+  ASSERT_FALSE(live_.receive(tab, "set 416 185", last_frame_s()));
   const nlohmann::json changed = vars_message(frame(kFrame)[tab]);
   EXPECT_EQ(changed["values"].size(), 3u) << changed;
   ASSERT_EQ(changed["pilot"].size(), 2u) << changed;
@@ -258,17 +261,17 @@ TEST_F(LivePanelTest, PatchesKeepEveryTabsPictureEqualToAFullDrawing) {
   };
   run(1);
   expect_same("first frame");
-  live_.receive(tab, press_at(area_under(0xA701, 1)));
-  live_.receive(tab, "release");
-  live_.receive(tab, "set 74 3120");
+  live_.receive(tab, press_at(area_under(0xA701, 1)), last_frame_s());
+  live_.receive(tab, "release", last_frame_s());
+  live_.receive(tab, "set 74 3120", last_frame_s());
   run(1);
   expect_same("click and altitude");
-  live_.receive(tab, "open 1012");
-  live_.receive(tab, "open 85");  // overlapping gauges drawn into one rectangle
+  live_.receive(tab, "open 1012", last_frame_s());
+  live_.receive(tab, "open 85", last_frame_s());  // overlapping gauges drawn into one rectangle
   run(2);
   expect_same("windows opened");
-  live_.receive(tab, "close 1012");
-  live_.receive(tab, "demo on");
+  live_.receive(tab, "close 1012", last_frame_s());
+  live_.receive(tab, "demo on", last_frame_s());
   run(40);
   expect_same("demo flight");
 }
@@ -283,7 +286,7 @@ TEST_F(LivePanelTest, ANewTabOrANewZoomGetsTheWholePicture) {
   EXPECT_EQ(got[second].patches.size(), 1u);
   EXPECT_EQ(nlohmann::json::parse(got[second].texts.front())["type"], "panel");
 
-  EXPECT_FALSE(live_.receive(first, "zoom 200"));
+  EXPECT_FALSE(live_.receive(first, "zoom 200", last_frame_s()));
   live_.frame(2 * kFrame);
   bool whole_at_200 = false;
   for (const auto& o : live_.take_outgoing()) {
@@ -308,7 +311,7 @@ TEST_F(LivePanelTest, ABadMessageGetsAnErrorReplyAndChangesNothing) {
   for (const char* bad : {"press 0 5000 5", "set 23 99", "zoom 0", "close 7", "zoom 400"}) {
     SCOPED_TRACE(bad);
     frame(t += kFrame);
-    const auto error = live_.receive(tab, bad);
+    const auto error = live_.receive(tab, bad, last_frame_s());
     ASSERT_TRUE(error);
     const auto replies = live_.take_outgoing();
     ASSERT_EQ(replies.size(), 1u);
@@ -319,7 +322,7 @@ TEST_F(LivePanelTest, ABadMessageGetsAnErrorReplyAndChangesNothing) {
   EXPECT_TRUE(frame(t += kFrame).empty());
   // A press on a window that is not shown reaches no gauge.
   const auto calls = host_log_.calls().size();
-  EXPECT_FALSE(live_.receive(tab, "press 1012 110 345"));  // its radio toggle area
+  EXPECT_FALSE(live_.receive(tab, "press 1012 110 345", last_frame_s()));  // its radio toggle area
   EXPECT_EQ(host_log_.calls().size(), calls);
   EXPECT_NE(deliver()[tab].texts.at(0).find("window 1012 is not shown"), std::string::npos);
   EXPECT_TRUE(live_.reject(other, "only whole text messages are understood"));
@@ -329,11 +332,11 @@ TEST_F(LivePanelTest, ABadMessageGetsAnErrorReplyAndChangesNothing) {
 TEST_F(LivePanelTest, AFloodOfBadMessagesGetsOneReplyAFrame) {
   const live::TabId tab = live_.connect();
   frame(0);
-  for (int i = 0; i < 1000; ++i) EXPECT_TRUE(live_.receive(tab, "bad message"));
+  for (int i = 0; i < 1000; ++i) EXPECT_TRUE(live_.receive(tab, "bad message", last_frame_s()));
   EXPECT_EQ(live_.take_outgoing().size(), 1u);
   live_.frame(kFrame);
   live_.take_outgoing();
-  EXPECT_TRUE(live_.receive(tab, "bad message"));
+  EXPECT_TRUE(live_.receive(tab, "bad message", last_frame_s()));
   EXPECT_EQ(live_.take_outgoing().size(), 1u) << "a new frame, a new reply";
 }
 
@@ -357,7 +360,7 @@ TEST_F(LivePanelTest, ASlowTabGetsFewerFresherPicturesAndAStalledOneIsClosed) {
     for (const live::Outgoing& o : sent[quick]) quick_picture.take(o, live_);
     for (const live::Outgoing& o : sent[twin]) twin_picture.take(o, live_);
   };
-  live_.receive(quick, "demo on");
+  live_.receive(quick, "demo on", t);
   int quick_pictures = 0, slow_pictures = 0;
   std::optional<live::Outgoing> slow_untaken;
   for (int i = 0; i < 120; ++i) {
@@ -424,16 +427,70 @@ TEST_F(LivePanelTest, TimeDrivesTheTickCountClockAndHeldRepeats) {
 
   // The baro knob repeats while held: the press, then every interval after
   // the first delay.
-  live_.receive(tab, press_at(area_under(0xAB08, 1)));
+  live_.receive(tab, press_at(area_under(0xAB08, 1)), last_frame_s());
   const double pressed_at = 10;
   for (double t = pressed_at; t <= pressed_at + 1.0 + 1e-9; t += 0.05) frame(t);
-  live_.receive(tab, "release");
+  live_.receive(tab, "release", last_frame_s());
   const int repeats =
       1 + static_cast<int>((1.0 - live::kRepeatDelaySeconds) / live::kRepeatIntervalSeconds + 1e-9);
   const double steps = std::abs(host_.sim().get(var::kBaroSetting) - 29.92) / 0.01;
   EXPECT_NEAR(steps, 1 + repeats, 1e-6);
   frame(pressed_at + 3);
   EXPECT_NEAR(std::abs(host_.sim().get(var::kBaroSetting) - 29.92) / 0.01, 1 + repeats, 1e-6);
+}
+
+// A click is one step however long the frames take: the press counts its
+// repeats from when it was received, not from the frame before it, so a slow
+// frame that ends while the button is down makes no repeats that were never
+// held for.
+TEST_F(LivePanelTest, AClickDuringASlowFrameIsOneStep) {
+  const live::TabId tab = live_.connect();
+  double t = 0;
+  for (const double slow_s : {0.75, 2.0}) {
+    SCOPED_TRACE(slow_s);
+    host_.sim().set_code(var::kCom1Active, 0x2250);
+    frame(t);
+    // The press arrives near the end of a slow frame; the release just after
+    // the next frame began.
+    live_.receive(tab, press_at(area_under(0xA701, 1)), t + slow_s - 0.05);
+    frame(t + slow_s);
+    live_.receive(tab, "release", t + slow_s + 0.01);
+    frame(t + slow_s + kFrame);
+    EXPECT_EQ(host_.sim().get_code(var::kCom1Active), 0x2350u) << "one whole MHz up";
+    t += slow_s + 1;
+  }
+}
+
+// A held area repeats at the host's rate counted from the press as it was
+// received; a frame that comes late makes one repeat, and the next ones keep
+// to the press's rate.
+TEST_F(LivePanelTest, AHeldAreaRepeatsFromThePressAndOncePerSlowFrame) {
+  const live::TabId tab = live_.connect();
+  host_.sim().set(var::kBaroSetting, 29.92);
+  frame(10);
+  const double pressed_s = 10.2;
+  live_.receive(tab, press_at(area_under(0xAB08, 1)), pressed_s);
+  const double first_s = pressed_s + live::kRepeatDelaySeconds,
+               every_s = live::kRepeatIntervalSeconds;
+  struct Step {
+    double frame_s;
+    int steps;  // the press and the repeats so far
+  };
+  for (const Step& s : {Step{10.25, 1},
+                        {first_s - 0.01, 1},
+                        {first_s + 0.01, 2},
+                        {first_s + every_s - 0.01, 2},
+                        {first_s + every_s + 0.01, 3},
+                        {12.0, 4},  // a slow frame: one repeat of the thirteen due
+                        {12.0 + every_s / 2 - 0.01, 4},  // the press's grid: 12.05
+                        {12.0 + every_s / 2 + 0.01, 5}}) {
+    frame(s.frame_s);
+    EXPECT_NEAR(std::abs(host_.sim().get(var::kBaroSetting) - 29.92) / 0.01, s.steps, 1e-6)
+        << "after the frame at " << s.frame_s;
+  }
+  live_.receive(tab, "release", 12.1);
+  frame(13);
+  EXPECT_NEAR(std::abs(host_.sim().get(var::kBaroSetting) - 29.92) / 0.01, 5, 1e-6);
 }
 
 // An arranged panel that replaces the running one goes on from its time: the
@@ -443,7 +500,7 @@ TEST_F(LivePanelTest, AReplacingPanelGoesOnFromTheTimeOfTheOneItReplaces) {
   host_.sim().set(var::kBaroSetting, 29.92);
   frame(0);
   frame(2.5);
-  live_.receive(tab, press_at(area_under(0xAB08, 1)));
+  live_.receive(tab, press_at(area_under(0xAB08, 1)), last_frame_s());
   const double baro = host_.sim().get(var::kBaroSetting);
   const double ticks = host_.sim().ticks();
   const double second = host_.sim().get(var::kClockSecond);
@@ -459,14 +516,14 @@ TEST_F(LivePanelTest, AReplacingPanelGoesOnFromTheTimeOfTheOneItReplaces) {
 
 TEST_F(LivePanelTest, PresetsSetVariablesAndStopTheDemo) {
   const live::TabId tab = live_.connect();
-  live_.receive(tab, "demo on");
+  live_.receive(tab, "demo on", last_frame_s());
   frame(0);
   frame(1);
   EXPECT_TRUE(live_.demo().running());
-  live_.receive(tab, "preset cold-and-dark");
+  live_.receive(tab, "preset cold-and-dark", last_frame_s());
   EXPECT_FALSE(live_.demo().running());
   EXPECT_EQ(host_.sim().get(var::kEngineRpm), 0);
-  live_.receive(tab, "preset night");
+  live_.receive(tab, "preset night", last_frame_s());
   EXPECT_EQ(host_.sim().get(var::kEngineRpm), 2300);
   EXPECT_EQ(host_.sim().get(var::kPanelLights), 1);
 }
@@ -481,7 +538,7 @@ TEST_F(LivePanelTest, TurnCoordinatorFlagFollowsPowerInThePresetsAndTheDemo) {
     double flag;
   } presets[] = {{"cold-and-dark", kShown}, {"cruise", kCovered}, {"night", kCovered}};
   for (const auto& p : presets) {
-    live_.receive(tab, std::string("preset ") + p.preset);
+    live_.receive(tab, std::string("preset ") + p.preset, last_frame_s());
     EXPECT_EQ(host_.sim().get(var::kTurnFlag), p.flag) << p.preset;
   }
 
@@ -491,14 +548,14 @@ TEST_F(LivePanelTest, TurnCoordinatorFlagFollowsPowerInThePresetsAndTheDemo) {
   } demos[] = {{"cruise", kCovered}, {"cold-and-dark", kShown}};
   double at_s = 0;
   for (const auto& d : demos) {
-    live_.receive(tab, std::string("preset ") + d.from);
+    live_.receive(tab, std::string("preset ") + d.from, last_frame_s());
     // The flag opposite to what the power says, for the demo to put right.
     host_.sim().set(var::kTurnFlag, kShown - d.flag);
-    live_.receive(tab, "demo on");
+    live_.receive(tab, "demo on", last_frame_s());
     frame(at_s += 1);
     frame(at_s += 1);
     EXPECT_EQ(host_.sim().get(var::kTurnFlag), d.flag) << "demo from " << d.from;
-    live_.receive(tab, "demo off");
+    live_.receive(tab, "demo off", last_frame_s());
   }
 }
 

@@ -158,7 +158,7 @@ struct Live {
       if (o.binary && o.bytes().size() >= 8) {
         std::uint32_t serial = 0;
         for (int i = 3; i >= 0; --i) serial = serial << 8 | std::uint8_t(o.bytes()[4 + i]);
-        live->receive(o.tab, "took " + std::to_string(serial));
+        live->receive(o.tab, "took " + std::to_string(serial), now);
       }
     }
   }
@@ -172,7 +172,7 @@ void live_zooms() {
   Live l;
   for (int zoom = 50; zoom <= 200; zoom += 25) {
     const live::TabId tab = l.live->connect();
-    l.live->receive(tab, "zoom " + std::to_string(zoom));
+    l.live->receive(tab, "zoom " + std::to_string(zoom), l.now);
   }
   l.frame(0);
   l.frame();
@@ -183,14 +183,14 @@ void live_demo() {
   Live l;
   const live::TabId a = l.live->connect();
   const live::TabId b = l.live->connect();
-  l.live->receive(b, "zoom 200");
+  l.live->receive(b, "zoom 200", l.now);
   l.frame(0);
-  l.live->receive(a, "demo on");
+  l.live->receive(a, "demo on", l.now);
   for (int i = 0; i < 600; ++i) {
     l.frame();
     if (i % 150 == 149) l.say("live demo flight to frame " + std::to_string(i + 1));
   }
-  l.live->receive(a, "demo off");
+  l.live->receive(a, "demo off", l.now);
   l.frame();
   l.say("live demo flight stopped");
 }
@@ -199,30 +199,30 @@ void live_clicks() {
   Live l;
   const live::TabId a = l.live->connect();
   const live::TabId b = l.live->connect();
-  l.live->receive(b, "zoom 150");
+  l.live->receive(b, "zoom 150", l.now);
   l.frame(0);
   for (const host::WindowConfig& w : l.panel->config().windows) {
-    l.live->receive(a, "open " + std::to_string(w.ident));
+    l.live->receive(a, "open " + std::to_string(w.ident), l.now);
     l.frame();
     for (int y = 7; y < w.height; y += 31)
       for (int x = 9; x < w.width; x += 37) {
         const std::string at =
             std::to_string(w.ident) + " " + std::to_string(x) + " " + std::to_string(y);
-        l.live->receive(a, "press " + at);
+        l.live->receive(a, "press " + at, l.now);
         l.frame();
         l.frame(0.5);  // held: repeats
-        l.live->receive(a, "drag " + std::to_string(x + 5) + " " + std::to_string(y - 9));
+        l.live->receive(a, "drag " + std::to_string(x + 5) + " " + std::to_string(y - 9), l.now);
         l.frame();
-        l.live->receive(a, "release");
+        l.live->receive(a, "release", l.now);
         l.frame();
       }
     l.say("live clicks window " + std::to_string(w.ident));
-    l.live->receive(a, "close " + std::to_string(w.ident));
+    l.live->receive(a, "close " + std::to_string(w.ident), l.now);
     l.frame();
   }
   l.say("live clicks done");
   for (const char* preset : {"night", "cold and dark", "cruise"}) {
-    l.live->receive(a, std::string("preset ") + preset);
+    l.live->receive(a, std::string("preset ") + preset, l.now);
     l.frame();
     l.frame(1.0);
     l.say(std::string("live preset ") + preset);
@@ -230,7 +230,7 @@ void live_clicks() {
   for (const char* msg : {"set 74 1200", "set 76 30.1", "set 61 80", "set 84 270", "set 390 1800",
                           "set 10 1", "set 65 -500", "set 350 0.01", "zoom 125", "bad message",
                           "press 99999 1 1", "set 74 nan"}) {
-    l.live->receive(a, msg);
+    l.live->receive(a, msg, l.now);
     l.frame();
   }
   l.say("live controls and errors");
