@@ -9,9 +9,9 @@
 namespace live {
 namespace {
 
-host::WindowConfig* window_of(host::PanelConfig& config, std::uint32_t ident) {
+host::WindowConfig* window_of(host::PanelConfig& config, host::WindowKey ident) {
   for (host::WindowConfig& w : config.windows)
-    if (w.ident == ident) return &w;
+    if (w.key == ident) return &w;
   return nullptr;
 }
 
@@ -30,7 +30,7 @@ Arrangement::Arrangement(host::PanelConfig loaded, std::string path)
 EditRules Arrangement::rules(std::vector<host::GaugeName> gauges) const {
   EditRules rules;
   for (const host::WindowConfig& w : current_.windows)
-    rules.windows.push_back({w.ident, w.width, w.height, w.gauges.size()});
+    rules.windows.push_back({w.key, w.width, w.height, w.gauges.size()});
   rules.gauges = std::move(gauges);
   rules.max_window_units = host::kMaxWindowUnits;
   return rules;
@@ -61,8 +61,8 @@ std::optional<std::string> Arrangement::apply(const EditMessage& edit) {
 std::optional<std::string> Arrangement::change(const EditMessage& edit,
                                                host::PanelConfig& config) const {
   // The parser checked idents and indices against these same windows.
-  const std::uint32_t ident = std::visit(
-      [](const auto& e) -> std::uint32_t {
+  const host::WindowKey ident = std::visit(
+      [](const auto& e) -> host::WindowKey {
         if constexpr (requires { e.ident; })
           return e.ident;
         else
@@ -71,7 +71,7 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit,
       edit);
   if (auto* add = std::get_if<AddWindowEdit>(&edit)) {
     if (window_of(config, add->ident))
-      return "a window with ident " + std::to_string(ident) + " is already there";
+      return "a window with ident " + host::window_key_text(ident) + " is already there";
     std::set<int> used;
     for (const host::WindowConfig& w : config.windows) used.insert(w.number);
     for (const host::IniSection& s : config.file.sections) {
@@ -88,31 +88,34 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit,
     w.number = number;
     w.name = add->title;
     w.ident = add->ident;
+    w.key = add->ident;
     w.width = add->width;
     w.height = add->height;
     config.windows.push_back(std::move(w));
     return std::nullopt;
   }
   host::WindowConfig* w = window_of(config, ident);
-  if (!w) return "unknown window " + std::to_string(ident);
+  if (!w) return "unknown window " + host::window_key_text(ident);
   auto gauge_at = [&](std::size_t index) -> host::GaugePlacement* {
     return index < w->gauges.size() ? &w->gauges[index] : nullptr;
   };
   if (auto* m = std::get_if<MoveGaugeEdit>(&edit)) {
     host::GaugePlacement* g = gauge_at(m->index);
-    if (!g) return "no gauge " + std::to_string(m->index) + " in window " + std::to_string(ident);
+    if (!g)
+      return "no gauge " + std::to_string(m->index) + " in window " + host::window_key_text(ident);
     g->x = m->x;
     g->y = m->y;
   } else if (auto* r = std::get_if<ResizeGaugeEdit>(&edit)) {
     host::GaugePlacement* g = gauge_at(r->index);
-    if (!g) return "no gauge " + std::to_string(r->index) + " in window " + std::to_string(ident);
+    if (!g)
+      return "no gauge " + std::to_string(r->index) + " in window " + host::window_key_text(ident);
     g->width = r->width;
     g->height = r->height;
   } else if (auto* a = std::get_if<AddGaugeEdit>(&edit)) {
     w->gauges.push_back({.name = a->gauge, .x = a->x, .y = a->y});
   } else if (auto* d = std::get_if<RemoveGaugeEdit>(&edit)) {
     if (!gauge_at(d->index))
-      return "no gauge " + std::to_string(d->index) + " in window " + std::to_string(ident);
+      return "no gauge " + std::to_string(d->index) + " in window " + host::window_key_text(ident);
     w->gauges.erase(w->gauges.begin() + static_cast<std::ptrdiff_t>(d->index));
   } else if (auto* s = std::get_if<WindowSizeEdit>(&edit)) {
     w->width = s->width;

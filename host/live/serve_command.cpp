@@ -5,8 +5,8 @@
 #include <optional>
 #include <ostream>
 
-#include "host/panel/panel.h"
 #include "host/core/parse.h"
+#include "host/panel/panel.h"
 #include "host/panel/scenario.h"
 
 #if PANEL_LIVE_SERVER
@@ -71,6 +71,7 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
   auto panel = std::make_unique<host::Panel>(
       host, edit_path.empty() ? host::panel_config_named(panel_name, host.gauges_dir)
                               : host::load_panel_config(edit_path));
+  host::report_notices(panel->config(), err);
   {
     std::ostream quiet(nullptr);
     host::Scenario scenario(panel->host(), quiet, panel.get());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "host/core/windows.h"
 #include "render/lighting.h"
 
 namespace host {
@@ -16,7 +17,7 @@ class GaugeInstance;
 // with a mouse area there takes it. A held repeat area repeats by the
 // panel's time until the release.
 struct PressCommand {
-  std::uint32_t window_ident = 0;
+  WindowKey window_ident = 0;  // the window's key (host/core/windows.h)
   int x = 0, y = 0;
 };
 // Button down at a point of one placed gauge (gauge pixels).
@@ -33,10 +34,10 @@ struct ReleaseCommand {};
 // One repeat of the held area now, besides those the panel's time makes.
 struct RepeatCommand {};
 struct OpenWindowCommand {
-  std::uint32_t ident = 0;
+  WindowKey ident = 0;  // the window's key
 };
 struct CloseWindowCommand {
-  std::uint32_t ident = 0;
+  WindowKey ident = 0;  // the window's key
 };
 // A simulator variable in the variable store's own units. A value in the
 // pilot's units (feet, knots, MHz) is turned into this by the flight
