@@ -37,7 +37,7 @@ Scene::Scene() {
   picture = std::make_unique<host::PanelPicture>(*panel, 100);
   std::ostream quiet(nullptr);
   host::Scenario(host, quiet, panel.get()).run_file(flight_state());
-  main = panel->config().main_window().ident;
+  main = panel->config().main_window().key;
   // A first frame fills the caches of scaled bitmaps and glyphs.
   host::PanelPicture* const pictures[] = {picture.get()};
   panel->frame({.pictures = pictures});

@@ -24,7 +24,7 @@ struct Scene {
   Scene();
   host::Host host;
   std::unique_ptr<host::Panel> panel;
-  std::uint32_t main = 0;  // the main window's ident
+  host::WindowKey main = 0;  // the main window's key
   // The main window at 100%, as renders and the live panel's first picture draw it.
   std::unique_ptr<host::PanelPicture> picture;
 };

@@ -15,7 +15,8 @@ namespace {
 const live::MessageRules& rules() {
   static const live::MessageRules r{
       .windows = {{.ident = 0, .width = 1400, .height = 800},
-                  {.ident = 225, .width = 300, .height = 200}},
+                  {.ident = 225, .width = 300, .height = 200},
+                  {.ident = host::unreachable_window_key(3), .width = 100, .height = 50}},
       .variables = {{.token = 128, .min = 0, .max = 100}, {.token = 10, .min = 0, .max = 1}},
       .presets = {"cruise", "cold_and_dark", "night"}};
   return r;
@@ -40,9 +41,9 @@ void check_error(bool ok, const std::string& error) {
   }
 }
 
-bool known_window(std::uint32_t ident) {
+bool known_window(host::WindowKey key) {
   for (const auto& w : rules().windows)
-    if (w.ident == ident) return true;
+    if (w.ident == key) return true;
   return false;
 }
 
@@ -67,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
   if (const auto* press = std::get_if<host::PressCommand>(&m.message))
     if (!known_window(press->window_ident)) std::abort();
+  if (const auto* open = std::get_if<host::OpenWindowCommand>(&m.message))
+    if (!known_window(open->ident)) std::abort();
   if (const auto* set = std::get_if<live::SetVariableMessage>(&m.message))
     if (!(set->value >= 0 && set->value <= 100)) std::abort();
   return 0;

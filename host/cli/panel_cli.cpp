@@ -90,9 +90,9 @@ PanelPicture prepare(Panel& panel, const RenderOptions& o) {
   return picture;
 }
 
-render::Image window_image(PanelPicture& picture, std::uint32_t ident) {
-  picture.draw_window(ident);
-  return *picture.window_image(ident);
+render::Image window_image(PanelPicture& picture, WindowKey key) {
+  picture.draw_window(key);
+  return *picture.window_image(key);
 }
 
 std::string file_name_for(const WindowConfig& w) {
@@ -106,7 +106,9 @@ std::string file_name_for(const WindowConfig& w) {
       slug += '-';
   }
   while (!slug.empty() && slug.back() == '-') slug.pop_back();
-  return std::to_string(w.ident) + (slug.empty() ? "" : "-" + slug) + ".png";
+  // A window no gauge reaches is named by its number, so that every window
+  // has a file of its own however its idents repeat.
+  return window_key_text(w.key) + (slug.empty() ? "" : "-" + slug) + ".png";
 }
 
 void make_parent_dir(const std::string& file) {
@@ -131,15 +133,16 @@ int render_panel_command(Host& host, const std::vector<std::string>& args, std::
   if (o.out_dir.empty() && o.main_png.empty())
     throw HostError("render needs --out DIR or --main PNG");
   Panel panel(host, panel_config_named(o.panel, host.gauges_dir));
+  report_notices(panel.config(), out);
   PanelPicture picture = prepare(panel, o);
   // Every image is drawn before any file is written.
   std::vector<std::pair<std::string, render::Image>> files;
   const WindowConfig& main = panel.config().main_window();
-  if (!o.main_png.empty()) files.emplace_back(o.main_png, window_image(picture, main.ident));
+  if (!o.main_png.empty()) files.emplace_back(o.main_png, window_image(picture, main.key));
   if (!o.out_dir.empty())
     for (const WindowConfig& w : panel.config().windows)
       files.emplace_back((std::filesystem::path(o.out_dir) / file_name_for(w)).string(),
-                         window_image(picture, w.ident));
+                         window_image(picture, w.key));
   for (const auto& [path, image] : files) {
     make_parent_dir(path);
     write(image, path);

@@ -2,16 +2,22 @@
 
 namespace host {
 
-bool PanelWindows::is_shown(std::uint32_t ident) const {
-  auto it = shown_.find(ident);
+std::string window_key_text(WindowKey key) {
+  if (key < kFirstUnreachableWindowKey) return std::to_string(key);
+  const WindowKey number = key - kFirstUnreachableWindowKey;
+  return "Window" + std::string(number < 10 ? "0" : "") + std::to_string(number);
+}
+
+bool PanelWindows::is_shown(WindowKey key) const {
+  auto it = shown_.find(key);
   return it != shown_.end() && it->second;
 }
 
-std::vector<std::uint32_t> PanelWindows::shown() const {
-  std::vector<std::uint32_t> idents;
-  for (const auto& [ident, shown] : shown_)
-    if (shown) idents.push_back(ident);
-  return idents;
+std::vector<WindowKey> PanelWindows::shown() const {
+  std::vector<WindowKey> keys;
+  for (const auto& [key, shown] : shown_)
+    if (shown) keys.push_back(key);
+  return keys;
 }
 
 }  // namespace host

@@ -71,11 +71,11 @@ std::string panel_message(host::Panel& panel, std::span<const std::string> prese
     const WindowPlace place = window_place(w, screen, order++);
     // An area is [x, y, width, height, cursor, help].
     Json areas = Json::array();
-    for (const MapArea& a : window_mouse_map(panel, w.ident)) {
+    for (const MapArea& a : window_mouse_map(panel, w.key)) {
       const char* help = a.help_id ? help_text(a.help_id) : nullptr;
       areas.push_back({a.x, a.y, a.width, a.height, cursor_name(a.cursor), help ? help : ""});
     }
-    windows.push_back(Json{{"ident", w.ident},
+    windows.push_back(Json{{"ident", w.key},
                            {"title", w.name},
                            {"main", w.main},
                            {"nomenu", w.nomenu},
@@ -110,7 +110,7 @@ std::string zoom_message(int zoom_percent) {
   return text_of(m);
 }
 
-std::string windows_message(const std::set<std::uint32_t>& shown) {
+std::string windows_message(const std::set<host::WindowKey>& shown) {
   Json m = message("windows");
   m["shown"] = shown;
   return text_of(m);
@@ -160,7 +160,8 @@ std::string arrangement_message(const Arrangement& arrangement, host::Panel& pan
                             {"width", g->width},
                             {"height", g->height}});
     }
-    windows.push_back(Json{{"ident", w.ident},
+    windows.push_back(Json{{"ident", w.key},
+                           {"ident_text", w.ident_text()},
                            {"title", w.name},
                            {"width", w.width},
                            {"height", w.height},
@@ -192,7 +193,8 @@ void append_picture_header(std::string& out, const PictureHeader& header) {
 }
 
 void append_patch_header(std::string& out, const PatchHeader& header) {
-  put32(out, header.ident);
+  put32(out, static_cast<std::uint32_t>(header.ident));
+  put32(out, static_cast<std::uint32_t>(header.ident >> 32));
   put16(out, static_cast<std::uint32_t>(header.x));
   put16(out, static_cast<std::uint32_t>(header.y));
   put16(out, static_cast<std::uint32_t>(header.width));

@@ -31,7 +31,7 @@ std::string error_message(std::string_view text);
 std::string panel_message(host::Panel& panel, std::span<const std::string> presets,
                           int max_zoom_percent, bool editable, double ticks_per_second);
 std::string zoom_message(int zoom_percent);
-std::string windows_message(const std::set<std::uint32_t>& shown);
+std::string windows_message(const std::set<host::WindowKey>& shown);
 std::string demo_message(bool running);
 // Token -> value, raw, and flight control token -> the pilot's value; values
 // that JSON cannot hold are sent as 0.
@@ -47,7 +47,7 @@ std::string arrangement_message(const Arrangement& arrangement, host::Panel& pan
 // The headers of a binary picture (its layout in protocol.h).
 inline constexpr std::uint8_t kPictureKind = 2;
 inline constexpr std::size_t kPictureHeaderBytes = 12;
-inline constexpr std::size_t kPatchHeaderBytes = 16;
+inline constexpr std::size_t kPatchHeaderBytes = 20;
 
 struct PictureHeader {
   int zoom_percent = 100;
@@ -55,7 +55,7 @@ struct PictureHeader {
   std::uint32_t patches = 0;
 };
 struct PatchHeader {
-  std::uint32_t ident = 0;
+  host::WindowKey ident = 0;                // the window's key
   int x = 0, y = 0, width = 0, height = 0;  // pixels of the zoomed window
   std::uint32_t png_bytes = 0;
 };

@@ -62,7 +62,8 @@ class EditParser {
       if (!win) return unknown_window(w_[2]);
       const auto index = host::decimal_integer(w_[3]);
       if (!index || *index < 0 || static_cast<std::size_t>(*index) >= win->gauges)
-        return fail("window " + std::to_string(win->ident) + " has no gauge " + quoted(w_[3]));
+        return fail("window " + host::window_key_text(win->ident) + " has no gauge " +
+                    quoted(w_[3]));
       const auto i = static_cast<std::size_t>(*index);
       if (kind == "move") {
         const auto p = point(*win, w_[4], w_[5]);
@@ -91,7 +92,8 @@ class EditParser {
       if (!win) return unknown_window(w_[2]);
       const auto index = host::decimal_integer(w_[3]);
       if (!index || *index < 0 || static_cast<std::size_t>(*index) >= win->gauges)
-        return fail("window " + std::to_string(win->ident) + " has no gauge " + quoted(w_[3]));
+        return fail("window " + host::window_key_text(win->ident) + " has no gauge " +
+                    quoted(w_[3]));
       return accept(RemoveGaugeEdit{win->ident, static_cast<std::size_t>(*index)});
     }
     if (kind == "window-add") {
@@ -175,10 +177,10 @@ class EditParser {
     return fail("unknown window " + quoted(word));
   }
   const EditableWindow* window(std::string_view word) const {
-    const auto ident = host::decimal_integer(word);
-    if (!ident) return nullptr;
+    const auto key = host::decimal_integer(word);
+    if (!key || *key < 0) return nullptr;
     for (const EditableWindow& w : rules_.windows)
-      if (*ident == w.ident) return &w;
+      if (static_cast<host::WindowKey>(*key) == w.ident) return &w;
     return nullptr;
   }
   // A point of the window, in design units.
@@ -191,7 +193,7 @@ class EditParser {
     }
     if (*x < 0 || *y < 0 || *x >= win.width || *y >= win.height) {
       error_ = "point " + std::to_string(*x) + "," + std::to_string(*y) + " outside window " +
-               std::to_string(win.ident) + " (" + std::to_string(win.width) + "x" +
+               host::window_key_text(win.ident) + " (" + std::to_string(win.width) + "x" +
                std::to_string(win.height) + ")";
       return std::nullopt;
     }

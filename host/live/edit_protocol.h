@@ -31,48 +31,48 @@
 namespace live {
 
 struct MoveGaugeEdit {
-  std::uint32_t ident = 0;
+  host::WindowKey ident = 0;
   std::size_t index = 0;
   int x = 0, y = 0;
 };
 struct ResizeGaugeEdit {
-  std::uint32_t ident = 0;
+  host::WindowKey ident = 0;
   std::size_t index = 0;
   int width = 0, height = 0;
 };
 struct AddGaugeEdit {
-  std::uint32_t ident = 0;
+  host::WindowKey ident = 0;
   int x = 0, y = 0;
   host::GaugeName gauge;
 };
 struct RemoveGaugeEdit {
-  std::uint32_t ident = 0;
+  host::WindowKey ident = 0;
   std::size_t index = 0;
 };
 struct AddWindowEdit {
-  std::uint32_t ident = 0;
+  std::uint32_t ident = 0;  // the new window's ident, also its key
   int width = 0, height = 0;
   std::string title;
 };
 struct WindowSizeEdit {
-  std::uint32_t ident = 0;
+  host::WindowKey ident = 0;
   int width = 0, height = 0;
 };
 struct WindowVisibleEdit {
-  std::uint32_t ident = 0;
+  host::WindowKey ident = 0;
   bool visible = false;
 };
 struct WindowPositionEdit {
-  std::uint32_t ident = 0;
+  host::WindowKey ident = 0;
   int position = 0;
 };
 struct WindowBackgroundEdit {
-  std::uint32_t ident = 0;
+  host::WindowKey ident = 0;
   int red = 0, green = 0, blue = 0;
 };
 // An empty file: the window has no bitmap.
 struct WindowBitmapEdit {
-  std::uint32_t ident = 0;
+  host::WindowKey ident = 0;
   std::string file;
 };
 struct UndoEdit {};
@@ -86,7 +86,7 @@ using EditMessage =
 
 // What may be edited.
 struct EditableWindow {
-  std::uint32_t ident = 0;
+  host::WindowKey ident = 0;
   int width = 0, height = 0;
   std::size_t gauges = 0;
 };

@@ -10,9 +10,14 @@
 namespace live {
 namespace {
 
-host::WindowConfig* window_of(host::PanelConfig& config, std::uint32_t ident) {
+const host::WindowConfig* window_of(const host::PanelConfig& config, host::WindowKey ident) {
+  for (const host::WindowConfig& w : config.windows)
+    if (w.key == ident) return &w;
+  return nullptr;
+}
+host::WindowConfig* window_of(host::PanelConfig& config, host::WindowKey ident) {
   for (host::WindowConfig& w : config.windows)
-    if (w.ident == ident) return &w;
+    if (w.key == ident) return &w;
   return nullptr;
 }
 
@@ -38,7 +43,7 @@ Arrangement::Arrangement(host::PanelConfig loaded, std::string path)
 EditRules Arrangement::rules(std::vector<host::GaugeName> gauges) const {
   EditRules rules;
   for (const host::WindowConfig& w : current_.windows)
-    rules.windows.push_back({w.ident, w.width, w.height, w.gauges.size()});
+    rules.windows.push_back({w.key, w.width, w.height, w.gauges.size()});
   rules.gauges = std::move(gauges);
   rules.max_window_units = host::kMaxWindowUnits;
   return rules;
@@ -107,7 +112,7 @@ void Arrangement::carry_out(const Change& c, bool forward) {
     } else {
       auto& ws = current_.windows;
       ws.erase(std::remove_if(ws.begin(), ws.end(),
-                              [&](const host::WindowConfig& w) { return w.ident == c.ident; }),
+                              [&](const host::WindowConfig& w) { return w.key == c.ident; }),
                ws.end());
     }
     return;
@@ -146,8 +151,8 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit, Change& 
   using Kind = Change::Kind;
   const host::PanelConfig& config = current_;
   // The parser checked idents and indices against these same windows.
-  const std::uint32_t ident = std::visit(
-      [](const auto& e) -> std::uint32_t {
+  const host::WindowKey ident = std::visit(
+      [](const auto& e) -> host::WindowKey {
         if constexpr (requires { e.ident; })
           return e.ident;
         else
@@ -156,8 +161,8 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit, Change& 
       edit);
   c.ident = ident;
   if (auto* add = std::get_if<AddWindowEdit>(&edit)) {
-    if (config.window(add->ident))
-      return "a window with ident " + std::to_string(ident) + " is already there";
+    if (window_of(config, add->ident))
+      return "a window with ident " + host::window_key_text(ident) + " is already there";
     std::set<int> used;
     for (const host::WindowConfig& w : config.windows) used.insert(w.number);
     for (const host::IniSection& s : config.file.sections) {
@@ -174,16 +179,17 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit, Change& 
     w.number = number;
     w.name = add->title;
     w.ident = add->ident;
+    w.key = add->ident;
     w.width = add->width;
     w.height = add->height;
     c.kind = Kind::kWindowAdded;
     return std::nullopt;
   }
-  const host::WindowConfig* w = config.window(ident);
-  if (!w) return "unknown window " + std::to_string(ident);
+  const host::WindowConfig* w = window_of(config, ident);
+  if (!w) return "unknown window " + host::window_key_text(ident);
   auto no_gauge = [&](std::size_t index) -> std::optional<std::string> {
     if (index < w->gauges.size()) return std::nullopt;
-    return "no gauge " + std::to_string(index) + " in window " + std::to_string(ident);
+    return "no gauge " + std::to_string(index) + " in window " + host::window_key_text(ident);
   };
   if (auto* m = std::get_if<MoveGaugeEdit>(&edit)) {
     if (auto error = no_gauge(m->index)) return error;

@@ -54,7 +54,7 @@ class Arrangement {
   struct Change {
     enum class Kind { kPlacement, kGaugeAdded, kGaugeRemoved, kWindowKeys, kWindowAdded };
     Kind kind = Kind::kPlacement;
-    std::uint32_t ident = 0;
+    host::WindowKey ident = 0;
     std::size_t gauge = 0;
     host::GaugePlacement gauge_before, gauge_after;
     host::WindowConfig keys_before, keys_after;  // without gauges

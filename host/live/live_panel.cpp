@@ -31,7 +31,7 @@ bool contains(const render::PixelRect& outer, const render::PixelRect& inner) {
 LivePanel::LivePanel(host::Panel& panel, std::vector<Preset> presets)
     : panel_(&panel), presets_(std::move(presets)) {
   for (const host::WindowConfig& w : panel.config().windows)
-    rules_.windows.push_back({w.ident, w.width, w.height});
+    rules_.windows.push_back({w.key, w.width, w.height});
   rules_.max_zoom_percent = max_zoom_percent(rules_.windows);
   rules_.variables = flight_control_ranges();
   for (const Preset& p : presets_) rules_.presets.push_back(p.name);
@@ -42,7 +42,7 @@ void LivePanel::replace_panel(host::Panel& panel) {
   panel_ = &panel;
   rules_.windows.clear();
   for (const host::WindowConfig& w : panel.config().windows)
-    rules_.windows.push_back({w.ident, w.width, w.height});
+    rules_.windows.push_back({w.key, w.width, w.height});
   // A window made larger may not fit at a tab's zoom any more.
   rules_.max_zoom_percent = max_zoom_percent(rules_.windows);
   pictures_.clear();
@@ -112,7 +112,7 @@ void LivePanel::act(TabId tab, const ClientMessage& message, double received_s) 
   if (auto* press = std::get_if<host::PressCommand>(&message)) {
     if (!host.windows().is_shown(press->window_ident)) {
       // A tab that has not yet heard that the window closed.
-      reply_error(tab, "window " + std::to_string(press->window_ident) + " is not shown");
+      reply_error(tab, "window " + host::window_key_text(press->window_ident) + " is not shown");
       return;
     }
     host::PressCommand timed = *press;
@@ -195,7 +195,7 @@ void LivePanel::frame(double now_seconds) {
           },
   });
   const std::vector<std::size_t>& changed = result.changed;
-  const std::set<std::uint32_t>& shown = result.shown;
+  const std::set<host::WindowKey>& shown = result.shown;
   ++frame_number_;
   note_changed_vars();
 
@@ -204,13 +204,13 @@ void LivePanel::frame(double now_seconds) {
   const render::Lighting light = panel_->lighting();
   if (light != lighting_)
     for (auto& [zoom, picture] : pictures_)
-      for (std::uint32_t ident : shown_) picture->drop_window(ident);
+      for (host::WindowKey ident : shown_) picture->drop_window(ident);
   lighting_ = light;
   for (auto& [zoom, picture] : pictures_)
-    for (std::uint32_t ident : shown_)
+    for (host::WindowKey ident : shown_)
       if (!shown.count(ident)) picture->drop_window(ident);
   for (auto& [id, t] : tabs_)
-    for (std::uint32_t ident : shown_)
+    for (host::WindowKey ident : shown_)
       if (!shown.count(ident)) t.dirty.erase(ident);
   shown_ = shown;
   first_frame_ = false;
@@ -223,15 +223,15 @@ void LivePanel::frame(double now_seconds) {
 
   for (auto& [zoom, picture] : pictures_) {
     std::vector<host::WindowPatch> patches;
-    std::set<std::uint32_t> drawn_whole;
-    for (std::uint32_t ident : shown)
+    std::set<host::WindowKey> drawn_whole;
+    for (host::WindowKey ident : shown)
       if (!picture->has_window(ident)) {
         patches.push_back(picture->draw_window(ident));
         drawn_whole.insert(ident);
       }
     std::vector<std::size_t> to_redraw;
     for (std::size_t i : changed)
-      if (!drawn_whole.count(panel_->gauges()[i]->window->ident)) to_redraw.push_back(i);
+      if (!drawn_whole.count(panel_->gauges()[i]->window->key)) to_redraw.push_back(i);
     for (const host::WindowPatch& p : picture->redraw_gauges(to_redraw)) patches.push_back(p);
     for (auto& [id, t] : tabs_) {
       if (t.zoom_percent != zoom) continue;
@@ -243,7 +243,7 @@ void LivePanel::frame(double now_seconds) {
         send_text(id, vars_message(0));
         t.vars_frame = frame_number_;
         t.dirty.clear();
-        for (std::uint32_t ident : shown)
+        for (host::WindowKey ident : shown)
           add_dirty(t.dirty, {ident,
                               {0, 0, picture->window_image(ident)->width(),
                                picture->window_image(ident)->height()}});

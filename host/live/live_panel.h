@@ -110,7 +110,7 @@ class LivePanel {
 
  private:
   // The rectangles of a window that changed since a tab's last picture.
-  using Dirty = std::map<std::uint32_t, std::vector<render::PixelRect>>;
+  using Dirty = std::map<host::WindowKey, std::vector<render::PixelRect>>;
   struct Tab {
     int zoom_percent = 100;
     bool needs_everything = true;
@@ -143,7 +143,7 @@ class LivePanel {
   std::map<TabId, Tab> tabs_;
   TabId next_tab_ = 1;
   std::map<int, std::unique_ptr<host::PanelPicture>> pictures_;
-  std::set<std::uint32_t> shown_;
+  std::set<host::WindowKey> shown_;
   bool first_frame_ = true;
   render::Lighting lighting_;  // the light of the last frame
   // Per token, the value of the last frame and the frame it last changed in.

@@ -78,11 +78,11 @@ void add_gauge(const host::PlacedGauge& g, std::vector<MapArea>& out) {
 
 }  // namespace
 
-std::vector<MapArea> window_mouse_map(host::Panel& panel, std::uint32_t ident) {
+std::vector<MapArea> window_mouse_map(host::Panel& panel, host::WindowKey ident) {
   std::vector<MapArea> areas;
   auto& gauges = panel.gauges();
   for (auto it = gauges.rbegin(); it != gauges.rend(); ++it)
-    if ((*it)->window->ident == ident) add_gauge(**it, areas);
+    if ((*it)->window->key == ident) add_gauge(**it, areas);
   areas.erase(std::remove_if(areas.begin(), areas.end(),
                              [](const MapArea& a) { return a.width <= 0 || a.height <= 0; }),
               areas.end());

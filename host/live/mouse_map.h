@@ -22,7 +22,7 @@ struct MapArea {
 // the first child area under a point is the one a press there reaches (as
 // the host routes it), and the first parent area with a help id under it
 // names the tooltip.
-std::vector<MapArea> window_mouse_map(host::Panel& panel, std::uint32_t ident);
+std::vector<MapArea> window_mouse_map(host::Panel& panel, host::WindowKey ident);
 
 Cursor cursor_of(std::int32_t record_cursor);
 const char* cursor_name(Cursor c);  // the page's name for it

@@ -84,10 +84,10 @@ void PanelEditor::place_again() {
   // Windows open on the page stay open, and closed ones closed, whatever
   // their start state; a new window starts as its section says. Placing
   // declares every window afresh, also when it fails part-way.
-  std::map<std::uint32_t, bool> shown;
+  std::map<host::WindowKey, bool> shown;
   if (panel_)
     for (const host::WindowConfig& w : panel_->config().windows)
-      shown[w.ident] = host_->windows().is_shown(w.ident);
+      shown[w.key] = host_->windows().is_shown(w.key);
   auto keep_shown = [&](const host::PanelConfig& config) {
     for (const auto& [ident, is_shown] : shown) {
       if (!config.window(ident)) continue;

@@ -28,9 +28,10 @@ ParsedMessage accept(ClientMessage m) {
   return p;
 }
 
-const WindowBounds* find_window(const MessageRules& rules, long long ident) {
+const WindowBounds* find_window(const MessageRules& rules, long long key) {
+  if (key < 0) return nullptr;
   for (const WindowBounds& w : rules.windows)
-    if (ident == w.ident) return &w;
+    if (static_cast<host::WindowKey>(key) == w.ident) return &w;
   return nullptr;
 }
 
@@ -78,7 +79,7 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
     const auto x = host::decimal_integer(w[2]), y = host::decimal_integer(w[3]);
     if (!x || !y) return fail("press needs whole window pixels");
     if (*x < 0 || *y < 0 || *x >= (*win)->width || *y >= (*win)->height)
-      return fail("press outside window " + std::to_string((*win)->ident));
+      return fail("press outside window " + host::window_key_text((*win)->ident));
     return accept(host::PressCommand{(*win)->ident, static_cast<int>(*x), static_cast<int>(*y)});
   }
   if (kind == "drag") {

@@ -2,6 +2,11 @@
 // over the panel's WebSocket (/panel). Its other half is the page's
 // protocol.js.
 //
+// A window is named by its key (host/core/windows.h), "ident" in the JSON
+// texts and IDENT in the messages: its ident where gauges reach it by that
+// number, else a number above every ident (a window whose ident is a word,
+// or whose number another window answers).
+//
 // Browser -> bench: one short line of printable ASCII words, at most
 // kMaxMessageBytes, parsed here (parse_message) before anything acts on it:
 //
@@ -28,7 +33,7 @@
 //                 whether the panel is editable, and "limits": the limits
 //                 below, so that the page keeps no copies of them
 //   zoom          the zoom_percent the tab's pictures are drawn at
-//   windows       the idents of the shown windows
+//   windows       the keys of the shown windows
 //   demo          whether the demo flight runs
 //   vars          simulator variables that changed: token -> value
 //   link          how the FlightGear link fares (receiving, text)
@@ -57,10 +62,10 @@
 //     bytes 4-7   serial, which the page's "took" names
 //     bytes 8-11  number of patches
 //   patch header
-//     bytes 0-3   window ident
-//     bytes 4-11  x, y, width, height of the rectangle, in pixels of the
+//     bytes 0-7   window key (64 bits)
+//     bytes 8-15  x, y, width, height of the rectangle, in pixels of the
 //                 zoomed window, 16 bits each
-//     bytes 12-15 length of the PNG that follows
+//     bytes 16-19 length of the PNG that follows
 #pragma once
 
 #include <cstddef>
@@ -115,7 +120,7 @@ using ClientMessage =
 
 // What the panel accepts.
 struct WindowBounds {
-  std::uint32_t ident = 0;
+  host::WindowKey ident = 0;
   int width = 0, height = 0;
 };
 struct MessageRules {

@@ -72,6 +72,7 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
   auto panel = std::make_unique<host::Panel>(
       host, edit_path.empty() ? host::panel_config_named(panel_name, host.gauges_dir)
                               : host::load_panel_config(edit_path));
+  host::report_notices(panel->config(), err);
   {
     std::ostream quiet(nullptr);
     host::Scenario scenario(panel->host(), quiet, panel.get());

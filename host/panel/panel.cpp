@@ -37,7 +37,7 @@ Panel::Panel(Host& host, PanelConfig config) : host_(&host), config_(std::move(c
 
 void Panel::place_all() {
   for (const WindowConfig& w : config_.windows) {
-    host_->windows().declare(w.ident, w.shown);
+    host_->windows().declare(w.key, w.shown);
     if (!w.background_file.empty()) load_background(w);
     for (const GaugePlacement& p : w.gauges) {
       auto where = [&] { return config_.source + ":" + std::to_string(p.line) + ": "; };
@@ -127,9 +127,9 @@ LoadedModule& Panel::module(const std::string& name, int line) {
   }
 }
 
-const WindowConfig& Panel::window(std::uint32_t ident) const {
+const WindowConfig& Panel::window(WindowKey ident) const {
   if (const WindowConfig* w = config_.window(ident)) return *w;
-  throw HostError(config_.source + ": no window with ident " + std::to_string(ident));
+  throw HostError(config_.source + ": no window " + window_key_text(ident));
 }
 
 void Panel::continue_time(const PanelTime& time) {
@@ -173,10 +173,10 @@ void Panel::advance_time(double now_s) {
   }
 }
 
-std::set<std::uint32_t> Panel::shown_windows() const {
-  std::set<std::uint32_t> shown;
+std::set<WindowKey> Panel::shown_windows() const {
+  std::set<WindowKey> shown;
   for (const WindowConfig& w : config_.windows)
-    if (host_->windows().is_shown(w.ident)) shown.insert(w.ident);
+    if (host_->windows().is_shown(w.key)) shown.insert(w.key);
   return shown;
 }
 
@@ -185,17 +185,17 @@ FrameResult Panel::frame(const FrameRequest& request) {
   if (request.timed_inputs) request.timed_inputs(request.now_s);
 
   FrameResult result;
-  std::set<std::uint32_t> framed, in_scope;
+  std::set<WindowKey> framed, in_scope;
   auto scope = [&] {
     if (request.scope == FrameScope::kShownWindows) return shown_windows();
-    std::set<std::uint32_t> all;
-    for (const WindowConfig& w : config_.windows) all.insert(w.ident);
+    std::set<WindowKey> all;
+    for (const WindowConfig& w : config_.windows) all.insert(w.key);
     return all;
   };
   in_scope = scope();
   for (std::size_t pass = 0; pass <= config_.windows.size(); ++pass) {
     for (std::size_t i = 0; i < gauges_.size(); ++i) {
-      const std::uint32_t ident = gauges_[i]->window->ident;
+      const WindowKey ident = gauges_[i]->window->key;
       if (!in_scope.count(ident) || framed.count(ident)) continue;
       host_->frame(*gauges_[i]->instance, [&](GaugeInstance&) {
         if (request.pictures.empty()) return;
@@ -301,28 +301,28 @@ const render::Image* Panel::background(const WindowConfig& w) const {
   return it == backgrounds_.end() ? nullptr : &it->second;
 }
 
-render::Image Panel::render_window(std::uint32_t ident) {
+render::Image Panel::render_window(WindowKey ident) {
   window(ident);
   PanelPicture picture(*this, 100);
   picture.draw_window(ident);
   return *picture.window_image(ident);
 }
 
-GaugeHit Panel::gauge_at(std::uint32_t ident, int x, int y) {
+GaugeHit Panel::gauge_at(WindowKey ident, int x, int y) {
   for (auto it = gauges_.rbegin(); it != gauges_.rend(); ++it) {
     PlacedGauge& g = **it;
-    if (g.window->ident != ident) continue;
+    if (g.window->key != ident) continue;
     if (covers(g, x, y)) return GaugeHit{&g, gauge_x(g, x), gauge_y(g, y)};
   }
   return {};
 }
 
-MouseResult Panel::press(std::uint32_t ident, int x, int y) {
+MouseResult Panel::press(WindowKey ident, int x, int y) {
   window(ident);
   pressed_ = nullptr;
   for (auto it = gauges_.rbegin(); it != gauges_.rend(); ++it) {
     PlacedGauge& g = **it;
-    if (g.window->ident != ident) continue;
+    if (g.window->key != ident) continue;
     if (!covers(g, x, y)) continue;
     MouseResult r = host_->press(*g.instance, gauge_x(g, x), gauge_y(g, y));
     if (r.hit) {

@@ -61,7 +61,7 @@ struct FrameRequest {
 
 struct FrameResult {
   std::vector<std::size_t> changed;  // gauges whose drawing changed, in frame order
-  std::set<std::uint32_t> shown;     // windows shown after the frame
+  std::set<WindowKey> shown;         // windows shown after the frame
 };
 
 // A gauge moved or resized in place, and where it was (window units).
@@ -114,18 +114,18 @@ class Panel {
   // nothing is held.
   void continue_time(const PanelTime& time);
   // The windows of the configuration shown now.
-  std::set<std::uint32_t> shown_windows() const;
+  std::set<WindowKey> shown_windows() const;
 
   // A window as its gauges' last frame left them, put together at 100% by
   // the compositor; no gauge runs.
-  render::Image render_window(std::uint32_t ident);
+  render::Image render_window(WindowKey ident);
 
   // The topmost gauge of the window under a window point, and the gauge
   // point there; gauge null if none.
-  GaugeHit gauge_at(std::uint32_t ident, int x, int y);
+  GaugeHit gauge_at(WindowKey ident, int x, int y);
   // Mouse input at window points: the topmost gauge with a mouse area under
   // the point takes it at the gauge point there.
-  MouseResult press(std::uint32_t ident, int x, int y);
+  MouseResult press(WindowKey ident, int x, int y);
   MouseResult drag_to(int x, int y);  // window point of the window last pressed
   void release();
 
@@ -153,7 +153,7 @@ class Panel {
   // The gauge's place and size in its window from its placement.
   void fit(PlacedGauge& placed, const std::string& where);
   void load_background(const WindowConfig& w);
-  const WindowConfig& window(std::uint32_t ident) const;
+  const WindowConfig& window(WindowKey ident) const;
   LoadedModule& module(const std::string& name, int line);
   void advance_time(double now_s);
   // A press made: whether it holds an area that repeats by the panel's time,

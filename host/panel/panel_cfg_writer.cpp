@@ -70,7 +70,7 @@ std::vector<std::pair<std::string, Value>> window_values(const WindowConfig& w) 
       {"window_pos", pair_text(w.window_pos)},
       {"window_size", pair_text(w.window_size)},
       {"visible", std::string(w.shown ? "1" : "0")},
-      {"ident", std::to_string(w.ident)},
+      {"ident", w.ident_text()},
       {"zorder", w.zorder != 0 ? Value{std::to_string(w.zorder)} : Value{}},
       {"nomenu", w.nomenu ? Value{"1"} : Value{}},
   };
@@ -186,17 +186,71 @@ class Writer {
     out_.insert(out_.begin() + static_cast<std::ptrdiff_t>(last_keyed), added.begin(), added.end());
   }
 
+  static std::string gauge_value(const GaugePlacement& g) {
+    std::string value =
+        format_gauge_name(g.name) + ", " + std::to_string(g.x) + ", " + std::to_string(g.y);
+    if (g.width > 0 || g.height > 0) value += ", " + std::to_string(g.width);
+    if (g.height > 0) value += ", " + std::to_string(g.height);
+    return value;
+  }
+
   std::string gauge_line(const GaugePlacement& g, std::size_t index, const IniSection* s) const {
-    std::string line = "gauge" + two_digits(static_cast<int>(index)) + "=" +
-                       format_gauge_name(g.name) + ", " + std::to_string(g.x) + ", " +
-                       std::to_string(g.y);
-    if (g.width > 0 || g.height > 0) line += ", " + std::to_string(g.width);
-    if (g.height > 0) line += ", " + std::to_string(g.height);
+    const std::string line = "gauge" + two_digits(static_cast<int>(index)) + "=" + gauge_value(g);
     // A gauge that was in the file keeps its line's comment.
     if (s && g.line > 0)
       for (const IniLine& l : s->lines)
         if (l.number == g.line) return line + l.text.substr(tail_start(l.text));
     return line + cr_;
+  }
+
+  // How a window's gauge lines change where only the edited ones need to: a
+  // gauge that keeps its file order keeps its line (rewritten if moved or
+  // resized, dropped if removed), and added gauges follow the last gauge line
+  // with the next free numbers.
+  struct GaugeLinePlan {
+    std::map<int, const GaugePlacement*> was;   // file line -> gauge as read
+    std::map<int, const GaugePlacement*> kept;  // file line -> gauge as edited
+    std::vector<const GaugePlacement*> added;
+    long long last_number = -1;  // the highest gaugeNN of the section
+    std::size_t last_gauge = 0;  // index of its last gauge line; lines.size() if none
+  };
+
+  // Null where the edited order cannot be said that way (gauges that lost
+  // their lines, as after a save, or gauges reordered): then the gauge lines
+  // are written afresh.
+  static std::optional<GaugeLinePlan> plan_gauge_lines(const IniSection& s,
+                                                       const WindowConfig& before,
+                                                       const WindowConfig& now) {
+    GaugeLinePlan plan;
+    plan.last_gauge = s.lines.size();
+    for (const GaugePlacement& g : before.gauges) plan.was[g.line] = &g;
+    int last_line = 0;
+    for (const GaugePlacement& g : now.gauges) {
+      if (g.line == 0) {
+        plan.added.push_back(&g);
+        continue;
+      }
+      if (!plan.added.empty() || g.line <= last_line || !plan.was.count(g.line))
+        return std::nullopt;
+      last_line = g.line;
+      plan.kept[g.line] = &g;
+    }
+    for (std::size_t i = 0; i < s.lines.size(); ++i) {
+      const long long n = numbered(s.lines[i].key, "gauge");
+      if (n < 0) continue;
+      plan.last_number = std::max(plan.last_number, n);
+      plan.last_gauge = i;
+    }
+    if (plan.kept.empty() && plan.last_gauge != s.lines.size()) return std::nullopt;
+    if (plan.last_number + static_cast<long long>(plan.added.size()) > kMaxGaugeNumber)
+      return std::nullopt;
+    return plan;
+  }
+
+  void write_added_gauges(GaugeLinePlan& plan) {
+    for (const GaugePlacement* g : plan.added)
+      out_.push_back("gauge" + two_digits(static_cast<int>(++plan.last_number)) + "=" +
+                     gauge_value(*g) + cr_);
   }
 
   void write_window(const IniSection& s, const WindowConfig& before, const WindowConfig& now) {
@@ -212,6 +266,9 @@ class Writer {
         if (key == "size_mm") changed[key] = value;
     const bool gauges_changed = !same_gauges(before.gauges, now.gauges);
     if (changed.empty() && !gauges_changed) return keep(s);
+    std::optional<GaugeLinePlan> plan;
+    if (gauges_changed) plan = plan_gauge_lines(s, before, now);
+    const bool rewrite_gauges = gauges_changed && !plan;
 
     // Keys the window gains go before its first gauge, else after its last key.
     std::size_t insert_at = s.lines.size();
@@ -233,7 +290,7 @@ class Writer {
       for (const auto& [key, value] : new_values)
         if (changed.count(key) && value && !present.count(key))
           out_.push_back(key + "=" + *value + cr_);
-      if (gauges_changed && !gauges_written) {
+      if (rewrite_gauges && !gauges_written) {
         for (std::size_t i = 0; i < now.gauges.size(); ++i)
           out_.push_back(gauge_line(now.gauges[i], i, &s));
         gauges_written = true;
@@ -242,7 +299,18 @@ class Writer {
     for (std::size_t i = 0; i < s.lines.size(); ++i) {
       if (i == insert_at) insert_new();
       const IniLine& l = s.lines[i];
-      if (gauges_changed && numbered(l.key, "gauge") >= 0) continue;
+      if (numbered(l.key, "gauge") >= 0) {
+        if (plan) {
+          if (const auto it = plan->kept.find(l.number); it != plan->kept.end())
+            out_.push_back(same_gauges({*it->second}, {*plan->was.at(l.number)})
+                               ? l.text
+                               : with_value(l.text, gauge_value(*it->second)));
+          if (i == plan->last_gauge) write_added_gauges(*plan);
+        } else if (!rewrite_gauges) {
+          out_.push_back(l.text);
+        }
+        continue;
+      }
       const auto c = changed.find(l.key);
       if (c == changed.end()) {
         out_.push_back(l.text);
@@ -251,6 +319,7 @@ class Writer {
       }
     }
     if (insert_at == s.lines.size()) insert_new();
+    if (plan && plan->last_gauge == s.lines.size()) write_added_gauges(*plan);
   }
 
   const PanelConfig& original_;

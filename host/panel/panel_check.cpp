@@ -141,6 +141,8 @@ class Checker {
   std::vector<CheckFinding> run() {
     for (const WindowConfig& w : config_.windows) check_window(w);
     check_idents();
+    check_repeated_idents();
+    note_symbolic_idents();
     for (const IgnoredEntry& e : config_.ignored) note(e.line, "ignored: " + e.text);
     std::stable_sort(findings_.begin(), findings_.end(),
                      [](const CheckFinding& a, const CheckFinding& b) { return a.line < b.line; });
@@ -317,11 +319,9 @@ class Checker {
         note(use.first_line, text + " (closing it does nothing)");
     }
     for (const WindowConfig& w : config_.windows) {
-      auto it = uses_.find(w.ident);
+      auto it = w.key < kFirstUnreachableWindowKey ? uses_.find(w.ident) : uses_.end();
       if (it != uses_.end() && it->second.opened) continue;
-      const std::string window = "Window" + std::string(w.number < 10 ? "0" : "") +
-                                 std::to_string(w.number) + " '" + w.name + "' (ident " +
-                                 std::to_string(w.ident) + ")";
+      const std::string window = w.label() + " (ident " + w.ident_text() + ")";
       if (w.shown) continue;  // shown at start
       if (w.nomenu)
         problem(w.line, window +
@@ -330,6 +330,36 @@ class Checker {
       else
         note(w.line, window + ": no gauge opens it; only the window menu shows it");
     }
+  }
+
+  // The first window of an ident answers the gauges; the others only the
+  // window menu opens.
+  void check_repeated_idents() {
+    for (const WindowConfig& w : config_.windows) {
+      if (!w.ident_word.empty() || w.key == w.ident) continue;
+      const WindowConfig* first = config_.window(w.ident);
+      if (!first) continue;
+      problem(w.ident_line, "ident " + std::to_string(w.ident) + " of " + w.label() + " (line " +
+                                std::to_string(w.ident_line) + ") is also the ident of " +
+                                first->label() + " (line " + std::to_string(first->ident_line) +
+                                "): gauges that open, close or toggle it reach only " +
+                                first->label());
+    }
+  }
+
+  void note_symbolic_idents() {
+    std::string words;
+    int first_line = 0;
+    for (const WindowConfig& w : config_.windows) {
+      if (w.ident_word.empty()) continue;
+      words += (words.empty() ? "" : ", ") + w.label() + " (" + w.ident_word + ")";
+      if (first_line == 0 || w.ident_line < first_line) first_line = w.ident_line;
+    }
+    if (!words.empty())
+      note(first_line,
+           "windows with a word for an ident cannot be reached by gauges that open, close or "
+           "toggle windows by number: " +
+               words);
   }
 
   const PanelConfig& config_;

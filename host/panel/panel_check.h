@@ -4,9 +4,11 @@
 //     below them in the same window, window idents that a gauge opens or
 //     toggles but no window declares, windows that nothing can show
 //     (no gauge opens them, hidden at start, kept out of the window menu),
-//     background bitmaps that cannot be read;
+//     background bitmaps that cannot be read, windows that give an ident an
+//     earlier window gave (both lines named: only the first answers gauges);
 //   notes: idents that gauges only close and no window declares, windows that
-//     only the window menu shows, and the keys and sections the bench ignored.
+//     only the window menu shows, windows whose ident is a word (which no
+//     gauge can name), and the keys and sections the bench ignored.
 // The idents a gauge uses are found by clicking each of its mouse areas once
 // in a scratch host and recording the window services it calls.
 #pragma once

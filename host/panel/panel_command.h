@@ -7,6 +7,7 @@
 #include <optional>
 #include <variant>
 
+#include "host/core/windows.h"
 #include "render/lighting.h"
 
 namespace host {
@@ -19,7 +20,7 @@ class GaugeInstance;
 // (the frames' steady clock; none: the last frame's time), so that a slow
 // frame cannot turn a click into several steps.
 struct PressCommand {
-  std::uint32_t window_ident = 0;
+  WindowKey window_ident = 0;  // the window's key (host/core/windows.h)
   int x = 0, y = 0;
   std::optional<double> received_s = {};
 };
@@ -38,10 +39,10 @@ struct ReleaseCommand {};
 // One repeat of the held area now, besides those the panel's time makes.
 struct RepeatCommand {};
 struct OpenWindowCommand {
-  std::uint32_t ident = 0;
+  WindowKey ident = 0;  // the window's key
 };
 struct CloseWindowCommand {
-  std::uint32_t ident = 0;
+  WindowKey ident = 0;  // the window's key
 };
 // A simulator variable in the variable store's own units. A value in the
 // pilot's units (feet, knots, MHz) is turned into this by the flight

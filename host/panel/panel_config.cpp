@@ -43,6 +43,15 @@ long long numbered(const std::string& name, std::string_view prefix, long long m
 
 std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// A symbolic ident: a letter or '_', then letters, digits and '_'.
+bool is_word(std::string_view text) {
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+  if (text.empty() || !letter(text.front())) return false;
+  for (char c : text)
+    if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+  return true;
+}
+
 class Reader {
  public:
   Reader(std::string_view text, const std::string& source) {
@@ -57,11 +66,11 @@ class Reader {
     if (config_.windows.empty())
       throw fail(titles->line, "[Window Titles] lists no window (Window00=TITLE)");
     for (WindowConfig& w : config_.windows) read_window(w);
-    check_idents();
+    config_.notices = assign_window_keys(config_.windows);
     collect_ignored_sections();
     WindowConfig* main = nullptr;
     for (WindowConfig& w : config_.windows)
-      if (w.ident == 0) main = &w;
+      if (!main && w.key == 0) main = &w;
     (main ? *main : config_.windows.front()).main = true;
     return std::move(config_);
   }
@@ -177,8 +186,7 @@ class Reader {
           w.height = static_cast<int>(integer(l, f[1], 1, kMaxWindowUnits, "height"));
         has_size = true;
       } else if (l.key == "file") {
-        if (l.value.empty()) throw fail(l.number, "file= names no bitmap");
-        w.background_file = l.value;
+        w.background_file = l.value;  // empty: no bitmap
       } else if (l.key == "background_color") {
         const auto f = exact_fields(l, 3, 3, "RED,GREEN,BLUE");
         w.background =
@@ -194,9 +202,12 @@ class Reader {
       } else if (l.key == "visible") {
         w.shown = integer(l, l.value, 0, 1, "visible") == 1;
       } else if (l.key == "ident") {
-        w.ident = static_cast<std::uint32_t>(integer(l, l.value, 0, 0xFFFFFFFFLL, "ident"));
+        if (is_word(l.value))
+          w.ident_word = l.value;
+        else
+          w.ident = static_cast<std::uint32_t>(integer(l, l.value, 0, 0xFFFFFFFFLL, "ident"));
         has_ident = true;
-        ident_lines_[&w] = l.number;
+        w.ident_line = l.number;
       } else if (l.key == "zorder") {
         w.zorder = static_cast<int>(integer(l, l.value, -1000000, 1000000, "zorder"));
       } else if (l.key == "nomenu") {
@@ -208,7 +219,7 @@ class Reader {
       throw fail(keys["size_mm"], "size_mm without a height needs a background bitmap (file=)");
     if (!has_ident) {
       if (w.number != 0) throw fail(s.line, "[" + s.name + "] has no ident");
-      ident_lines_[&w] = s.line;  // the main panel: ident 0
+      w.ident_line = s.line;  // the main panel: ident 0
     }
   }
 
@@ -231,18 +242,6 @@ class Reader {
     return g;
   }
 
-  void check_idents() {
-    std::map<std::uint32_t, const WindowConfig*> owners;
-    for (const WindowConfig& w : config_.windows) {
-      auto [it, fresh] = owners.emplace(w.ident, &w);
-      if (!fresh)
-        throw fail(ident_lines_[&w], "ident " + std::to_string(w.ident) + " of Window" +
-                                         two_digits(w.number) + " already used by Window" +
-                                         two_digits(it->second->number) + " (line " +
-                                         std::to_string(ident_lines_[it->second]) + ")");
-    }
-  }
-
   void collect_ignored_sections() {
     for (const IniSection& s : config_.file.sections) {
       if (s.line == 0) {
@@ -259,7 +258,6 @@ class Reader {
 
   PanelConfig config_;
   std::set<const IniSection*> used_sections_;
-  std::map<const WindowConfig*, int> ident_lines_;
 };
 
 }  // namespace
@@ -284,10 +282,41 @@ const WindowConfig& PanelConfig::main_window() const {
   throw HostError(source + ": no main window");
 }
 
-const WindowConfig* PanelConfig::window(std::uint32_t ident) const {
+const WindowConfig* PanelConfig::window(WindowKey key) const {
   for (const WindowConfig& w : windows)
-    if (w.ident == ident) return &w;
+    if (w.key == key) return &w;
   return nullptr;
+}
+
+std::string WindowConfig::label() const {
+  return "Window" + two_digits(number) + " '" + name + "'";
+}
+
+std::vector<ConfigNotice> assign_window_keys(std::vector<WindowConfig>& windows) {
+  std::vector<ConfigNotice> notices;
+  std::map<std::uint32_t, const WindowConfig*> answering;
+  for (WindowConfig& w : windows) {
+    w.key = unreachable_window_key(w.number);
+    if (!w.ident_word.empty()) continue;
+    const auto [it, fresh] = answering.emplace(w.ident, &w);
+    if (fresh) {
+      w.key = w.ident;
+      continue;
+    }
+    const WindowConfig& first = *it->second;
+    notices.push_back({w.ident_line, "ident " + std::to_string(w.ident) + " of " + w.label() +
+                                         " is also the ident of " + first.label() + " (line " +
+                                         std::to_string(first.ident_line) +
+                                         "): gauges that open, close or toggle " +
+                                         std::to_string(w.ident) + " reach " + first.label() +
+                                         "; " + w.label() + " opens from the window menu only"});
+  }
+  return notices;
+}
+
+void report_notices(const PanelConfig& config, std::ostream& out) {
+  for (const ConfigNotice& n : config.notices)
+    out << config.source << ":" << n.line << ": note: " << n.text << "\n";
 }
 
 PanelConfig parse_panel_config_text(std::string_view text, const std::string& source) {

@@ -1,20 +1,22 @@
 // The panel configuration in the simulator's own format, panel.cfg in the
 // aircraft's panel folder:
 //
-//   [Window Titles]                   ; the windows, numbered 00 to 99
+//   [Window Titles]            ; the windows, numbered 00 to 99
 //   Window00=Main Panel
 //   Window01=Radio Stack
 //
 //   [Window00]
-//   size_mm=1400,800                  ; design size; gauge positions are in its units
-//   file=main_panel.bmp               ; background, stretched to the design size; black shows
-//   through background_color=58,62,66         ; behind the gauges where no bitmap covers position=0
-//   ; pop-up place on screen, 0 top left to 8 bottom right window_pos=0.1,0.1                ; or a
-//   place and size in fractions of the screen window_size=0.5,0.5 visible=1 ; shown at start
-//   ident=0                           ; the number by which gauges open, close and toggle it
-//   zorder=1                          ; stacking of pop-ups
-//   nomenu=1                          ; not listed in the window menu
-//   gauge00=FlightInstruments!Asi, 160, 20, 207      ; Module!Gauge, x, y[, w[, h]]
+//   size_mm=1400,800           ; design size; gauge positions are in its units
+//   file=main_panel.bmp        ; background, stretched to the design size
+//   background_color=58,62,66  ; behind the gauges, where the bitmap is black
+//   position=0                 ; pop-up place: 0 top left to 8 bottom right
+//   window_pos=0.1,0.1         ; or place and size in fractions of the screen
+//   window_size=0.5,0.5
+//   visible=1                  ; shown at start
+//   ident=0                    ; the number gauges open, close and toggle it by
+//   zorder=1                   ; stacking of pop-ups
+//   nomenu=1                   ; not listed in the window menu
+//   gauge00=FlightInstruments!Asi, 160, 20, 207  ; Module!Gauge, x, y[, w[, h]]
 //
 // A gauge without a width takes its default width in millimetres as design
 // units; without a height, its background bitmap's proportions. `size_mm=W`
@@ -22,6 +24,13 @@
 // in file order, later ones on top. The bench draws a window at one pixel per
 // design unit. Window00 without an ident is the main window, ident 0; the main
 // window is the one with ident 0, else the first.
+//
+// What the simulator loads, the reader reads: an ident may be a word
+// (`ident=RADIO_STACK_PANEL`), which no gauge can name, as the number the
+// simulator gives a word is unknown; an empty `file=` means no bitmap; two
+// windows may give the same ident, and the first listed in [Window Titles]
+// answers the gauges (`notices` says so, and `check` reports it). Each window
+// gets a key (host/core/windows.h) by which the bench names it.
 //
 // Other sections and keys (views, virtual cockpit, ...) are kept and listed in
 // `ignored`, never refused. Bounds: the file at most kMaxIniFileBytes, a line
@@ -33,11 +42,13 @@
 #include <istream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/core/gauge_name.h"
+#include "host/core/windows.h"
 #include "host/panel/ini_file.h"
 #include "render/canvas.h"
 
@@ -62,8 +73,11 @@ struct ScreenFraction {
 };
 
 struct WindowConfig {
-  std::string name;  // the title from [Window Titles]
-  std::uint32_t ident = 0;
+  std::string name;         // the title from [Window Titles]
+  std::uint32_t ident = 0;  // the number gauges name it by; 0 when the ident is a word
+  std::string ident_word;   // a symbolic ident as written; empty for a number
+  WindowKey key = 0;        // ident, or unreachable_window_key(number) if no gauge reaches it
+  int ident_line = 0;       // the ident= line (the header's for a main window without one)
   bool main = false;
   int width = 0, height = 0;  // design size; height 0 until taken from the bitmap
   bool shown = false;
@@ -77,10 +91,21 @@ struct WindowConfig {
   std::optional<ScreenFraction> window_pos, window_size;
   int zorder = 0;
   bool nomenu = false;
+
+  // The ident as the file gives it: the number or the word.
+  std::string ident_text() const { return ident_word.empty() ? std::to_string(ident) : ident_word; }
+  // "Window01 'Radio Stack'", for messages.
+  std::string label() const;
 };
 
 // A line or section the bench keeps but does not use.
 struct IgnoredEntry {
+  int line = 0;
+  std::string text;
+};
+
+// Something the reader took in that a user should hear of (a repeated ident).
+struct ConfigNotice {
   int line = 0;
   std::string text;
 };
@@ -94,11 +119,19 @@ struct PanelConfig {
   std::map<std::string, std::string> module_folders;
   std::vector<WindowConfig> windows;
   std::vector<IgnoredEntry> ignored;
+  std::vector<ConfigNotice> notices;
   IniFile file;  // every line as read
 
   const WindowConfig& main_window() const;
-  const WindowConfig* window(std::uint32_t ident) const;
+  const WindowConfig* window(WindowKey key) const;
 };
+
+// Gives each window its key: its ident if it is a number no window before it
+// in the list took, else unreachable_window_key(number). Returns a notice for
+// each window whose number another window answers.
+std::vector<ConfigNotice> assign_window_keys(std::vector<WindowConfig>& windows);
+// Writes each notice as "SOURCE:LINE: note: TEXT".
+void report_notices(const PanelConfig& config, std::ostream& out);
 
 // A placed gauge's size in design units: the width given or the default
 // width in millimetres, the height given or from the native proportions.

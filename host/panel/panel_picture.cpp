@@ -79,12 +79,12 @@ const render::DrawList& PanelPicture::gauge_commands(std::size_t gauge) const {
   return has_gauge(gauge) ? gauge_lists_[gauge].commands : none;
 }
 
-void PanelPicture::drop_window(std::uint32_t ident) {
+void PanelPicture::drop_window(WindowKey ident) {
   canvases_.erase(ident);
   moved_.erase(ident);
   auto& gauges = panel_->gauges();
   for (std::size_t i = 0; i < gauge_lists_.size() && i < gauges.size(); ++i)
-    if (gauges[i]->window->ident == ident) gauge_lists_[i].recorded = false;
+    if (gauges[i]->window->key == ident) gauge_lists_[i].recorded = false;
 }
 
 // The window's colour and background bitmap over an area of it, in the
@@ -107,7 +107,7 @@ void PanelPicture::record_ground(const WindowConfig& w, const render::PixelRect&
 
 // The window's ground and every gauge that reaches into the area, in the
 // panel's order, clipped to the area.
-void PanelPicture::draw(std::uint32_t ident, const render::PixelRect& area) {
+void PanelPicture::draw(WindowKey ident, const render::PixelRect& area) {
   const WindowConfig* w = panel_->config().window(ident);
   auto canvas_it = canvases_.find(ident);
   if (!w || canvas_it == canvases_.end()) return;
@@ -128,7 +128,7 @@ void PanelPicture::draw(std::uint32_t ident, const render::PixelRect& area) {
   }
 }
 
-void PanelPicture::window_commands(std::uint32_t ident, render::DrawList& out) {
+void PanelPicture::window_commands(WindowKey ident, render::DrawList& out) {
   const WindowConfig* w = panel_->config().window(ident);
   if (!w) return;
   const render::PixelRect all{0, 0, width_of(*w), height_of(*w)};
@@ -144,16 +144,16 @@ void PanelPicture::window_commands(std::uint32_t ident, render::DrawList& out) {
 const render::Image* PanelPicture::scaled_background(const WindowConfig& w) {
   const render::Image* design = panel_->background(w);
   if (!design || zoom_percent_ == 100) return design;
-  auto it = backgrounds_.find(w.ident);
+  auto it = backgrounds_.find(w.key);
   if (it == backgrounds_.end())
     it = backgrounds_
-             .emplace(w.ident, render::resample(*design, double(width_of(w)) / design->width(),
-                                                double(height_of(w)) / design->height()))
+             .emplace(w.key, render::resample(*design, double(width_of(w)) / design->width(),
+                                              double(height_of(w)) / design->height()))
              .first;
   return &it->second;
 }
 
-WindowPatch PanelPicture::draw_window(std::uint32_t ident) {
+WindowPatch PanelPicture::draw_window(WindowKey ident) {
   const WindowConfig* w = panel_->config().window(ident);
   if (!w) return {ident, {}};
   render::Image& image = canvases_[ident];
@@ -165,16 +165,16 @@ WindowPatch PanelPicture::draw_window(std::uint32_t ident) {
 }
 
 std::vector<WindowPatch> PanelPicture::redraw_gauges(const std::vector<std::size_t>& changed) {
-  std::map<std::uint32_t, std::vector<render::PixelRect>> rects;
+  std::map<WindowKey, std::vector<render::PixelRect>> rects;
   rects.swap(moved_);
   auto& gauges = panel_->gauges();
   for (std::size_t i : changed) {
     if (i >= gauges.size()) continue;
     const PlacedGauge& g = *gauges[i];
-    if (!has_window(g.window->ident)) continue;
-    const render::Image& image = canvases_.at(g.window->ident);
+    if (!has_window(g.window->key)) continue;
+    const render::Image& image = canvases_.at(g.window->key);
     const render::PixelRect r = gauge_rect(g).intersect({0, 0, image.width(), image.height()});
-    if (!r.empty()) rects[g.window->ident].push_back(r);
+    if (!r.empty()) rects[g.window->key].push_back(r);
   }
   std::vector<WindowPatch> patches;
   for (auto& [ident, list] : rects) {
@@ -223,7 +223,7 @@ render::PixelRect PanelPicture::changed_within(const render::Image& image,
   return box;
 }
 
-const render::Image* PanelPicture::window_image(std::uint32_t ident) const {
+const render::Image* PanelPicture::window_image(WindowKey ident) const {
   auto it = canvases_.find(ident);
   return it == canvases_.end() ? nullptr : &it->second;
 }

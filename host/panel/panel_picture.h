@@ -20,7 +20,7 @@ struct WindowConfig;
 
 // A rectangle of a window at some zoom.
 struct WindowPatch {
-  std::uint32_t ident = 0;
+  WindowKey ident = 0;  // the window's key (host/core/windows.h)
   render::PixelRect rect;
 };
 
@@ -42,14 +42,14 @@ class PanelPicture {
   const render::DrawList& gauge_commands(std::size_t gauge) const;
 
   // Draws a whole window anew (shown now, or first seen at this zoom).
-  WindowPatch draw_window(std::uint32_t ident);
+  WindowPatch draw_window(WindowKey ident);
   // Forgets a hidden window's pixels and its gauges' drawings.
-  void drop_window(std::uint32_t ident);
+  void drop_window(WindowKey ident);
   // A gauge moved or resized in place (`was`: its placement before, window
   // units): its drawing is recorded again, and the window is redrawn where
   // it was and where it is now with the next redraw_gauges.
   void gauge_moved(std::size_t gauge, const render::Placement& was);
-  bool has_window(std::uint32_t ident) const { return canvases_.count(ident) != 0; }
+  bool has_window(WindowKey ident) const { return canvases_.count(ident) != 0; }
   // Redraws the rectangles of the changed gauges (indices into
   // panel.gauges()) in windows that this picture holds, and those of gauges
   // moved since the last redraw; overlapping rectangles of one window are
@@ -59,10 +59,10 @@ class PanelPicture {
 
   // The commands that draw a whole window, for another executor: its ground,
   // then its gauges' drawings.
-  void window_commands(std::uint32_t ident, render::DrawList& out);
+  void window_commands(WindowKey ident, render::DrawList& out);
 
   // A window's pixels and size at this zoom.
-  const render::Image* window_image(std::uint32_t ident) const;
+  const render::Image* window_image(WindowKey ident) const;
   // The pixels of a patch as packed RGBA rows, straight (not premultiplied)
   // alpha, as a browser's ImageData wants them.
   void copy_patch(const WindowPatch& patch, std::vector<std::uint8_t>& out) const;
@@ -77,16 +77,16 @@ class PanelPicture {
   render::PixelRect changed_within(const render::Image& image, const render::PixelRect& r) const;
   render::PixelRect gauge_rect(const PlacedGauge& g, const render::Placement& at_units) const;
   void record_ground(const WindowConfig& w, const render::PixelRect& area, render::DrawList& list);
-  void draw(std::uint32_t ident, const render::PixelRect& area);
+  void draw(WindowKey ident, const render::PixelRect& area);
   const render::Image* scaled_background(const WindowConfig& w);
 
   Panel* panel_;
   int zoom_percent_;
   double scale_;
-  std::map<std::uint32_t, render::Image> canvases_;
+  std::map<WindowKey, render::Image> canvases_;
   std::vector<std::uint8_t> before_;  // a rectangle's pixels before it is redrawn
   // Window backgrounds at this zoom, scaled once.
-  std::map<std::uint32_t, render::Image> backgrounds_;
+  std::map<WindowKey, render::Image> backgrounds_;
   render::DrawList list_;
   // Each gauge's commands, clipped to its window at this zoom.
   struct GaugeList {

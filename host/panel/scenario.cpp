@@ -256,7 +256,7 @@ void Scenario::print(const Words& w) {
            << (e.from_module ? " (module)" : " (mouse)") << "\n";
   } else if (what == "windows" && w.size() == 2) {
     out_ << "windows shown:";
-    for (std::uint32_t id : host_.windows().shown()) out_ << " " << id;
+    for (WindowKey key : host_.windows().shown()) out_ << " " << window_key_text(key);
     out_ << "\n";
   } else if (what == "calls" && w.size() == 2) {
     for (const ServiceCall& c : log_.calls())
@@ -283,7 +283,7 @@ void Scenario::report() {
   out_ << "\nwindows shown:";
   const auto shown = host_.windows().shown();
   if (shown.empty()) out_ << " none";
-  for (std::uint32_t id : shown) out_ << " " << id;
+  for (WindowKey key : shown) out_ << " " << window_key_text(key);
   out_ << "\n";
 }
 

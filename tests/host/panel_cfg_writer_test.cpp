@@ -52,7 +52,7 @@ TEST(PanelCfgWriter, EditsChangeOnlyTheirLines) {
   };
   const Case cases[] = {
       {"nothing edited", [](PanelConfig&) {}, text},
-      {"a gauge moved: its window's gauges renumbered, comments kept",
+      {"a gauge moved: only its line changes, its comment kept",
        [](PanelConfig& c) {
          c.windows[0].gauges[1].x = 240;
          c.windows[0].gauges[1].y = 30;
@@ -69,8 +69,26 @@ TEST(PanelCfgWriter, EditsChangeOnlyTheirLines) {
                     "gauge00=FlightInstruments!Asi, 20, 20, 180\n"
                     "gauge01=FlightInstruments!Altimetro, 220, 20, 180   // altimeter\n"
                     "gauge02=NavInstruments!Clock, 420, 20, 126\n",
-                    "gauge00=FlightInstruments!Altimetro, 220, 20, 180   // altimeter\n"
-                    "gauge01=NavInstruments!Clock, 420, 20, 100, 90\n")},
+                    "gauge01=FlightInstruments!Altimetro, 220, 20, 180   // altimeter\n"
+                    "gauge02=NavInstruments!Clock, 420, 20, 100, 90\n")},
+      {"gauges that no longer know their lines: the window's gauges written afresh",
+       [](PanelConfig& c) {
+         for (host::GaugePlacement& g : c.windows[0].gauges) g.line = 0;
+         c.windows[0].gauges.erase(c.windows[0].gauges.begin());
+       },
+       replace_once(text,
+                    "gauge00=FlightInstruments!Asi, 20, 20, 180\n"
+                    "gauge01=FlightInstruments!Altimetro, 220, 20, 180   // altimeter\n"
+                    "gauge02=NavInstruments!Clock, 420, 20, 126\n",
+                    "gauge00=FlightInstruments!Altimetro, 220, 20, 180\n"
+                    "gauge01=NavInstruments!Clock, 420, 20, 126\n")},
+      {"a gauge added to a window: after its last gauge line, with the next number",
+       [](PanelConfig& c) {
+         c.windows[0].gauges.push_back({.name = {"RadioStack", "RadioAdf"}, .x = 5, .y = 120});
+       },
+       replace_once(text, "gauge02=NavInstruments!Clock, 420, 20, 126\n",
+                    "gauge02=NavInstruments!Clock, 420, 20, 126\n"
+                    "gauge03=RadioStack!RadioAdf, 5, 120\n")},
       {"a gauge added at the end of a window",
        [](PanelConfig& c) {
          c.windows[1].gauges.push_back({.name = {"RadioStack", "RadioAdf"}, .x = 5, .y = 120});

@@ -169,7 +169,10 @@ TEST(PanelConfigReader, ErrorsNameFileLineAndValue) {
        "t.cfg:7: gauge00 used twice in [Window00] (first on line 5)"},
       {main + "gauge99999999999=M!G, 1, 2\n",
        "t.cfg:5: gauge number in 'gauge99999999999' out of range"},
-      {main + "ident=zero\n", "t.cfg:5: ident 'zero' is not a number"},
+      // A word is an ident (a name); what is neither a number nor a word is not.
+      {main + "ident=12abc\n", "t.cfg:5: ident '12abc' is not a number"},
+      {main + "ident=RADIO-STACK\n", "t.cfg:5: ident 'RADIO-STACK' is not a number"},
+      {main + "ident=\n", "t.cfg:5: ident '' is not a number"},
       {main + "ident=-1\n", "t.cfg:5: ident -1 out of range"},
       {main + "visible=yes\n", "t.cfg:5: visible 'yes' is not a number"},
       {main + "position=9\n", "t.cfg:5: position 9 out of range 0 to 8"},
@@ -177,9 +180,6 @@ TEST(PanelConfigReader, ErrorsNameFileLineAndValue) {
       {main + "background_color=1,2,256\n", "t.cfg:5: blue 256 out of range 0 to 255"},
       {main + "window_pos=0.5,1.5\n", "t.cfg:5: window_pos 1.5 out of range 0 to 1"},
       {main + "size_mm=10,10\n", "t.cfg:5: size_mm given twice in [Window00] (first on line 4)"},
-      {"[Window Titles]\nWindow00=A\nWindow01=B\n[Window00]\nsize_mm=1,1\nident=4\n"
-       "[Window01]\nsize_mm=1,1\nident=4\n",
-       "t.cfg:9: ident 4 of Window01 already used by Window00 (line 6)"},
       {"[Window "
        "Titles]\nWindow00=A\nWindow01=B\n[Window00]\nsize_mm=1,1\n[Window01]\nsize_mm=1,1\n",
        "t.cfg:6: [Window01] has no ident"},

@@ -136,7 +136,7 @@ TEST_F(ZoomWindows, AClickOnTheFaceTogglesTheGaugesOwnZoomWindowOrDoesNothing) {
       const host::MouseResult first = host.click(g, 10, 10);
       EXPECT_TRUE(first.hit);
       EXPECT_EQ(first.handler_result, 0x5A5A);
-      EXPECT_EQ(host.windows().shown(), std::vector<std::uint32_t>{zoom->ident});
+      EXPECT_EQ(host.windows().shown(), std::vector<host::WindowKey>{zoom->ident});
       host.click(g, zoom->width_px - 1, 229);  // the area's far corner
       EXPECT_TRUE(host.windows().shown().empty());
       EXPECT_EQ(call_texts(), (std::vector<std::string>{toggle, toggle}));

@@ -25,8 +25,9 @@ TEST(BenchMessages, PictureHeadersAreLittleEndianAsThePageReadsThem) {
   live::append_patch_header(
       bytes, {.ident = 1012, .x = 258, .y = 3, .width = 2, .height = 1, .png_bytes = 0x10203});
   // The same bytes as the page's test of its decoding.
-  const unsigned char want[] = {2,    0,    0x90, 0x01, 4,    3,    2, 1, 2, 0, 0, 0,  // picture
-                                0xF4, 0x03, 0,    0,    0x02, 0x01, 3, 0, 2, 0, 1, 0,  // patch
+  const unsigned char want[] = {2,    0,    0x90, 0x01, 4, 3, 2, 1, 2, 0, 0, 0,  // picture
+                                0xF4, 0x03, 0,    0,    0, 0, 0, 0,              // window
+                                0x02, 0x01, 3,    0,    2, 0, 1, 0,              // rectangle
                                 3,    2,    1,    0};
   static_assert(sizeof want == live::kPictureHeaderBytes + live::kPatchHeaderBytes);
   EXPECT_EQ(bytes, "before" + std::string(std::begin(want), std::end(want)));
@@ -38,8 +39,22 @@ TEST(BenchMessages, PictureHeadersAreLittleEndianAsThePageReadsThem) {
                                    .width = 1400,
                                    .height = 800,
                                    .png_bytes = 0xFFFFFFFF});
-  EXPECT_EQ(wide, std::string("\xFF\xFF\xFF\xFF\xFF\xFF\x00\x00\x78\x05\x20\x03\xFF\xFF\xFF\xFF",
+  EXPECT_EQ(wide, std::string("\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\x00\x00\x78\x05\x20\x03"
+                              "\xFF\xFF\xFF\xFF",
                               live::kPatchHeaderBytes));
+
+  // A window no gauge reaches has a key above every ident.
+  std::string unreachable;
+  live::append_patch_header(unreachable, {.ident = host::unreachable_window_key(7),
+                                          .x = 0,
+                                          .y = 0,
+                                          .width = 1,
+                                          .height = 1,
+                                          .png_bytes = 0});
+  EXPECT_EQ(unreachable,
+            std::string("\x07\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x01\x00"
+                        "\x00\x00\x00\x00",
+                        live::kPatchHeaderBytes));
 }
 
 TEST(BenchMessages, ErrorTextsReachThePageWhateverTheyHold) {

@@ -27,7 +27,7 @@ constexpr double kFrame = 1.0 / 60;
 // A tab's copy of the picture, put together from the pictures it is sent;
 // each picture is taken at once, as a page that keeps up takes it.
 struct TabPicture {
-  std::map<std::uint32_t, render::Image> windows;  // at 100%
+  std::map<host::WindowKey, render::Image> windows;  // at 100%
   std::vector<std::string> texts;
   std::vector<picture_test::ReadPatch> patches;  // of every picture, in order
   int pictures = 0;

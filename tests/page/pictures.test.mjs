@@ -5,7 +5,8 @@ import { decodePicture, PATCH_HEADER_BYTES, PICTURE_HEADER_BYTES }
   from '../../host/live/page/pictures.js';
 
 // A picture as the bench writes it: little-endian kind, 0, zoom, serial,
-// count, then per patch ident, x, y, width, height, PNG length and the PNG.
+// count, then per patch the window key (64 bits), x, y, width, height, PNG
+// length and the PNG.
 function picture({ kind = 2, zoom = 100, serial = 1, count }, patches) {
   const pngBytes = patches.reduce((n, p) => n + p.png.length, 0);
   const buffer = new ArrayBuffer(PICTURE_HEADER_BYTES + patches.length * PATCH_HEADER_BYTES
@@ -17,12 +18,13 @@ function picture({ kind = 2, zoom = 100, serial = 1, count }, patches) {
   v.setUint32(8, count ?? patches.length, true);
   let at = PICTURE_HEADER_BYTES;
   for (const p of patches) {
-    v.setUint32(at, p.ident, true);
-    v.setUint16(at + 4, p.x, true);
-    v.setUint16(at + 6, p.y, true);
-    v.setUint16(at + 8, p.width, true);
-    v.setUint16(at + 10, p.height, true);
-    v.setUint32(at + 12, p.pngLength ?? p.png.length, true);
+    v.setUint32(at, p.ident % 2 ** 32, true);
+    v.setUint32(at + 4, Math.floor(p.ident / 2 ** 32), true);
+    v.setUint16(at + 8, p.x, true);
+    v.setUint16(at + 10, p.y, true);
+    v.setUint16(at + 12, p.width, true);
+    v.setUint16(at + 14, p.height, true);
+    v.setUint32(at + 16, p.pngLength ?? p.png.length, true);
     new Uint8Array(buffer, at + PATCH_HEADER_BYTES).set(p.png);
     at += PATCH_HEADER_BYTES + p.png.length;
   }
@@ -32,7 +34,7 @@ function picture({ kind = 2, zoom = 100, serial = 1, count }, patches) {
 test('the headers give zoom, serial and each patch\'s window, rectangle and PNG', () => {
   // The same bytes as the bench's test of its writing, with a 3-byte PNG.
   const bytes = new Uint8Array([2, 0, 0x90, 0x01, 4, 3, 2, 1, 1, 0, 0, 0,
-    0xF4, 0x03, 0, 0, 0x02, 0x01, 3, 0, 2, 0, 1, 0, 3, 0, 0, 0, 7, 8, 9]);
+    0xF4, 0x03, 0, 0, 0, 0, 0, 0, 0x02, 0x01, 3, 0, 2, 0, 1, 0, 3, 0, 0, 0, 7, 8, 9]);
   const p = decodePicture(bytes.buffer);
   assert.equal(p.zoomPercent, 400);
   assert.equal(p.serial, 0x01020304);
@@ -41,13 +43,16 @@ test('the headers give zoom, serial and each patch\'s window, rectangle and PNG'
   assert.deepEqual(rest, { ident: 1012, x: 258, y: 3, width: 2, height: 1 });
   assert.deepEqual([...png], [7, 8, 9]);
 
+  // The last patch's window is one no gauge reaches: Window07, its key above
+  // every ident.
   const two = decodePicture(picture({ serial: 0xFFFFFFFF }, [
     { ident: 0xFFFFFFFF, x: 65535, y: 0, width: 3, height: 5, png: [1] },
     { ident: 0, x: 0, y: 0, width: 0, height: 0, png: [] },
+    { ident: 2 ** 32 + 7, x: 1, y: 2, width: 1, height: 1, png: [5] },
   ]));
   assert.equal(two.serial, 0xFFFFFFFF);
   assert.deepEqual(two.patches.map((q) => [q.ident, q.x, q.png.length]),
-    [[0xFFFFFFFF, 65535, 1], [0, 0, 0]]);
+    [[0xFFFFFFFF, 65535, 1], [0, 0, 0], [2 ** 32 + 7, 1, 1]]);
 });
 
 test('bytes that are no whole picture are refused', () => {

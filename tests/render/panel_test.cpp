@@ -164,6 +164,31 @@ TEST_F(Panels, OneFrameCallsUpdateAndDrawCodesInOrderWhoeverDrivesIt) {
 using test_support::cli;
 using test_support::CliRun;
 
+// Windows that no gauge reaches (a repeated ident, a word for an ident) are
+// drawn to files named by their window numbers, so that none overwrites
+// another; render says which window answers the repeated ident.
+TEST(RenderCli, WindowsNoGaugeReachesGetFilesOfTheirOwn) {
+  namespace fs = std::filesystem;
+  const fs::path dir = "render-cli-unreachable-test";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "panel.cfg")
+      << "[Window Titles]\nWindow00=Main\nWindow01=Zoom\nWindow02=Zoom\nWindow03=Word\n"
+         "[Window00]\nsize_mm=300,200\n"
+         "[Window01]\nident=1001\nsize_mm=40,40\n"
+         "[Window02]\nident=1001\nsize_mm=50,50\n"  // its ident on line 12
+         "[Window03]\nident=ZOOM_PANEL\nsize_mm=60,60\n";
+  const CliRun r = cli({"render", "--gauges", "test-gauges", "--panel",
+                        (dir / "panel.cfg").string(), "--out", (dir / "windows").string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  for (const char* file : {"0-main.png", "1001-zoom.png", "Window02-zoom.png", "Window03-word.png"})
+    EXPECT_TRUE(fs::exists(dir / "windows" / file)) << file;
+  EXPECT_NE(r.out.find("panel.cfg:12: note: ident 1001 of Window02 'Zoom' is also the ident of "
+                       "Window01 'Zoom' (line 9)"),
+            std::string::npos)
+      << r.out;
+}
+
 TEST(RenderCli, RendersEveryWindowAndLeavesNoFileOnAFault) {
   namespace fs = std::filesystem;
   const fs::path dir = "render-cli-test";

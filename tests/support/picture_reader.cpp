@@ -18,16 +18,17 @@ std::uint32_t u32(const std::string& b, std::size_t at) {
 }  // namespace
 
 std::optional<ReadPicture> read_picture(const std::string& b) {
-  constexpr std::size_t kPictureHeader = 12, kPatchHeader = 16;
+  constexpr std::size_t kPictureHeader = 12, kPatchHeader = 20;
   if (b.size() < kPictureHeader || b[0] != 2) return std::nullopt;
   ReadPicture picture{int(u16(b, 2)), u32(b, 4), {}};
   const std::uint32_t count = u32(b, 8);
   std::size_t at = kPictureHeader;
   for (std::uint32_t i = 0; i < count; ++i) {
     if (b.size() - at < kPatchHeader) return std::nullopt;
-    ReadPatch patch{u32(b, at), int(u16(b, at + 4)), int(u16(b, at + 6)), {}};
-    const int width = int(u16(b, at + 8)), height = int(u16(b, at + 10));
-    const std::size_t png_bytes = u32(b, at + 12);
+    const std::uint64_t window = u32(b, at) | std::uint64_t{u32(b, at + 4)} << 32;
+    ReadPatch patch{window, int(u16(b, at + 8)), int(u16(b, at + 10)), {}};
+    const int width = int(u16(b, at + 12)), height = int(u16(b, at + 14));
+    const std::size_t png_bytes = u32(b, at + 16);
     at += kPatchHeader;
     if (b.size() - at < png_bytes) return std::nullopt;
     if (png_bytes > 0) {

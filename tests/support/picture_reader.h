@@ -12,7 +12,7 @@
 namespace picture_test {
 
 struct ReadPatch {
-  std::uint32_t ident = 0;
+  std::uint64_t ident = 0;  // the window's key
   int x = 0, y = 0;
   render::Image pixels;  // premultiplied, as the bench draws; empty for an empty patch
 };

@@ -76,7 +76,7 @@ export function createEditor(page, { send, cssZoom }) {
     windowSelect.replaceChildren(...editor.arrangement.windows.map((w) => {
       const o = document.createElement('option');
       o.value = w.ident;
-      o.textContent = w.title + ' (' + w.ident + ')';
+      o.textContent = w.title + ' (' + w.ident_text + ')';
       return o;
     }));
     windowSelect.value = String(win.ident);

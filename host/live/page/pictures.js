@@ -5,7 +5,7 @@
 
 export const PICTURE_KIND = 2;
 export const PICTURE_HEADER_BYTES = 12;
-export const PATCH_HEADER_BYTES = 16;
+export const PATCH_HEADER_BYTES = 20;
 
 // The picture's zoom, serial and patches (each with a view of its PNG), as
 // laid out in host/live/protocol.h; null when the bytes are no whole picture:
@@ -20,13 +20,14 @@ export function decodePicture(buffer) {
   for (let i = 0; i < count; ++i) {
     if (at + PATCH_HEADER_BYTES > buffer.byteLength) return null;
     const patch = {
-      ident: v.getUint32(at, true),
-      x: v.getUint16(at + 4, true),
-      y: v.getUint16(at + 6, true),
-      width: v.getUint16(at + 8, true),
-      height: v.getUint16(at + 10, true),
+      // The window's key: above 32 bits for a window no gauge reaches.
+      ident: v.getUint32(at, true) + v.getUint32(at + 4, true) * 2 ** 32,
+      x: v.getUint16(at + 8, true),
+      y: v.getUint16(at + 10, true),
+      width: v.getUint16(at + 12, true),
+      height: v.getUint16(at + 14, true),
     };
-    const pngBytes = v.getUint32(at + 12, true);
+    const pngBytes = v.getUint32(at + 16, true);
     at += PATCH_HEADER_BYTES;
     if (pngBytes > buffer.byteLength - at) return null;
     patch.png = new Uint8Array(buffer, at, pngBytes);
