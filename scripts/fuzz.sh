@@ -21,7 +21,7 @@ case $jobs in '' | 0 | *[!0-9]*) echo "fuzz.sh: FUZZ_JOBS must be a whole number
 # module targets keep bitmaps and glyphs cached across inputs, which libFuzzer
 # would take for leaks.
 targets=(
-  "fuzz_modules modules 9 -detect_leaks=0"
+  "fuzz_modules modules 8 -detect_leaks=0"
   "fuzz_mouse mouse 4 -detect_leaks=0"
   "fuzz_panel_config text 1"
   "fuzz_scenario text 1"
