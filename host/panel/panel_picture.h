@@ -96,7 +96,7 @@ class PanelPicture {
   std::vector<GaugeList> gauge_lists_;
   // Rectangles of windows to redraw with the next redraw_gauges: where
   // gauges moved in place were, and are.
-  std::map<std::uint32_t, std::vector<render::PixelRect>> moved_;
+  std::map<WindowKey, std::vector<render::PixelRect>> moved_;
 };
 
 }  // namespace host

@@ -152,7 +152,7 @@ TEST_P(RealPanelFiles, AreReadDrawnServedCheckedAndSavedLineForLine) {
     const auto picture = picture_test::read_picture(o.bytes());
     EXPECT_TRUE(picture);
     if (picture) {
-      EXPECT_FALSE(served.receive(o.tab, "took " + std::to_string(picture->serial)));
+      EXPECT_FALSE(served.receive(o.tab, "took " + std::to_string(picture->serial), 0));
     }
     return picture;
   };
@@ -168,7 +168,7 @@ TEST_P(RealPanelFiles, AreReadDrawnServedCheckedAndSavedLineForLine) {
   EXPECT_EQ(listed, keys);
   const host::WindowConfig& menu_window = titled(config, c.opened_from_menu);
   ASSERT_FALSE(panel.shown_windows().count(menu_window.key));
-  EXPECT_EQ(served.receive(tab, "open " + std::to_string(menu_window.key)), std::nullopt);
+  EXPECT_EQ(served.receive(tab, "open " + std::to_string(menu_window.key), 0), std::nullopt);
   served.frame(1.0 / 60);
   bool drawn = false;
   for (const live::Outgoing& o : served.take_outgoing())
