@@ -328,8 +328,13 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 void accept(Network& net, tcp::acceptor& acceptor) {
   acceptor.async_accept([&net, &acceptor](beast::error_code ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted) return;
-    if (!ec && net.connections < kMaxConnections)
+    if (!ec && net.connections < kMaxConnections) {
+      // Small messages (a click's picture, a vars text) go out at once, not
+      // after the peer's delayed acknowledgement of the last one.
+      beast::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
       std::make_shared<HttpSession>(net, std::move(socket))->start();
+    }
     // Over the limit the socket is closed as it goes out of scope.
     accept(net, acceptor);
   });
