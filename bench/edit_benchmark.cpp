@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/scene.h"
+#include "host/live/bench_messages.h"
 #include "host/live/live_panel.h"
 #include "host/live/panel_editor.h"
 
@@ -51,9 +52,7 @@ struct EditScene {
       bytes += o.bytes().size();
       if (!o.binary) continue;
       // Taken at once, as by a page that keeps up.
-      std::uint32_t serial = 0;
-      for (int i = 3; i >= 0; --i) serial = serial << 8 | std::uint8_t(o.bytes()[4 + i]);
-      live->receive(o.tab, "took " + std::to_string(serial), now);
+      live->receive(o.tab, "took " + std::to_string(live::picture_serial(o.bytes())), now);
     }
     return bytes;
   }

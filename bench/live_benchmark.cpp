@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/scene.h"
+#include "host/live/bench_messages.h"
 #include "host/live/live_panel.h"
 #include "host/live/serve_command.h"
 
@@ -37,9 +38,7 @@ struct LiveScene {
     for (const live::Outgoing& o : live->take_outgoing()) {
       bytes += o.bytes().size();
       if (!o.binary) continue;
-      std::uint32_t serial = 0;
-      for (int i = 3; i >= 0; --i) serial = serial << 8 | std::uint8_t(o.bytes()[4 + i]);
-      live->receive(o.tab, "took " + std::to_string(serial), now);
+      live->receive(o.tab, "took " + std::to_string(live::picture_serial(o.bytes())), now);
     }
     return bytes;
   }

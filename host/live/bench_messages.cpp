@@ -192,6 +192,13 @@ void append_picture_header(std::string& out, const PictureHeader& header) {
   put32(out, header.patches);
 }
 
+std::uint32_t picture_serial(std::string_view picture) {
+  if (picture.size() < kPictureHeaderBytes) return 0;
+  std::uint32_t serial = 0;
+  for (int i = 3; i >= 0; --i) serial = serial << 8 | static_cast<std::uint8_t>(picture[4 + i]);
+  return serial;
+}
+
 void append_patch_header(std::string& out, const PatchHeader& header) {
   put32(out, static_cast<std::uint32_t>(header.ident));
   put32(out, static_cast<std::uint32_t>(header.ident >> 32));

@@ -61,6 +61,9 @@ struct PatchHeader {
 };
 
 void append_picture_header(std::string& out, const PictureHeader& header);
+// The serial of a picture's bytes, which a tab names to take it; 0 for bytes
+// too short to be a picture.
+std::uint32_t picture_serial(std::string_view picture);
 // Appends the header's kPatchHeaderBytes; the PNG follows it.
 void append_patch_header(std::string& out, const PatchHeader& header);
 

@@ -10,17 +10,6 @@
 namespace live {
 namespace {
 
-const host::WindowConfig* window_of(const host::PanelConfig& config, host::WindowKey ident) {
-  for (const host::WindowConfig& w : config.windows)
-    if (w.key == ident) return &w;
-  return nullptr;
-}
-host::WindowConfig* window_of(host::PanelConfig& config, host::WindowKey ident) {
-  for (host::WindowConfig& w : config.windows)
-    if (w.key == ident) return &w;
-  return nullptr;
-}
-
 // Keys of a window, without its gauges.
 host::WindowConfig keys_of(const host::WindowConfig& w) {
   host::WindowConfig keys = w;
@@ -117,7 +106,7 @@ void Arrangement::carry_out(const Change& c, bool forward) {
     }
     return;
   }
-  host::WindowConfig* w = window_of(current_, c.ident);
+  host::WindowConfig* w = current_.window(c.ident);
   if (!w) return;  // not reached: a change is carried out on the state it was made in
   auto& gauges = w->gauges;
   const bool added = c.kind == Kind::kGaugeAdded, removed = c.kind == Kind::kGaugeRemoved;
@@ -161,7 +150,7 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit, Change& 
       edit);
   c.ident = ident;
   if (auto* add = std::get_if<AddWindowEdit>(&edit)) {
-    if (window_of(config, add->ident))
+    if (config.window(add->ident))
       return "a window with ident " + host::window_key_text(ident) + " is already there";
     std::set<int> used;
     for (const host::WindowConfig& w : config.windows) used.insert(w.number);
@@ -185,7 +174,7 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit, Change& 
     c.kind = Kind::kWindowAdded;
     return std::nullopt;
   }
-  const host::WindowConfig* w = window_of(config, ident);
+  const host::WindowConfig* w = config.window(ident);
   if (!w) return "unknown window " + host::window_key_text(ident);
   auto no_gauge = [&](std::size_t index) -> std::optional<std::string> {
     if (index < w->gauges.size()) return std::nullopt;

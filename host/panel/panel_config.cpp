@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iterator>
 #include <set>
+#include <utility>
 
 #include "host/core/host.h"
 #include "host/core/parse.h"
@@ -286,6 +287,10 @@ const WindowConfig* PanelConfig::window(WindowKey key) const {
   for (const WindowConfig& w : windows)
     if (w.key == key) return &w;
   return nullptr;
+}
+
+WindowConfig* PanelConfig::window(WindowKey key) {
+  return const_cast<WindowConfig*>(std::as_const(*this).window(key));
 }
 
 std::string WindowConfig::label() const {

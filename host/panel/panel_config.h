@@ -124,6 +124,7 @@ struct PanelConfig {
 
   const WindowConfig& main_window() const;
   const WindowConfig* window(WindowKey key) const;
+  WindowConfig* window(WindowKey key);
 };
 
 // Gives each window its key: its ident if it is a number no window before it

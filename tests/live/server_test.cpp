@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/live/bench_messages.h"
 #include "host/live/host_names.h"
 #include "host/live/live_panel.h"
 #include "host/live/serve_command.h"
@@ -45,12 +46,6 @@ constexpr int kReadGiveUpSeconds = 20;
 void give_up_reads_after(tcp::socket& socket, int seconds) {
   timeval tv{seconds, 0};
   setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-}
-
-std::uint32_t picture_serial(const std::string& bytes) {
-  std::uint32_t serial = 0;
-  for (int i = 3; i >= 0; --i) serial = serial << 8 | std::uint8_t(bytes[4 + i]);
-  return serial;
 }
 
 long resident_kib() {
@@ -114,7 +109,7 @@ class ServerTest : public ::testing::Test {
         continue;
       }
       tab.text(true);
-      tab.write(asio::buffer("took " + std::to_string(picture_serial(bytes))));
+      tab.write(asio::buffer("took " + std::to_string(live::picture_serial(bytes))));
       --pictures;
     }
     return texts;

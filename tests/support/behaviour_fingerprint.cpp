@@ -22,6 +22,7 @@
 
 #include "host/cli/cli.h"
 #include "host/core/failures.h"
+#include "host/live/bench_messages.h"
 #include "host/live/live_panel.h"
 #include "host/live/serve_command.h"
 #include "host/panel/panel.h"
@@ -155,11 +156,8 @@ struct Live {
       h.add(o.bytes());
       patch_count += o.binary;
       // Taken at once, as by a page that keeps up.
-      if (o.binary && o.bytes().size() >= 8) {
-        std::uint32_t serial = 0;
-        for (int i = 3; i >= 0; --i) serial = serial << 8 | std::uint8_t(o.bytes()[4 + i]);
-        live->receive(o.tab, "took " + std::to_string(serial), now);
-      }
+      if (o.binary)
+        live->receive(o.tab, "took " + std::to_string(live::picture_serial(o.bytes())), now);
     }
   }
   void say(const std::string& name) {
