@@ -4,9 +4,14 @@
 // the main window by our drawing and by cairo from the same commands.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "bench/scene.h"
+#include "host/flight/flightgear_link.h"
 #include "host/live/bench_messages.h"
 #include "host/live/live_panel.h"
 #include "host/live/serve_command.h"
@@ -20,11 +25,14 @@ struct LiveScene {
   std::unique_ptr<live::LivePanel> live;
   double now = 0;
 
-  explicit LiveScene(int tabs) {
+  LiveScene(int tabs, int zoom_percent) {
     std::vector<live::Preset> presets;
     for (const auto& p : live::builtin_presets()) presets.push_back({p.name, p.scenario});
     live = std::make_unique<live::LivePanel>(*scene.panel, std::move(presets));
-    for (int i = 0; i < tabs; ++i) live->connect();
+    for (int i = 0; i < tabs; ++i) {
+      const live::TabId tab = live->connect();
+      live->receive(tab, "zoom " + std::to_string(zoom_percent), now);
+    }
     frame();
     live->receive(1, "demo on", now);
   }
@@ -45,15 +53,43 @@ struct LiveScene {
 };
 
 // One lap of the demo flight, 60 frames a second, with 1 or 100 tabs at
-// 100%: the server's work per frame (update, changed gauges found, redrawn,
-// encoded once and handed to every tab), and the bytes each tab is sent.
+// 100% or 200% (a screen's pixel ratio of 2): the server's work per frame
+// (update, changed gauges found, redrawn, encoded once and handed to every
+// tab), and the bytes each tab is sent.
 void LiveFrameDuringDemoFlight(benchmark::State& state) {
   const int tabs = static_cast<int>(state.range(0));
-  LiveScene s(tabs);
+  LiveScene s(tabs, static_cast<int>(state.range(1)));
   double bytes = 0;
   for (auto _ : state) bytes += static_cast<double>(s.frame());
   const double seconds = static_cast<double>(state.iterations()) * kFrameSeconds;
   state.counters["bytes_per_tab_per_s"] = benchmark::Counter(bytes / tabs / seconds);
+}
+
+// A recorded FlightGear flight (a turn: every instrument of the six-pack
+// moves), one packet every third frame as FlightGear sends 20 a second, with
+// one tab at 100% or 200%: what a tab following FlightGear costs the server.
+void LiveFrameFollowingFlightGear(benchmark::State& state) {
+  std::ifstream file(PANEL_SOURCE_DIR "/tests/fixtures/flightgear/turn.csv");
+  std::vector<std::string> packets;
+  for (std::string line; std::getline(file, line);)
+    if (!line.empty() && line.rfind("0.000,", 0) != 0) packets.push_back(line + "\n");
+  if (packets.empty()) {
+    state.SkipWithError("no recorded flight");
+    return;
+  }
+  LiveScene s(1, static_cast<int>(state.range(0)));
+  s.live->receive(1, "demo off", s.now);
+  std::ostream quiet(nullptr);
+  live::flightgear::Link link(s.scene.panel->host().sim(), quiet);
+  std::size_t frame = 0;
+  double bytes = 0;
+  for (auto _ : state) {
+    if (frame % 3 == 0) link.receive(packets[(frame / 3) % packets.size()], s.now);
+    ++frame;
+    bytes += static_cast<double>(s.frame());
+  }
+  const double seconds = static_cast<double>(state.iterations()) * kFrameSeconds;
+  state.counters["bytes_per_tab_per_s"] = benchmark::Counter(bytes / seconds);
 }
 
 // The whole main window drawn anew, as for a tab that connects.
@@ -75,10 +111,18 @@ void MainWindowFullRedrawCairo(benchmark::State& state) {
 }
 
 BENCHMARK(LiveFrameDuringDemoFlight)
-    ->Arg(1)
-    ->Arg(100)
+    ->ArgNames({"tabs", "zoom_percent"})
+    ->Args({1, 100})
+    ->Args({100, 100})
+    ->Args({1, 200})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(static_cast<benchmark::IterationCount>(live::DemoFlight::lap_seconds() * 60));
+BENCHMARK(LiveFrameFollowingFlightGear)
+    ->ArgName("zoom_percent")
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3 * 900);
 BENCHMARK(MainWindowFullRedraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MainWindowFullRedrawCairo)->Unit(benchmark::kMicrosecond);
 

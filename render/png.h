@@ -15,6 +15,11 @@ namespace render {
 // compresses them almost as well as 6 at a fraction of the time.
 inline constexpr int kPngDeflateLevel = 1;
 
+// Every row is filtered with Paeth's predictor: on the panel's pictures it
+// compresses as well as trying all five filters on each row, which took
+// four times as long.
+inline constexpr int kPngRowFilter = 4;
+
 // Throws std::runtime_error naming the path on failure.
 void write_png(const Image& image, const std::string& path);
 

@@ -34,3 +34,8 @@ static unsigned char* zlib_compress(unsigned char* data, int data_len, int* out_
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #include "stb_image_write.h"
+
+// Set before any PNG is written: static initialisation of this file, after
+// stb's own definition above.
+[[maybe_unused]] static const int png_row_filter = stbi_write_force_png_filter =
+    render::kPngRowFilter;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "frame/sim_vars.h"
@@ -17,13 +18,21 @@ namespace {
 
 namespace var = gauge::var;
 
-// More rectangles than this in one window of a tab's next picture are sent
-// as their bounding box: a slow tab's picture stays small to describe.
+// At most this many rectangles in one window of a tab's next picture: a slow
+// tab's picture stays small to describe.
 constexpr std::size_t kMaxDirtyRectsPerWindow = 16;
 
 bool contains(const render::PixelRect& outer, const render::PixelRect& inner) {
   return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && inner.x1 <= outer.x1 &&
          inner.y1 <= outer.y1;
+}
+
+std::int64_t area(const render::PixelRect& r) {
+  return std::int64_t{r.x1 - r.x0} * std::int64_t{r.y1 - r.y0};
+}
+
+render::PixelRect bounding(const render::PixelRect& a, const render::PixelRect& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 }  // namespace
@@ -300,12 +309,26 @@ void LivePanel::add_dirty(Dirty& dirty, const host::WindowPatch& patch) {
     if (contains(r, patch.rect)) return;
   std::erase_if(rects, [&](const render::PixelRect& r) { return contains(patch.rect, r); });
   rects.push_back(patch.rect);
-  if (rects.size() > kMaxDirtyRectsPerWindow) {
-    render::PixelRect box = rects.front();
-    for (const render::PixelRect& r : rects)
-      box = {std::min(box.x0, r.x0), std::min(box.y0, r.y0), std::max(box.x1, r.x1),
-             std::max(box.y1, r.y1)};
-    rects = {box};
+  // Over the bound, the two rectangles whose bounding box adds the fewest
+  // pixels become that box: a gauge's successive changes merge with each
+  // other, not with the gauges beside it, so the picture stays a few small
+  // patches rather than one box over the whole panel.
+  while (rects.size() > kMaxDirtyRectsPerWindow) {
+    std::size_t best_a = 0, best_b = 1;
+    std::int64_t best_added = std::numeric_limits<std::int64_t>::max();
+    for (std::size_t a = 0; a < rects.size(); ++a)
+      for (std::size_t b = a + 1; b < rects.size(); ++b) {
+        const std::int64_t added =
+            area(bounding(rects[a], rects[b])) - area(rects[a]) - area(rects[b]);
+        if (added < best_added) {
+          best_added = added;
+          best_a = a;
+          best_b = b;
+        }
+      }
+    const render::PixelRect box = bounding(rects[best_a], rects[best_b]);
+    std::erase_if(rects, [&](const render::PixelRect& r) { return contains(box, r); });
+    rects.push_back(box);
   }
 }
 

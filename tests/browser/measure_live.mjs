@@ -22,6 +22,7 @@ const PACKETS_PER_SECOND = 20;
 const PACKETS = 300;
 const CLICKS = 40;
 const RATE_SECONDS = 8;
+const STALL_ROUNDS = 3;
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const now = () => performance.timeOrigin + performance.now();
@@ -32,10 +33,16 @@ function quantile(values, q) {
 const summary = (ms) => `median ${quantile(ms, 0.5).toFixed(1)} ms, 95th percentile ` +
   `${quantile(ms, 0.95).toFixed(1)} ms (${ms.length} samples)`;
 
-// Notes, in the page, each picture's drawing: when, and the altitude the
-// page had heard by then.
+// Notes, in the page, each patch's drawing: when, and the altitude the page
+// had heard by then; and counts the pictures taken.
 function noteDrawing() {
   window.drawn = [];
+  window.pictures = 0;  // taken: drawn whole
+  const send = WebSocket.prototype.send;
+  WebSocket.prototype.send = function (data) {
+    if (typeof data === 'string' && data.startsWith('took ')) ++window.pictures;
+    return send.call(this, data);
+  };
   const draw = CanvasRenderingContext2D.prototype.drawImage;
   CanvasRenderingContext2D.prototype.drawImage = function (...a) {
     draw.apply(this, a);
@@ -50,8 +57,12 @@ async function openPage(browser, url, pixelRatio) {
   const page = await context.newPage();
   await page.addInitScript(noteDrawing);
   await page.goto(url + '?test');
-  await page.waitForFunction((z) => window.panelTest?.state.zoomPercent === z
-    && window.drawn.length > 0, 100 * pixelRatio);
+  await page.waitForFunction((z) => window.panelTest?.state.zoomPercent === z, 100 * pixelRatio);
+  // The whole panel at the tab's zoom drawn, and a moment to settle: what is
+  // measured is the panel going on, not its first picture.
+  await page.evaluate(() => { window.drawn = []; });
+  await page.waitForFunction(() => window.drawn.length > 0);
+  await sleep(1000);
   return page;
 }
 
@@ -125,26 +136,45 @@ function stalledTab(url) {
   socket.write(`GET /panel HTTP/1.1\r\nHost: ${hostname}:${port}\r\nUpgrade: websocket\r\n`
     + 'Connection: Upgrade\r\nSec-WebSocket-Version: 13\r\n'
     + 'Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n');
-  socket.once('data', () => socket.pause());
-  return socket;
+  return new Promise((resolve, reject) => {
+    socket.once('data', (head) => {
+      socket.pause();
+      if (head.toString('latin1').startsWith('HTTP/1.1 101')) resolve(socket);
+      else reject(new Error('the stalled tab was not let in: ' + head.toString('latin1', 0, 40)));
+    });
+    socket.once('error', reject);
+  });
 }
 
 async function pictureRate(page) {
-  const before = await page.evaluate(() => window.drawn.length);
+  const before = await page.evaluate(() => window.pictures);
   await sleep(RATE_SECONDS * 1000);
-  return (await page.evaluate(() => window.drawn.length) - before) / RATE_SECONDS;
+  return (await page.evaluate(() => window.pictures) - before) / RATE_SECONDS;
 }
 
+// The same stretch of the demo flight (it starts again from its beginning
+// each time), alone and beside a tab that stopped reading: the pictures the
+// page draws a second.
 async function stalledTabEffect(browser) {
   const { server, url } = await startBench([]);
   const page = await openPage(browser, url, 1);
-  await page.evaluate(() => window.panelTest.send('demo on'));
-  await sleep(2000);
-  const alone = await pictureRate(page);
-  const stalled = stalledTab(url);
-  await sleep(2000);
-  const beside = await pictureRate(page);
-  stalled.destroy();
+  const demoRate = async () => {
+    await page.evaluate(() => window.panelTest.send('demo on'));
+    await sleep(1000);
+    const rate = await pictureRate(page);
+    await page.evaluate(() => window.panelTest.send('demo off'));
+    await sleep(500);
+    return rate;
+  };
+  // Turn about, so that the machine's other work falls on both alike.
+  let alone = 0, beside = 0;
+  for (let round = 0; round < STALL_ROUNDS; ++round) {
+    alone += await demoRate() / STALL_ROUNDS;
+    const stalled = await stalledTab(url);
+    await sleep(1000);
+    beside += await demoRate() / STALL_ROUNDS;
+    stalled.destroy();
+  }
   await page.context().close();
   stopBench(server);
   return { alone, beside };

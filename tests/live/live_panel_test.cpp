@@ -394,11 +394,29 @@ TEST_F(LivePanelTest, ASlowTabGetsFewerFresherPicturesAndAStalledOneIsClosed) {
   run_frame();
   quick_tabs_take();
   int pictures = 0;
+  const std::size_t patches_before = slow_picture.patches.size();
   for (const live::Outgoing& o : sent[slow]) {
     pictures += o.binary;
     slow_picture.take(o, live_);
   }
   EXPECT_EQ(pictures, 1);
+  // Two seconds of changes, merged gauge by gauge: a few patches, not one box
+  // over the whole window with the unchanged gauges between them.
+  std::int64_t patch_pixels = 0;
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = 0, y1 = 0;
+  std::vector<picture_test::ReadPatch> caught_up;
+  for (std::size_t i = patches_before; i < slow_picture.patches.size(); ++i)
+    if (slow_picture.patches[i].ident == 0) caught_up.push_back(slow_picture.patches[i]);
+  for (const picture_test::ReadPatch& p : caught_up) {
+    patch_pixels += std::int64_t{p.pixels.width()} * p.pixels.height();
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x + p.pixels.width());
+    y1 = std::max(y1, p.y + p.pixels.height());
+  }
+  EXPECT_GT(caught_up.size(), 1u);
+  EXPECT_LE(caught_up.size(), 16u);
+  EXPECT_LT(patch_pixels, std::int64_t{x1 - x0} * (y1 - y0) * 3 / 4);
   EXPECT_TRUE(slow_picture.windows.at(0) == panel_.render_window(0));
   EXPECT_TRUE(live_.take_closing().empty());
 

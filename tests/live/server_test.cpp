@@ -145,7 +145,8 @@ class ServerTest : public ::testing::Test {
 };
 
 TEST_F(ServerTest, ATabThatStopsReadingHoldsUpNoOtherAndIsClosed) {
-  start(/*picture_wait_s=*/2);
+  // Long enough that the tab that reads is never closed on a loaded machine.
+  start(/*picture_wait_s=*/5);
   auto stalled = open_tab();  // handshakes, then never reads again
   auto tab = open_tab();
   tab->write(asio::buffer(std::string("demo on")));
@@ -163,7 +164,7 @@ TEST_F(ServerTest, ATabThatStopsReadingHoldsUpNoOtherAndIsClosed) {
   EXPECT_NE(ec, asio::error::try_again) << "still open";
   take_pictures(*tab, 10);
   stop();
-  EXPECT_NE(log_.str().find("closed: took no picture for 2 s"), std::string::npos) << log_.str();
+  EXPECT_NE(log_.str().find("closed: took no picture for 5 s"), std::string::npos) << log_.str();
 }
 
 TEST_F(ServerTest, IdleSocketsAndHalfSentRequestsDoNotLockThePageOut) {

@@ -1,7 +1,7 @@
 // Decoding the bench's pictures: the headers, and every patch's PNG bytes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { decodePicture, PATCH_HEADER_BYTES, PICTURE_HEADER_BYTES }
+import { createPictureDrawer, decodePicture, PATCH_HEADER_BYTES, PICTURE_HEADER_BYTES }
   from '../../host/live/page/pictures.js';
 
 // A picture as the bench writes it: little-endian kind, 0, zoom, serial,
@@ -68,4 +68,51 @@ test('bytes that are no whole picture are refused', () => {
   for (const [name, buffer] of cases) assert.equal(decodePicture(buffer), null, name);
   assert.notEqual(decodePicture(picture({}, [patch])), null);
   assert.deepEqual(decodePicture(picture({}, [])).patches, []);  // nothing changed: still taken
+});
+
+// Decoding as the browser does it, off the page's thread: each patch's
+// bitmap comes when the test says, named by the patch's first PNG byte.
+function slowDecoder() {
+  const pending = new Map();
+  globalThis.createImageBitmap = async (blob) => {
+    const name = new Uint8Array(await blob.arrayBuffer())[0];
+    return new Promise((resolve) => pending.set(name, () => resolve({ name, close() {} })));
+  };
+  return {
+    async finish(name) {
+      while (!pending.has(name)) await new Promise((r) => setTimeout(r, 1));
+      pending.get(name)();
+      await new Promise((r) => setTimeout(r, 5));
+    },
+  };
+}
+
+test('pictures are taken as they come while two decode, and drawn in their order', async () => {
+  const decoder = slowDecoder();
+  const drawn = [];
+  const canvas = { getContext: () => ({ drawImage: (bitmap) => drawn.push(bitmap.name) }) };
+  const page = { zoomPercent: 100, windows: new Map([[0, { canvas }]]) };
+  const taken = [];
+  const draw = createPictureDrawer(page, (serial) => taken.push(serial));
+  const patch = (name) => ({ ident: 0, x: 0, y: 0, width: 1, height: 1, png: [name] });
+  draw(picture({ serial: 1 }, [patch(11)]));
+  draw(picture({ serial: 2 }, [patch(22)]));
+  draw(picture({ serial: 3 }, [patch(33)]));
+  await new Promise((r) => setTimeout(r, 5));
+  assert.deepEqual(taken, [1, 2], 'the third waits: two decode already');
+
+  // The second decodes first, but is drawn after the first.
+  await decoder.finish(22);
+  assert.deepEqual(drawn, []);
+  await decoder.finish(11);
+  assert.deepEqual(drawn, [11, 22]);
+  assert.deepEqual(taken, [1, 2, 3], 'taken once one was drawn');
+  await decoder.finish(33);
+  assert.deepEqual(drawn, [11, 22, 33]);
+
+  // A picture for another zoom than the page's now is taken, not drawn.
+  draw(picture({ serial: 4, zoom: 200 }, [patch(44)]));
+  await decoder.finish(44);
+  assert.deepEqual(drawn, [11, 22, 33]);
+  assert.deepEqual(taken, [1, 2, 3, 4]);
 });

@@ -10,7 +10,7 @@ import { fitsLimits, openSocket, messages, SOCKET_PATH } from './protocol.js';
 import { createEditor } from './editor.js';
 import { createFlightControls } from './flight_controls.js';
 import { createMouse } from './mouse.js';
-import { drawPicture } from './pictures.js';
+import { createPictureDrawer } from './pictures.js';
 import { createWindows } from './windows.js';
 import { zoomControls } from './zoom.js';
 
@@ -36,9 +36,10 @@ function setStatus(text, bad) {
   statusLine.classList.toggle('bad', !!bad);
 }
 
+const drawPicture = createPictureDrawer(page, (serial) => socket.send(messages.took(serial)));
 const socket = openSocket('ws://' + location.host + SOCKET_PATH, {
   text: hear,
-  picture: (buffer) => drawPicture(page, buffer, (serial) => socket.send(messages.took(serial))),
+  picture: drawPicture,
   status: setStatus,
 });
 function send(text) {

@@ -40,20 +40,21 @@ export function decodePicture(buffer) {
 // PNG colours as they are: the bench's pixels, not the screen's idea of them.
 const EXACT = { premultiplyAlpha: 'none', colorSpaceConversion: 'none' };
 
-// Decodes a picture's patches, then draws them all at once (a picture drawn
-// for another zoom than the page's now, or for a window not shown, is
-// dropped) and calls took(serial). A broken picture is taken too: the bench
-// must not wait for it.
-export async function drawPicture(page, buffer, took) {
-  const picture = decodePicture(buffer);
-  if (!picture) return;
-  let bitmaps = [];
-  try {
-    bitmaps = await Promise.all(picture.patches.map((p) => (p.png.length === 0 ? null
-      : createImageBitmap(new Blob([p.png], { type: 'image/png' }), EXACT))));
-  } catch {
-    bitmaps = [];
-  }
+// At most this many pictures decode at once: the page takes a picture (and
+// so lets the bench send the next) as it arrives while fewer are decoding,
+// so that the bench's next picture travels while this one decodes, and two
+// decode side by side; more wait untaken, which holds the bench back.
+const DECODING_AT_ONCE = 2;
+
+function decodePatches(picture) {
+  return Promise.all(picture.patches.map((p) => (p.png.length === 0 ? null
+    : createImageBitmap(new Blob([p.png], { type: 'image/png' }), EXACT))))
+    .catch(() => []);
+}
+
+// Draws a picture's decoded patches at once (a picture drawn for another zoom
+// than the page's now, or for a window not shown, is dropped).
+function drawPatches(page, picture, bitmaps) {
   if (picture.zoomPercent === page.zoomPercent) {
     bitmaps.forEach((bitmap, i) => {
       const p = picture.patches[i];
@@ -62,5 +63,34 @@ export async function drawPicture(page, buffer, took) {
     });
   }
   for (const bitmap of bitmaps) bitmap?.close();
+}
+
+// The page's pictures, each decoded as it arrives and drawn in the order they
+// came; took(serial) tells the bench a picture was taken. A broken picture
+// is taken too: the bench must not wait for it.
+export function createPictureDrawer(page, took) {
+  let decoding = 0;
+  const untaken = [];
+  let drawn = Promise.resolve();
+  return (buffer) => {
+    const picture = decodePicture(buffer);
+    if (!picture) return;
+    const bitmaps = decodePatches(picture);
+    if (decoding < DECODING_AT_ONCE) took(picture.serial); else untaken.push(picture.serial);
+    ++decoding;
+    drawn = drawn.then(async () => {
+      drawPatches(page, picture, await bitmaps);
+      --decoding;
+      if (untaken.length > 0) took(untaken.shift());
+    });
+  };
+}
+
+// One picture decoded and drawn, then took(serial): for a page that draws a
+// picture at a time.
+export async function drawPicture(page, buffer, took) {
+  const picture = decodePicture(buffer);
+  if (!picture) return;
+  drawPatches(page, picture, await decodePatches(picture));
   took(picture.serial);
 }
