@@ -1,6 +1,7 @@
 // Measures the live panel as a pilot meets it, in Debian's chromium: how late
 // FlightGear's values are drawn (at pixel ratio 1 and 2), how long a click
-// takes to show, and how much a tab that stops reading slows the others.
+// takes to show and to reach FlightGear, and how much a tab that stops
+// reading slows the others.
 // Prints medians and 95th percentiles. Not a test: figures, for the README.
 //
 //   BENCH=build/release/host/panel_bench GAUGES=build/release/gauges \
@@ -67,13 +68,10 @@ async function openPage(browser, url, pixelRatio) {
 }
 
 async function flightGearValues(browser, pixelRatio) {
-  const flight = readFileSync(path.join(root, 'tests/fixtures/flightgear/turn.csv'), 'utf8')
-    .split('\n').filter((l) => l && !l.startsWith('0.000,'));
+  const flight = recordedFlight();
   const fg = dgram.createSocket('udp4');
   await new Promise((r) => fg.bind(0, '127.0.0.1', r));
-  const probe = dgram.createSocket('udp4');
-  const benchPort = await new Promise((r) => probe.bind(0, '127.0.0.1',
-    () => { const { port } = probe.address(); probe.close(() => r(port)); }));
+  const benchPort = await freeUdpPort();
   const { server, url } = await startBench(['--flightgear',
     `127.0.0.1:${benchPort},${fg.address().port}`]);
   const page = await openPage(browser, url, pixelRatio);
@@ -99,8 +97,18 @@ async function flightGearValues(browser, pixelRatio) {
   return late;
 }
 
+// Clicks on COM 1's whole-megahertz knob: how long until the page draws the
+// new frequency, and until the bench's line to FlightGear arrives.
 async function clicks(browser) {
-  const { server, url } = await startBench([]);
+  const fg = dgram.createSocket('udp4');
+  const reachedFlightGear = [];
+  fg.on('message', () => reachedFlightGear.push(now()));
+  await new Promise((r) => fg.bind(0, '127.0.0.1', r));
+  const benchPort = await freeUdpPort();
+  const { server, url } = await startBench(['--flightgear',
+    `127.0.0.1:${benchPort},${fg.address().port}`]);
+  // The bench sends FlightGear inputs once it has FlightGear's values.
+  fg.send(recordedFlight()[0] + '\n', benchPort, '127.0.0.1');
   const page = await openPage(browser, url, 1);
   const list = await page.evaluate(() => window.panelTest.state.panel.windows[0].areas);
   const inside = (a, o) => a[0] >= o[0] && a[1] >= o[1] && a[0] + a[2] <= o[0] + o[2]
@@ -109,6 +117,7 @@ async function clicks(browser) {
   const knobs = list.filter((a) => a[4] && inside(a, com1)).sort((a, b) => a[0] - b[0]);
   const box = await page.locator('#window-0').boundingBox();
   const late = [];
+  const toFlightGear = [];
   for (let i = 0; i < CLICKS; ++i) {
     const a = knobs[i % 2 === 0 ? 1 : 0];  // whole megahertz up, then down
     const drawnBefore = await page.evaluate(() => window.drawn.length);
@@ -120,13 +129,29 @@ async function clicks(browser) {
     await page.mouse.click(box.x + a[0] + a[2] / 2, box.y + a[1] + a[3] / 2);
     await page.waitForFunction((n) => window.pressedAt > 0
       && window.drawn.slice(n).some((d) => d.at >= window.pressedAt), drawnBefore);
+    const pressedAt = await page.evaluate(() => window.pressedAt);
     late.push(await page.evaluate((n) => window.drawn.slice(n)
       .find((d) => d.at >= window.pressedAt).at - window.pressedAt, drawnBefore));
     await sleep(100);
+    const reached = reachedFlightGear.find((at) => at >= pressedAt);
+    if (reached) toFlightGear.push(reached - pressedAt);
   }
   await page.context().close();
   stopBench(server);
-  return late;
+  fg.close();
+  return { late, toFlightGear };
+}
+
+// The lines of a flight FlightGear sent, from its start.
+function recordedFlight() {
+  return readFileSync(path.join(root, 'tests/fixtures/flightgear/turn.csv'), 'utf8')
+    .split('\n').filter((l) => l && !l.startsWith('0.000,'));
+}
+
+async function freeUdpPort() {
+  const probe = dgram.createSocket('udp4');
+  return new Promise((r) => probe.bind(0, '127.0.0.1',
+    () => { const { port } = probe.address(); probe.close(() => r(port)); }));
 }
 
 // A client that opens the panel's socket and then reads nothing.
@@ -188,7 +213,9 @@ try {
   for (const ratio of [1, 2])
     console.log(`FlightGear value to drawn, pixel ratio ${ratio}: ` +
       summary(await flightGearValues(browser, ratio)));
-  console.log(`click to drawn: ${summary(await clicks(browser))}`);
+  const { late, toFlightGear } = await clicks(browser);
+  console.log(`click to drawn: ${summary(late)}`);
+  console.log(`click to the bench's line reaching FlightGear: ${summary(toFlightGear)}`);
   const { alone, beside } = await stalledTabEffect(browser);
   console.log(`demo flight pictures drawn a second: ${alone.toFixed(1)} alone, ` +
     `${beside.toFixed(1)} beside a stalled tab ` +
