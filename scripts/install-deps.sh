@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev libstb-dev libcairo2-dev
   fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   wine wine32:i386 qemu-user-static
-  libboost-dev zlib1g-dev libz-mingw-w64-dev nlohmann-json3-dev chromium nodejs
+  libboost-dev zlib1g-dev libz-mingw-w64-dev nlohmann-json3-dev chromium nodejs libqrencode-dev
   clang-19 libclang-rt-19-dev llvm
 )
 # Debian's npm only where no npm is on the path: a node installed from

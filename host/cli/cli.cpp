@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "host/cli/panel_cli.h"
 #include "host/core/host.h"
 #include "host/live/serve_command.h"
 #include "host/panel/panel_check.h"
-#include "host/cli/panel_cli.h"
 #include "host/panel/scenario.h"
 
 namespace {
@@ -32,7 +32,8 @@ int usage(std::ostream& err) {
 
          "       panel_bench serve [--gauges DIR] [--panel default|no-tach|FILE] [--scenario "
          "FILE]...\n"
-         "                          [--port N] [--listen ADDR] [--edit PANEL.cfg]\n"
+         "                          [--port N] [--listen ADDR | --lan] [--key-file FILE]\n"
+         "                          [--edit PANEL.cfg]\n"
          "                          [--flightgear [HOST:]PORT[,PORT_BACK]]\n";
   return 2;
 }

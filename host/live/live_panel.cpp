@@ -78,9 +78,11 @@ void LivePanel::send_to_all(const std::string& text) {
   for (const auto& [id, t] : tabs_) send_text(id, text);
 }
 
-TabId LivePanel::connect() {
+TabId LivePanel::connect(bool watches_only) {
   const TabId id = next_tab_++;
-  tabs_[id] = Tab{};
+  Tab tab;
+  tab.watches_only = watches_only;
+  tabs_[id] = std::move(tab);
   return id;
 }
 
@@ -91,9 +93,17 @@ void LivePanel::disconnect(TabId tab) {
 
 std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes,
                                               double received_s) {
-  if (!tabs_.count(tab)) return "message from an unknown tab";
-  if (edit_handler_ && is_edit_message(bytes)) return edit_handler_(tab, bytes);
-  const ParsedMessage parsed = parse_message(bytes, rules_);
+  auto found = tabs_.find(tab);
+  if (found == tabs_.end()) return "message from an unknown tab";
+  const bool watches_only = found->second.watches_only;
+  if (edit_handler_ && is_edit_message(bytes) && !watches_only) return edit_handler_(tab, bytes);
+  ParsedMessage parsed = parse_message(bytes, rules_);
+  const bool watching = std::holds_alternative<ZoomMessage>(parsed.message) ||
+                        std::holds_alternative<TookMessage>(parsed.message);
+  if (watches_only && (parsed.ok ? !watching : is_edit_message(bytes))) {
+    parsed.ok = false;
+    parsed.error = "this screen only watches: it came with the viewer's key";
+  }
   if (!parsed.ok) {
     reply_error(tab, parsed.error);
     return parsed.error;

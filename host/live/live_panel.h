@@ -63,7 +63,9 @@ class LivePanel {
   host::Panel& panel() { return *panel_; }
   DemoFlight& demo() { return demo_; }
 
-  TabId connect();
+  // A tab that only watches (a viewer's) is sent everything but may only
+  // choose its zoom and take its pictures: whatever else it sends is refused.
+  TabId connect(bool watches_only = false);
   void disconnect(TabId tab);
   std::size_t tabs() const { return tabs_.size(); }
 
@@ -113,6 +115,7 @@ class LivePanel {
   using Dirty = std::map<host::WindowKey, std::vector<render::PixelRect>>;
   struct Tab {
     int zoom_percent = 100;
+    bool watches_only = false;
     bool needs_everything = true;
     std::uint32_t in_flight = 0;  // the serial of the picture not yet taken; 0: none
     double in_flight_since_s = 0;

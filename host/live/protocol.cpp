@@ -128,10 +128,9 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
   if (kind == "zoom") {
     if (!arity(1)) return wrong_arity("zoom PERCENT");
     const auto p = host::decimal_integer(w[1]);
-    if (!p || *p < kMinZoomPercent || *p > rules.max_zoom_percent || *p % kZoomStepPercent != 0)
-      return fail("zoom must be " + std::to_string(kMinZoomPercent) + " to " +
-                  std::to_string(rules.max_zoom_percent) + " in steps of " +
-                  std::to_string(kZoomStepPercent) + ", got " + quoted(w[1]));
+    if (!p || *p < kMinZoomPercent || *p > rules.max_zoom_percent)
+      return fail("zoom must be a whole percent from " + std::to_string(kMinZoomPercent) + " to " +
+                  std::to_string(rules.max_zoom_percent) + ", got " + quoted(w[1]));
     return accept(ZoomMessage{.zoom_percent = static_cast<int>(*p)});
   }
   if (kind == "took") {

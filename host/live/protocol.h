@@ -19,8 +19,11 @@
 //   set TOKEN VALUE        a simulator variable of the flight controls
 //   preset NAME            a preset flight state
 //   demo on|off            start or stop the demo flight
-//   zoom PERCENT           the size the page draws the panel at: kMinZoomPercent
-//                          to kMaxZoomPercent in steps of kZoomStepPercent
+//   zoom PERCENT           the size the page draws the panel at: a whole percent
+//                          from kMinZoomPercent to kMaxZoomPercent (the page of
+//                          the whole panel keeps to steps of kZoomStepPercent,
+//                          so that its tabs share pictures; a window page asks
+//                          for the zoom that fills its screen)
 //   took SERIAL            the picture of this serial is drawn: the tab may be
 //                          sent the next one
 //   edit ...               an edit of the arrangement, in edit mode (edit_protocol.h)
@@ -85,7 +88,7 @@ namespace live {
 inline constexpr std::size_t kMaxMessageBytes = 200;
 inline constexpr int kMinZoomPercent = 50;
 inline constexpr int kMaxZoomPercent = 400;  // 200% on a screen of pixel ratio 2
-inline constexpr int kZoomStepPercent = 25;
+inline constexpr int kZoomStepPercent = 25;  // the whole panel's page; and max_zoom_percent
 // How far outside its window a drag may wander, in window pixels.
 inline constexpr int kDragMarginPx = 4000;
 inline constexpr std::size_t kMaxWindowTitleBytes = 64;

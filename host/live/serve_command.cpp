@@ -24,6 +24,7 @@ namespace live {
 namespace {
 
 constexpr int kHighestPort = 65535;
+constexpr const char* kEveryAddress = "0.0.0.0";  // --lan
 
 }  // namespace
 
@@ -33,6 +34,8 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
   std::string edit_path;  // --edit: the panel.cfg arranged and saved
   std::vector<std::string> scenarios;
   std::optional<flightgear::Address> flightgear;
+  std::string key_file;
+  bool on_network = false;  // --listen or --lan: keys needed
   ServerOptions options;
   auto value = [&](std::size_t& i) -> const std::string& {
     if (i + 1 >= args.size()) throw host::HostError("option " + args[i] + " needs a value");
@@ -54,7 +57,13 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
       if (!port || *port < 0 || *port > kHighestPort)
         throw host::HostError("bad port '" + text + "' (expected 0 to 65535)");
       options.port = static_cast<int>(*port);
+    } else if (a == "--key-file") {
+      key_file = value(i);
+    } else if (a == "--lan") {
+      options.listen = kEveryAddress;
+      on_network = true;
     } else if (a == "--listen") {
+      on_network = true;
       options.listen = value(i);
       const bool plain =
           options.listen.find_first_not_of("0123456789abcdefABCDEF.:") == std::string::npos;
@@ -65,9 +74,13 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
       throw host::HostError("unknown argument '" + a + "'");
     }
   }
-  if (options.listen != "127.0.0.1" && options.listen != "::1")
-    err << "panel_bench serve: warning: listening on " << options.listen
-        << ": anyone who can reach this address can press the panel's switches\n";
+  // Whatever address is named, loopback too, every request needs a key:
+  // only the default serves without one.
+  if (!key_file.empty() && !on_network)
+    throw host::HostError("--key-file is for serving on the network: give --listen ADDR or --lan");
+  if (on_network)
+    options.keys = key_file.empty() ? AccessKeys{.owner = random_key(), .viewer = random_key()}
+                                    : read_key_file(key_file);
 
   auto panel = std::make_unique<host::Panel>(
       host, edit_path.empty() ? host::panel_config_named(panel_name, host.gauges_dir)
@@ -78,6 +91,8 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
     host::Scenario scenario(panel->host(), quiet, panel.get());
     for (const std::string& file : scenarios) scenario.run_file(file);
   }
+  for (const host::WindowConfig& w : panel->config().windows)
+    options.windows.push_back({.key = w.key, .title = w.name});
   std::vector<Preset> presets;
   for (const PresetText& p : builtin_presets()) presets.push_back({p.name, p.scenario});
   LivePanel live(*panel, std::move(presets));

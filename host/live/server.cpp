@@ -25,6 +25,7 @@
 
 #include "host/core/host.h"
 #include "host/live/host_names.h"
+#include "host/live/qr_code.h"
 
 namespace live {
 namespace {
@@ -42,6 +43,12 @@ constexpr double kFramesPerSecond = 60;
 constexpr auto kMinFrameGap = std::chrono::milliseconds(4);
 constexpr auto kMinTurnGap = std::chrono::milliseconds(1);
 constexpr const char* kWebSocketPath = "/panel";
+// An address of the documentation range: a route to it tells which of the
+// machine's addresses its network sees.
+constexpr const char* kProbeAddress = "192.0.2.1";
+constexpr unsigned short kProbePort = 9;
+// Every /window/KEY is this page; it reads its window from its address.
+constexpr const char* kWindowPageFile = "/window.html";
 // A request's headers arrive within this, or the connection is dropped.
 constexpr auto kRequestTimeout = std::chrono::seconds(10);
 constexpr std::uint32_t kMaxRequestHeaderBytes = 8 * 1024;
@@ -67,6 +74,7 @@ struct Inbound {
   ConnectionId connection = 0;
   std::string bytes;  // the message; for kClose, why the bench closed it ("" when the tab did)
   double received_s = 0;
+  bool watches_only = false;  // kConnect: a viewer's tab
 };
 
 // What the network thread and the frame loop share: the messages that came
@@ -116,6 +124,8 @@ struct Network {
   Inbox inbox;
   std::string listen;
   int port = 0;
+  AccessKeys keys;
+  std::vector<WindowLink> windows;
   std::chrono::steady_clock::time_point started;
   std::size_t connections = 0;
   ConnectionId next_connection = 1;
@@ -143,8 +153,12 @@ class ConnectionCount {
 
 class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
  public:
-  WebSocketSession(Network& net, beast::tcp_stream&& stream)
-      : net_(net), count_(net), ws_(std::move(stream)), id_(net.next_connection++) {}
+  WebSocketSession(Network& net, beast::tcp_stream&& stream, bool watches_only)
+      : net_(net),
+        count_(net),
+        ws_(std::move(stream)),
+        id_(net.next_connection++),
+        watches_only_(watches_only) {}
 
   void start(http::request<http::empty_body> request) {
     beast::get_lowest_layer(ws_).expires_never();
@@ -157,7 +171,7 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
     ws_.async_accept(request, [self = shared_from_this()](beast::error_code ec) {
       if (ec) return;
       self->net_.sockets[self->id_] = self;
-      self->net_.inbox.push({Inbound::Kind::kConnect, self->id_, {}, 0});
+      self->net_.inbox.push({Inbound::Kind::kConnect, self->id_, {}, 0, self->watches_only_});
       self->read();
     });
   }
@@ -251,12 +265,27 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
   ConnectionCount count_;
   websocket::stream<beast::tcp_stream> ws_;
   ConnectionId id_;
+  bool watches_only_;
   beast::flat_buffer buffer_;
   std::deque<Outgoing> queue_;
   std::size_t unsent_text_bytes_ = 0;
   bool writing_ = false;
   bool closed_ = false;
 };
+
+// Every answer, refusals too: no other site frames it, reads it or learns
+// its address (with a key in it) from a Referer; nothing is kept in caches.
+void guard(http::response<http::string_body>& response) {
+  response.set(http::field::cache_control, "no-store");
+  response.set("X-Content-Type-Options", "nosniff");
+  response.set("X-Frame-Options", "DENY");
+  response.set("Content-Security-Policy",
+               "default-src 'self'; connect-src 'self'; img-src 'self' data: blob:; "
+               "frame-ancestors 'none'; base-uri 'none'; form-action 'none'");
+  response.set("Cross-Origin-Resource-Policy", "same-origin");
+  response.set("Cross-Origin-Opener-Policy", "same-origin");
+  response.set("Referrer-Policy", "no-referrer");
+}
 
 // One HTTP request: a file of the page, or the WebSocket's upgrade.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
@@ -279,24 +308,73 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     http::request<http::empty_body> request = parser_.release();
     const std::string host(request[http::field::host]);
     if (!own_host_name(host, net_.listen, net_.port)) return refuse(http::status::forbidden);
-    if (websocket::is_upgrade(request)) {
-      if (request.target() != kWebSocketPath) return refuse(http::status::not_found);
+    const std::string target(request.target());
+    const std::string path = target.substr(0, target.find('?'));
+    const bool upgrade = websocket::is_upgrade(request);
+
+    // On the network every request brings a key: in the address the first
+    // time, which is then kept in a cookie and taken out of the address.
+    Access access = Access::kOwner;
+    if (net_.keys.required()) {
+      const auto in_address = query_value(target, kKeyQueryName);
+      const std::string cookies(request[http::field::cookie]);
+      const std::string_view presented =
+          in_address ? *in_address : cookie_value(cookies, key_cookie_name(net_.port)).value_or("");
+      access = access_of(net_.keys, presented);
+      if (access == Access::kNone) return refuse(http::status::unauthorized);
+      if (in_address && !upgrade && request.method() == http::verb::get)
+        return redirect(target_without(target, kKeyQueryName),
+                        key_cookie(key_cookie_name(net_.port), *in_address));
+    }
+
+    if (upgrade) {
+      if (path != kWebSocketPath) return refuse(http::status::not_found);
       if (!own_origin(std::string(request[http::field::origin]), host))
         return refuse(http::status::forbidden);
-      std::make_shared<WebSocketSession>(net_, std::move(stream_))->start(std::move(request));
+      std::make_shared<WebSocketSession>(net_, std::move(stream_), access == Access::kViewer)
+          ->start(std::move(request));
       return;
     }
     if (request.method() != http::verb::get) return refuse(http::status::method_not_allowed);
-    const std::string target(request.target());
-    const PageFile* file = page_file(target.substr(0, target.find('?')));
+    if (path == kStartPagePath) return start_page(host, access);
+    if (window_of_path(path, kWindowPagePrefix, "", net_.windows))
+      return serve_file(*page_file(kWindowPageFile));
+    if (const WindowLink* w = window_of_path(path, kManifestPrefix, ".webmanifest", net_.windows))
+      return answer_with("application/manifest+json", window_manifest(*w));
+    for (int size_px : kIconSizesPx)
+      if (path == "/icon-" + std::to_string(size_px) + ".png")
+        return answer_with("image/png", app_icon_png(size_px));
+    const PageFile* file = page_file(path);
     if (!file) return refuse(http::status::not_found);
+    serve_file(*file);
+  }
+
+  // The start page, its code holding the address this visitor used and the
+  // visitor's own key (a viewer passes on only a viewer's key).
+  void start_page(const std::string& host, Access access) {
+    std::string address, code;
+    if (net_.keys.required()) {
+      address = "http://" + host + std::string(kStartPagePath) + "?" + std::string(kKeyQueryName) +
+                "=" + (access == Access::kViewer ? net_.keys.viewer : net_.keys.owner);
+      if (const auto qr = qr_code(address)) code = qr_svg(*qr, kStartCodeSizePx);
+    }
+    answer_with("text/html; charset=utf-8", start_page_html(net_.windows, address, code));
+  }
+
+  void serve_file(const PageFile& file) { answer_with(file.content_type, file.body); }
+
+  void answer_with(const char* content_type, std::string body) {
     auto response = std::make_shared<http::response<http::string_body>>(http::status::ok, 11);
-    response->set(http::field::content_type, file->content_type);
-    response->set(http::field::cache_control, "no-store");
-    response->set("X-Content-Type-Options", "nosniff");
-    response->set("Content-Security-Policy",
-                  "default-src 'self'; connect-src 'self'; img-src 'self' data: blob:");
-    response->body() = file->body;
+    response->set(http::field::content_type, content_type);
+    response->body() = std::move(body);
+    write(response);
+  }
+
+  void redirect(const std::string& location, const std::string& cookie) {
+    auto response =
+        std::make_shared<http::response<http::string_body>>(http::status::see_other, 11);
+    response->set(http::field::location, location);
+    response->set(http::field::set_cookie, cookie);
     write(response);
   }
 
@@ -304,10 +382,13 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     auto response = std::make_shared<http::response<http::string_body>>(status, 11);
     response->set(http::field::content_type, "text/plain");
     response->body() = std::string(http::obsolete_reason(status)) + "\n";
+    if (status == http::status::unauthorized)
+      response->body() += "Open the address with the key that panel_bench printed.\n";
     write(response);
   }
 
   void write(std::shared_ptr<http::response<http::string_body>> response) {
+    guard(*response);
     response->keep_alive(false);
     response->prepare_payload();
     stream_.expires_after(kRequestTimeout);
@@ -340,11 +421,28 @@ void accept(Network& net, tcp::acceptor& acceptor) {
   });
 }
 
+// The address to give others: the listen address, or on a wildcard the one
+// this machine reaches its network from (connecting a UDP socket sends
+// nothing); loopback when it has no network.
+std::string reachable_address(const std::string& listen) {
+  if (listen != "0.0.0.0" && listen != "::") return listen;
+  try {
+    asio::io_context io;
+    asio::ip::udp::socket probe(io);
+    probe.connect({asio::ip::make_address(kProbeAddress), kProbePort});
+    return probe.local_endpoint().address().to_string();
+  } catch (const std::exception&) {
+    return "127.0.0.1";
+  }
+}
+
 }  // namespace
 
 void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std::ostream& log) {
   Network net;
   net.listen = options.listen;
+  net.keys = options.keys;
+  net.windows = options.windows;
   net.started = std::chrono::steady_clock::now();
   tcp::acceptor acceptor(net.io);
   try {
@@ -362,9 +460,21 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
   accept(net, acceptor);
   std::thread network([&net] { net.io.run(); });
 
+  const std::string address = reachable_address(options.listen);
   const std::string host_part =
-      options.listen.find(':') != std::string::npos ? "[" + options.listen + "]" : options.listen;
-  out << "Live panel: http://" << host_part << ":" << net.port << "/" << std::endl;
+      address.find(':') != std::string::npos ? "[" + address + "]" : address;
+  const std::string base = "http://" + host_part + ":" + std::to_string(net.port) + "/";
+  if (options.keys.required()) {
+    // The one place the keys are written; nothing logs them afterwards.
+    const std::string start =
+        base + std::string(kStartPagePath).substr(1) + "?" + std::string(kKeyQueryName) + "=";
+    out << "Live panel: " << start << options.keys.owner << "  (viewer, presses nothing: " << start
+        << options.keys.viewer << ")" << std::endl;
+    if (const auto code = qr_code(start + options.keys.owner)) out << qr_terminal_text(*code);
+    out << std::flush;
+  } else {
+    out << "Live panel: " << base << std::endl;
+  }
   if (options.listening) options.listening(net.port);
 
   std::signal(SIGINT, on_stop_signal);
@@ -392,7 +502,7 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
     for (Inbound& in : batch) {
       switch (in.kind) {
         case Inbound::Kind::kConnect: {
-          const TabId tab = live.connect();
+          const TabId tab = live.connect(in.watches_only);
           tab_of[in.connection] = tab;
           connection_of[tab] = in.connection;
           break;

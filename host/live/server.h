@@ -9,7 +9,10 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
+#include "host/live/access_key.h"
+#include "host/live/home_screen.h"
 #include "host/live/live_panel.h"
 
 namespace live {
@@ -17,6 +20,10 @@ namespace live {
 struct ServerOptions {
   std::string listen = "127.0.0.1";
   int port = 8080;  // 0: any free port
+  // The keys every request must bring (none needed when keys.owner is empty).
+  AccessKeys keys;
+  // The windows the start page links to.
+  std::vector<WindowLink> windows;
   // Called each frame at the frame's time (seconds of a steady clock): before
   // the tabs' messages are acted on, and after the panel's frame.
   std::function<void(double now_s)> before_messages;
@@ -34,7 +41,8 @@ struct PageFile {
 const PageFile* page_file(const std::string& path);
 
 // Serves until SIGINT or SIGTERM; prints the address to `out` once
-// listening. Throws host::HostError when it cannot listen.
+// listening (with keys: the start page's address with each key, on one line,
+// and the owner's as a QR code). Throws host::HostError when it cannot listen.
 void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std::ostream& log);
 
 // Asks a running serve() to stop, as SIGINT does; from any thread.

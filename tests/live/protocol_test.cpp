@@ -43,6 +43,8 @@ TEST(LiveProtocol, AcceptsEachKindWithItsValues) {
   EXPECT_FALSE(std::get<live::DemoMessage>(parsed("demo off")).running);
   EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 50")).zoom_percent, 50);
   EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 400")).zoom_percent, 400);
+  // A window page asks for the zoom that fills its screen, not a step.
+  EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 137")).zoom_percent, 137);
   EXPECT_EQ(std::get<live::TookMessage>(parsed("took 4294967295")).serial, 0xFFFFFFFFu);
 }
 
@@ -83,7 +85,7 @@ TEST(LiveProtocol, RefusesBadMessagesNamingTheFault) {
       {"set 74", "expected 'set TOKEN VALUE'"},
       {"preset mars", "unknown preset 'mars'"},
       {"demo maybe", "expected 'demo on|off'"},
-      {"zoom 33", "zoom must be 50 to 400 in steps of 25"},
+      {"zoom 33", "zoom must be a whole percent from 50 to 400"},
       {"zoom 425", "zoom must be"},
       {"zoom 25", "zoom must be"},
       {"zoom 100.0", "zoom must be"},
@@ -127,5 +129,5 @@ TEST(LiveProtocol, ZoomStopsWhereTheLargestWindowStillFits) {
             375);
   const live::ParsedMessage refused = parse_message("zoom 400", small);
   ASSERT_FALSE(refused.ok);
-  EXPECT_EQ(refused.error, "zoom must be 50 to 375 in steps of 25, got '400'");
+  EXPECT_EQ(refused.error, "zoom must be a whole percent from 50 to 375, got '400'");
 }

@@ -64,30 +64,32 @@ export function createMouse(page, { tooltip, send }) {
   }
 
   // Gives a window's canvas the gauges' mouse; while the page edits, its
-  // clicks are the editor's.
+  // clicks are the editor's. One pointer presses at a time: on a touch
+  // screen a second finger presses nothing and drags nothing.
   return function attach(w) {
-    let pressed = false;
+    let pressedBy = null;
     const c = w.canvas;
     const point = (e) =>
       windowPoint(c.getBoundingClientRect(), w.config.width, e.clientX, e.clientY);
     c.addEventListener('pointerdown', (e) => {
-      if (e.button !== 0 || page.editing) return;
+      if (e.button !== 0 || !e.isPrimary || pressedBy !== null || page.editing) return;
       const p = point(e);
       if (p.x < 0 || p.y < 0 || p.x >= w.config.width || p.y >= w.config.height) return;
-      pressed = true;
+      pressedBy = e.pointerId;
       c.setPointerCapture(e.pointerId);
       tooltip.hidden = true;
       send(messages.press(w.config.ident, p.x, p.y));
       e.preventDefault();
     });
     c.addEventListener('pointermove', (e) => {
-      if (!pressed) { hover(w, e); return; }
+      if (pressedBy === null) { hover(w, e); return; }
+      if (e.pointerId !== pressedBy) return;
       const p = dragPoint(point(e), page.limits);
       send(messages.drag(p.x, p.y));
     });
-    const up = () => {
-      if (!pressed) return;
-      pressed = false;
+    const up = (e) => {
+      if (pressedBy === null || e.pointerId !== pressedBy) return;
+      pressedBy = null;
       send(messages.release());
     };
     c.addEventListener('pointerup', up);

@@ -1,0 +1,144 @@
+// A window page (/window/KEY): one window of the panel filling its screen, a
+// tablet's or a phone's, drawn by the bench at the screen's own pixels, and
+// worked by finger, pen or mouse. It follows the panel as any tab does, and
+// opens its window when it connects to a panel where the window is closed.
+//
+// Opened with ?test, it shows the browser tests its state in
+// window.panelTest, as the whole panel's page does.
+
+import { fitsLimits, openSocket, messages, SOCKET_PATH } from './protocol.js';
+import { drawPicture } from './pictures.js';
+import { fitZoomPercent, canvasSize } from './screen_fit.js';
+import { attachTouch } from './touch.js';
+
+const ERROR_SHOWN_MS = 3000;
+
+const $ = (id) => document.getElementById(id);
+const canvas = $('screen');
+const statusLine = $('status');
+const closed = $('closed');
+const ident = Number(location.pathname.split('/').pop());
+
+// The shape pictures.js draws into: the one window this page shows.
+const page = {
+  panel: null,
+  limits: null,
+  config: null,        // this window's entry of the panel message
+  windows: new Map(),  // ident -> {config, canvas}, while the window is shown
+  shown: new Set(),
+  zoomPercent: 0,      // the zoom the bench draws at
+  errors: [],
+  openedOnce: false,
+};
+
+// The web app manifest of this window: installed on a home screen it opens
+// here, full screen. It is fetched with the key's cookie.
+const manifest = document.createElement('link');
+manifest.rel = 'manifest';
+manifest.crossOrigin = 'use-credentials';
+manifest.href = '/manifest/' + ident + '.webmanifest';
+document.head.append(manifest);
+
+let errorTimer = 0;
+function setStatus(text, bad) {
+  statusLine.textContent = text;
+  statusLine.classList.toggle('bad', !!bad);
+  statusLine.hidden = text === 'connected';
+}
+function refused(text) {
+  page.errors.push(text);
+  setStatus('bench refused: ' + text, true);
+  clearTimeout(errorTimer);
+  errorTimer = setTimeout(() => setStatus('connected'), ERROR_SHOWN_MS);
+}
+
+const socket = openSocket('ws://' + location.host + SOCKET_PATH, {
+  text: hear,
+  picture: (buffer) => drawPicture(page, buffer, (serial) => socket.send(messages.took(serial))),
+  status: setStatus,
+});
+function send(text) {
+  if (fitsLimits(text, page.limits)) socket.send(text);
+}
+
+attachTouch(canvas, { config: () => page.config, limits: () => page.limits, send });
+document.addEventListener('gesturestart', (e) => e.preventDefault());
+$('open-button').addEventListener('click', () => send(messages.open(ident)));
+
+const pixelRatio = () => window.devicePixelRatio || 1;
+
+function wantedZoom() {
+  return fitZoomPercent(page.config.width, page.config.height,
+    window.innerWidth, window.innerHeight, pixelRatio(), page.limits);
+}
+
+// The canvas at the zoom the bench draws at; cleared only when its pixel
+// size changes (a picture of the whole window follows a new zoom).
+function sizeCanvas() {
+  if (!page.config || !page.zoomPercent) return;
+  const size = canvasSize(page.config.width, page.config.height, page.zoomPercent, pixelRatio());
+  if (canvas.width !== size.pixelWidth) canvas.width = size.pixelWidth;
+  if (canvas.height !== size.pixelHeight) canvas.height = size.pixelHeight;
+  canvas.style.width = size.cssWidth + 'px';
+  canvas.style.height = size.cssHeight + 'px';
+}
+
+function fit() {
+  if (!page.config) return;
+  const zoom = wantedZoom();
+  if (zoom !== page.zoomPercent) send(messages.zoom(zoom));
+  sizeCanvas();
+}
+window.addEventListener('resize', fit);
+let ratioQuery = null;
+function watchPixelRatio() {
+  ratioQuery?.removeEventListener('change', onRatio);
+  ratioQuery = window.matchMedia('(resolution: ' + pixelRatio() + 'dppx)');
+  ratioQuery.addEventListener('change', onRatio);
+}
+function onRatio() { watchPixelRatio(); fit(); }
+watchPixelRatio();
+
+function showWindows(shown) {
+  page.shown = new Set(shown);
+  const isShown = page.config && page.shown.has(ident);
+  if (isShown) page.windows.set(ident, { config: page.config, canvas });
+  else page.windows.delete(ident);
+  canvas.hidden = !isShown;
+  closed.hidden = !page.config || isShown;
+}
+
+function hear(m) {
+  switch (m.type) {
+    case 'panel':
+      page.panel = m;
+      page.limits = m.limits;
+      page.config = m.windows.find((c) => c.ident === ident) || null;
+      if (!page.config) {
+        setStatus('this panel has no window ' + ident, true);
+        break;
+      }
+      document.title = page.config.title || 'Window ' + ident;
+      $('open-button').textContent = 'Open ' + document.title;
+      fit();
+      break;
+    case 'zoom':
+      page.zoomPercent = m.zoom_percent;
+      sizeCanvas();
+      break;
+    case 'windows':
+      showWindows(m.shown);
+      // The screen is for this window: it opens it once, when it first
+      // finds it closed; closed later from elsewhere, it offers to open it.
+      if (page.config && !page.shown.has(ident) && !page.openedOnce) send(messages.open(ident));
+      page.openedOnce = true;
+      break;
+    case 'error':
+      refused(m.message);
+      break;
+  }
+}
+
+if (new URLSearchParams(location.search).has('test')) {
+  window.panelTest = Object.freeze({ state: page, send: (data) => socket.send(data) });
+}
