@@ -637,3 +637,35 @@ TEST(LiveFlightControls, PilotValuesGoIntoTheStoreInItsUnits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A viewer's tab is sent the panel as any tab is, and may choose its zoom,
+// but whatever would change the panel is refused by the bench itself.
+TEST_F(LivePanelTest, AViewersTabChangesNothing) {
+  const live::TabId viewer = live_.connect(/*watches_only=*/true);
+  frame(0);
+  const auto values_before = panel_.host().sim().variables();
+  const std::string refusals[] = {
+      press_at(area_under(0xA701, 1)),
+      "release",
+      "open 1012",
+      "set 74 4500",
+      "preset night",
+      "demo on",
+      "edit window 0 size 10 10",
+  };
+  for (const std::string& message : refusals) {
+    const auto error = live_.receive(viewer, message, last_frame_s());
+    ASSERT_TRUE(error) << message;
+    EXPECT_NE(error->find("only watches"), std::string::npos) << message << ": " << *error;
+  }
+  auto after = frame(kFrame);
+  EXPECT_EQ(after[viewer].pictures, 0) << "a press drew something";
+  EXPECT_FALSE(live_.panel().host().windows().is_shown(1012));
+  EXPECT_EQ(panel_.host().sim().variables(), values_before);
+  EXPECT_FALSE(live_.receive(viewer, "zoom 137", last_frame_s()));
+  EXPECT_EQ(frame(2 * kFrame)[viewer].pictures, 1) << "the whole picture at the new zoom";
+}
+
+}  // namespace

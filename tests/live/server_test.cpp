@@ -1,6 +1,7 @@
 // The live panel's server over real sockets on 127.0.0.1: a tab that stops
 // reading, a crowd of idle connections, a flood, pings, broken frames,
-// foreign host names and a stop signal.
+// foreign host names and a stop signal; and, served on 127.0.0.2 as on a
+// home network, the owner's and the viewer's keys.
 
 // clang-format off
 #include <utility>
@@ -72,6 +73,9 @@ class ServerTest : public ::testing::Test {
     std::promise<int> port;
     live::ServerOptions options;
     options.port = 0;
+    options.listen = listen_;
+    options.keys = keys_;
+    options.windows = {{.key = 1012, .title = "Radio <stack>"}};
     options.listening = [&](int p) { port.set_value(p); };
     served_ = std::async(std::launch::async,
                          [this, options] { live::serve(live_, options, out_, log_); });
@@ -83,11 +87,11 @@ class ServerTest : public ::testing::Test {
     live::stop_serving();
     served_.get();
   }
-  std::string host_name() const { return "127.0.0.1:" + std::to_string(port_); }
+  std::string host_name() const { return listen_ + ":" + std::to_string(port_); }
 
   tcp::socket connect() {
     tcp::socket socket(io_);
-    socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port_)});
+    socket.connect({asio::ip::make_address(listen_), static_cast<unsigned short>(port_)});
     give_up_reads_after(socket, kReadGiveUpSeconds);
     return socket;
   }
@@ -118,10 +122,16 @@ class ServerTest : public ::testing::Test {
   // sends it; the answer's status.
   http::status get(const std::string& host, const std::string& target, bool upgrade = false,
                    const std::string& origin = "") {
+    return fetch(host, target, upgrade, origin).result();
+  }
+  http::response<http::string_body> fetch(const std::string& host, const std::string& target,
+                                          bool upgrade = false, const std::string& origin = "",
+                                          const std::string& cookie = "") {
     tcp::socket socket = connect();
     http::request<http::empty_body> request(http::verb::get, target, 11);
     request.set(http::field::host, host);
     if (!origin.empty()) request.set(http::field::origin, origin);
+    if (!cookie.empty()) request.set(http::field::cookie, cookie);
     if (upgrade) {
       request.set(http::field::connection, "Upgrade");
       request.set(http::field::upgrade, "websocket");
@@ -132,7 +142,7 @@ class ServerTest : public ::testing::Test {
     beast::flat_buffer buffer;
     http::response<http::string_body> response;
     http::read(socket, buffer, response);
-    return response.result();
+    return response;
   }
 
   host::Host host_;
@@ -142,6 +152,30 @@ class ServerTest : public ::testing::Test {
   std::ostringstream out_, log_;
   std::future<void> served_;
   int port_ = 0;
+  std::string listen_ = "127.0.0.1";
+  live::AccessKeys keys_;
+};
+
+// Served on the network (--listen), as a home cockpit: a second loopback
+// address stands for the home network's.
+class KeyedServerTest : public ServerTest {
+ protected:
+  static constexpr const char* kOwnerKey = "owner-key-0123456789abcdef";
+  static constexpr const char* kViewerKey = "viewer-key-0123456789abcdef";
+  KeyedServerTest() {
+    listen_ = "127.0.0.2";
+    keys_ = {.owner = kOwnerKey, .viewer = kViewerKey};
+  }
+  std::string cookie(const std::string& key) const {
+    return live::key_cookie_name(port_) + "=" + key;
+  }
+  std::unique_ptr<Tab> open_tab_with(const std::string& key) {
+    auto tab = std::make_unique<Tab>(connect());
+    tab->set_option(websocket::stream_base::decorator(
+        [c = cookie(key)](websocket::request_type& r) { r.set(http::field::cookie, c); }));
+    tab->handshake(host_name(), "/panel");
+    return tab;
+  }
 };
 
 TEST_F(ServerTest, ATabThatStopsReadingHoldsUpNoOtherAndIsClosed) {
@@ -284,6 +318,134 @@ TEST_F(ServerTest, SigtermStopsTheBenchWhateverItsTabsDo) {
   ASSERT_EQ(served_.wait_for(std::chrono::seconds(kReadGiveUpSeconds)), std::future_status::ready);
   served_.get();
   EXPECT_NE(out_.str().find("Live panel stopped."), std::string::npos);
+}
+
+// Whatever is asked for, page, file or socket, only a request with a valid
+// key gets an answer; everything else gets 401, the host check holds with a
+// key too, and a key in the address is moved into a cookie.
+TEST_F(KeyedServerTest, EveryRequestNeedsAValidKey) {
+  start();
+  const std::string owner = kOwnerKey;
+  const std::string wrong = owner.substr(0, owner.size() - 1) + "0";
+  const struct {
+    const char* name;
+    std::string target;
+    std::string cookie;
+    bool upgrade;
+    http::status status;
+  } cases[] = {
+      {"the page without a key", "/", "", false, http::status::unauthorized},
+      {"a script without a key", "/main.js", "", false, http::status::unauthorized},
+      {"a window page without a key", "/window/1012", "", false, http::status::unauthorized},
+      {"the start page without a key", "/start", "", false, http::status::unauthorized},
+      {"the socket without a key", "/panel", "", true, http::status::unauthorized},
+      {"an empty key", "/?key=", "", false, http::status::unauthorized},
+      {"a wrong key", "/?key=" + wrong, "", false, http::status::unauthorized},
+      {"the key less its last character", "/?key=" + owner.substr(0, owner.size() - 1), "", false,
+       http::status::unauthorized},
+      {"the key and more", "/?key=" + owner + "0", "", false, http::status::unauthorized},
+      {"a very long key", "/?key=" + std::string(6000, 'a'), "", false, http::status::unauthorized},
+      {"a wrong key in the cookie", "/", cookie(wrong), false, http::status::unauthorized},
+      {"the key in another bench's cookie", "/", "panel_key_1=" + owner, false,
+       http::status::unauthorized},
+      {"a wrong key in the address beats a good cookie", "/?key=" + wrong, cookie(owner), false,
+       http::status::unauthorized},
+      {"the socket with a wrong cookie", "/panel", cookie(wrong), true, http::status::unauthorized},
+      {"the key in the address", "/?key=" + owner, "", false, http::status::see_other},
+      {"the viewer's key in the address", "/start?key=" + std::string(kViewerKey), "", false,
+       http::status::see_other},
+      {"the page with the cookie", "/", cookie(owner), false, http::status::ok},
+      {"a window page with the cookie", "/window/1012", "a=1; " + cookie(owner) + "; b=2", false,
+       http::status::ok},
+      {"a window the panel lacks", "/window/1013", cookie(owner), false, http::status::not_found},
+      {"the socket with the cookie", "/panel", cookie(owner), true,
+       http::status::switching_protocols},
+      {"the socket with the viewer's cookie", "/panel", cookie(kViewerKey), true,
+       http::status::switching_protocols},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto response = fetch(host_name(), c.target, c.upgrade, "", c.cookie);
+    EXPECT_EQ(response.result(), c.status);
+    // However it is answered, the key does not come back in the body.
+    EXPECT_EQ(response.body().find(owner), std::string::npos);
+  }
+  // A key replayed through another name for this machine, or from another
+  // site's page, is refused all the same.
+  EXPECT_EQ(
+      fetch("rebound.example:" + std::to_string(port_), "/", false, "", cookie(owner)).result(),
+      http::status::forbidden);
+  EXPECT_EQ(fetch(host_name(), "/panel", true, "http://rebound.example", cookie(owner)).result(),
+            http::status::forbidden);
+  stop();
+  EXPECT_EQ(log_.str().find(owner), std::string::npos) << "a key in the log";
+  EXPECT_EQ(out_.str().find(owner), out_.str().rfind(owner)) << "the key printed more than once";
+}
+
+TEST_F(KeyedServerTest, TheKeyInTheAddressBecomesACookieAndLeavesTheAddress) {
+  start();
+  const auto response = fetch(host_name(), "/window/1012?test&key=" + std::string(kOwnerKey));
+  ASSERT_EQ(response.result(), http::status::see_other);
+  EXPECT_EQ(response[http::field::location], "/window/1012?test");
+  EXPECT_EQ(response[http::field::set_cookie],
+            cookie(kOwnerKey) + "; HttpOnly; SameSite=Strict; Path=/; Max-Age=34560000");
+}
+
+TEST_F(KeyedServerTest, AnswersCarryHeadersThatKeepOtherSitesOut) {
+  start();
+  for (const auto& [target, c] : std::vector<std::pair<std::string, std::string>>{
+           {"/", ""}, {"/", cookie(kOwnerKey)}, {"/start", cookie(kOwnerKey)}}) {
+    SCOPED_TRACE(target + " " + c);
+    const auto response = fetch(host_name(), target, false, "", c);
+    EXPECT_EQ(response["X-Frame-Options"], "DENY");
+    EXPECT_NE(response["Content-Security-Policy"].find("frame-ancestors 'none'"),
+              std::string::npos);
+    EXPECT_EQ(response["X-Content-Type-Options"], "nosniff");
+    EXPECT_EQ(response["Cross-Origin-Resource-Policy"], "same-origin");
+    EXPECT_EQ(response["Cross-Origin-Opener-Policy"], "same-origin");
+    EXPECT_EQ(response["Referrer-Policy"], "no-referrer");
+    EXPECT_EQ(response[http::field::cache_control], "no-store");
+  }
+}
+
+// The start page links every window, its title escaped, and its code holds
+// the visitor's own key: a viewer passes on no owner's key.
+TEST_F(KeyedServerTest, TheStartPageGivesEachVisitorTheirOwnKey) {
+  start();
+  const std::string owner_page = fetch(host_name(), "/start", false, "", cookie(kOwnerKey)).body();
+  EXPECT_NE(owner_page.find("href=\"/window/1012\">Radio &lt;stack&gt;</a>"), std::string::npos);
+  EXPECT_NE(owner_page.find("http://" + host_name() + "/start?key=" + kOwnerKey),
+            std::string::npos);
+  EXPECT_NE(owner_page.find("<svg"), std::string::npos) << "no code to scan";
+  const std::string viewer_page =
+      fetch(host_name(), "/start", false, "", cookie(kViewerKey)).body();
+  EXPECT_EQ(viewer_page.find(kOwnerKey), std::string::npos);
+  EXPECT_NE(viewer_page.find(std::string("/start?key=") + kViewerKey), std::string::npos);
+}
+
+// The bench, not the page, keeps a viewer from pressing: its press is
+// refused and the panel stays as it was.
+TEST_F(KeyedServerTest, AViewersTabWatchesButPressesNothing) {
+  start();
+  auto viewer = open_tab_with(kViewerKey);
+  take_pictures(*viewer, 1);
+  viewer->text(true);
+  viewer->write(asio::buffer(std::string("demo on")));
+  bool refused = false;
+  while (!refused) {
+    beast::flat_buffer buffer;
+    viewer->read(buffer);
+    const std::string bytes = beast::buffers_to_string(buffer.data());
+    refused = viewer->got_text() && bytes.find("only watches") != std::string::npos;
+  }
+  auto owner = open_tab_with(kOwnerKey);
+  bool demo_message = false;
+  for (const std::string& text : take_pictures(*owner, 1)) {
+    if (text.find("\"type\":\"demo\"") == std::string::npos) continue;
+    demo_message = true;
+    EXPECT_NE(text.find("\"running\":false"), std::string::npos) << text;
+  }
+  EXPECT_TRUE(demo_message);
 }
 
 TEST(HostNames, OnlyTheListenAddressAndLoopbackNamesWithThePort) {
