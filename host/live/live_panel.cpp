@@ -99,7 +99,8 @@ std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes,
   if (edit_handler_ && is_edit_message(bytes) && !watches_only) return edit_handler_(tab, bytes);
   ParsedMessage parsed = parse_message(bytes, rules_);
   const bool watching = std::holds_alternative<ZoomMessage>(parsed.message) ||
-                        std::holds_alternative<TookMessage>(parsed.message);
+                        std::holds_alternative<TookMessage>(parsed.message) ||
+                        std::holds_alternative<OnlyWindowMessage>(parsed.message);
   if (watches_only && (parsed.ok ? !watching : is_edit_message(bytes))) {
     parsed.ok = false;
     parsed.error = "this screen only watches: it came with the viewer's key";
@@ -166,6 +167,13 @@ void LivePanel::act(TabId tab, const ClientMessage& message, double received_s) 
     // news: the newest one is what the tab waits for.
     Tab& t = tabs_.at(tab);
     if (t.in_flight == took->serial) t.in_flight = 0;
+  } else if (auto* only = std::get_if<OnlyWindowMessage>(&message)) {
+    Tab& t = tabs_.at(tab);
+    if (t.only_window != only->ident) {
+      t.only_window = only->ident;
+      t.needs_everything = true;
+      t.dirty.clear();
+    }
   } else if (auto* z = std::get_if<ZoomMessage>(&message)) {
     Tab& t = tabs_.at(tab);
     if (t.zoom_percent != z->zoom_percent) {
@@ -243,11 +251,18 @@ void LivePanel::frame(double now_seconds) {
   for (auto& [zoom, picture] : pictures_) {
     std::vector<host::WindowPatch> patches;
     std::set<host::WindowKey> drawn_whole;
-    for (host::WindowKey ident : shown)
+    // A picture holds the windows its tabs show: a window page's tab does
+    // not have the whole panel drawn at its screen's zoom.
+    for (host::WindowKey ident : shown) {
+      if (!wanted_at(zoom, ident)) {
+        if (picture->has_window(ident)) picture->drop_window(ident);
+        continue;
+      }
       if (!picture->has_window(ident)) {
         patches.push_back(picture->draw_window(ident));
         drawn_whole.insert(ident);
       }
+    }
     std::vector<std::size_t> to_redraw;
     for (std::size_t i : changed)
       if (!drawn_whole.count(panel_->gauges()[i]->window->key)) to_redraw.push_back(i);
@@ -263,19 +278,27 @@ void LivePanel::frame(double now_seconds) {
         t.vars_frame = frame_number_;
         t.dirty.clear();
         for (host::WindowKey ident : shown)
-          add_dirty(t.dirty, {ident,
-                              {0, 0, picture->window_image(ident)->width(),
-                               picture->window_image(ident)->height()}});
+          if (wants(t, ident))
+            add_dirty(t.dirty, {ident,
+                                {0, 0, picture->window_image(ident)->width(),
+                                 picture->window_image(ident)->height()}});
         t.needs_everything = false;
         continue;
       }
-      for (const host::WindowPatch& p : patches) add_dirty(t.dirty, p);
+      for (const host::WindowPatch& p : patches)
+        if (wants(t, p.ident)) add_dirty(t.dirty, p);
     }
   }
 
   for (auto& [id, t] : tabs_) t.error_replied = false;
   send_to_ready_tabs(now_seconds);
   forget_unused_pictures();
+}
+
+bool LivePanel::wanted_at(int zoom_percent, host::WindowKey ident) const {
+  for (const auto& [id, t] : tabs_)
+    if (t.zoom_percent == zoom_percent && wants(t, ident)) return true;
+  return false;
 }
 
 void LivePanel::flush(double now_seconds) { send_to_ready_tabs(now_seconds); }

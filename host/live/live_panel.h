@@ -116,6 +116,7 @@ class LivePanel {
   struct Tab {
     int zoom_percent = 100;
     bool watches_only = false;
+    std::optional<host::WindowKey> only_window;  // a window page's; none: every window
     bool needs_everything = true;
     std::uint32_t in_flight = 0;  // the serial of the picture not yet taken; 0: none
     double in_flight_since_s = 0;
@@ -124,6 +125,10 @@ class LivePanel {
     bool error_replied = false;    // in this frame
   };
   void act(TabId tab, const ClientMessage& message, double received_s);
+  static bool wants(const Tab& t, host::WindowKey ident) {
+    return !t.only_window || *t.only_window == ident;
+  }
+  bool wanted_at(int zoom_percent, host::WindowKey ident) const;
   void reply_error(TabId tab, const std::string& text);
   static void add_dirty(Dirty& dirty, const host::WindowPatch& patch);
   void note_changed_vars();

@@ -133,6 +133,12 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
                   std::to_string(rules.max_zoom_percent) + ", got " + quoted(w[1]));
     return accept(ZoomMessage{.zoom_percent = static_cast<int>(*p)});
   }
+  if (kind == "only") {
+    if (!arity(1)) return wrong_arity("only IDENT");
+    const auto win = window_ident(w[1]);
+    if (!win) return fail("unknown window " + quoted(w[1]));
+    return accept(OnlyWindowMessage{(*win)->ident});
+  }
   if (kind == "took") {
     if (!arity(1)) return wrong_arity("took SERIAL");
     const auto serial = host::decimal_integer(w[1]);

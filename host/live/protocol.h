@@ -26,6 +26,8 @@
 //                          for the zoom that fills its screen)
 //   took SERIAL            the picture of this serial is drawn: the tab may be
 //                          sent the next one
+//   only IDENT             the tab shows this window alone (a window page): its
+//                          pictures hold only that window, drawn at its zoom
 //   edit ...               an edit of the arrangement, in edit mode (edit_protocol.h)
 //
 // Bench -> browser: JSON texts, each an object whose "type" names it, and
@@ -115,11 +117,14 @@ struct ZoomMessage {
 struct TookMessage {
   std::uint32_t serial = 0;
 };
+struct OnlyWindowMessage {
+  host::WindowKey ident = 0;
+};
 
 using ClientMessage =
     std::variant<host::PressCommand, host::DragCommand, host::ReleaseCommand,
                  host::OpenWindowCommand, host::CloseWindowCommand, SetVariableMessage,
-                 PresetMessage, DemoMessage, ZoomMessage, TookMessage>;
+                 PresetMessage, DemoMessage, ZoomMessage, TookMessage, OnlyWindowMessage>;
 
 // What the panel accepts.
 struct WindowBounds {

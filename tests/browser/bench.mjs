@@ -22,8 +22,9 @@ process.on('SIGTERM', () => {
 });
 
 // Starts `panel_bench serve --gauges GAUGES --port 0 ARGS...` and resolves
-// to { server, url } once it prints the page's address; a bench that exits
-// first rejects with what it wrote to stderr.
+// to { server, url, line } once it prints the page's address (`line`: the
+// whole line, with the keys when it serves on the network); a bench that
+// exits first rejects with what it wrote to stderr.
 export function startBench(args) {
   const log = [];
   const server = spawn(bench, ['serve', '--gauges', gauges, '--port', '0', ...args],
@@ -33,8 +34,8 @@ export function startBench(args) {
     let out = '';
     server.stdout.on('data', (d) => {
       out += d;
-      const m = out.match(/http:\/\/[^\s]+\//);
-      if (m) resolve({ server, url: m[0] });
+      const m = out.match(/(http:\/\/[^\s]+\/)[^\n]*\n/);
+      if (m) resolve({ server, url: m[1], line: m[0] });
     });
     server.stderr.on('data', (d) => log.push(String(d)));
     server.on('exit', (code) => {

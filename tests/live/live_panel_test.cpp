@@ -669,3 +669,33 @@ TEST_F(LivePanelTest, AViewersTabChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window page's tab is drawn its window alone at its screen's zoom: the
+// rest of the panel is not drawn at that zoom for it, while a tab of the
+// whole panel still gets every window.
+TEST_F(LivePanelTest, AWindowPagesTabGetsItsWindowAlone) {
+  const live::TabId whole = live_.connect();
+  const live::TabId tablet = live_.connect();
+  frame(0);
+  EXPECT_FALSE(live_.receive(tablet, "open 1012", last_frame_s()));
+  EXPECT_FALSE(live_.receive(tablet, "only 1012", last_frame_s()));
+  EXPECT_FALSE(live_.receive(tablet, "zoom 137", last_frame_s()));
+  auto got = frame(kFrame);
+  std::set<host::WindowKey> tablet_windows, whole_windows;
+  for (const auto& p : got[tablet].patches) {
+    tablet_windows.insert(p.ident);
+    EXPECT_EQ(p.pixels.width(), 849) << "620 pixels at 137%";
+  }
+  for (const auto& p : got[whole].patches) whole_windows.insert(p.ident);
+  EXPECT_EQ(tablet_windows, std::set<host::WindowKey>{1012});
+  EXPECT_EQ(whole_windows, std::set<host::WindowKey>{1012});  // the window that opened
+  // A switch of the main window changes nothing the tablet shows.
+  EXPECT_FALSE(live_.receive(whole, press_at(area_under(0xA701, 1)), last_frame_s()));
+  EXPECT_FALSE(live_.receive(whole, "release", last_frame_s()));
+  got = frame(2 * kFrame);
+  for (const auto& p : got[tablet].patches) EXPECT_EQ(p.ident, 1012u);
+}
+
+}  // namespace

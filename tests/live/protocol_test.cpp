@@ -45,6 +45,7 @@ TEST(LiveProtocol, AcceptsEachKindWithItsValues) {
   EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 400")).zoom_percent, 400);
   // A window page asks for the zoom that fills its screen, not a step.
   EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 137")).zoom_percent, 137);
+  EXPECT_EQ(std::get<live::OnlyWindowMessage>(parsed("only 1012")).ident, 1012u);
   EXPECT_EQ(std::get<live::TookMessage>(parsed("took 4294967295")).serial, 0xFFFFFFFFu);
 }
 
@@ -93,6 +94,8 @@ TEST(LiveProtocol, RefusesBadMessagesNamingTheFault) {
       {"took 4294967296", "bad picture serial"},
       {"took -1", "bad picture serial"},
       {"took 1 2", "expected 'took SERIAL'"},
+      {"only 1013", "unknown window '1013'"},
+      {"only", "expected 'only IDENT'"},
   };
   for (const auto& c : cases) {
     const live::ParsedMessage p = parse_message(c.text, rules());

@@ -21,6 +21,7 @@ export const messages = {
   zoom: (zoomPercent) => `zoom ${zoomPercent}`,
   edit: (words) => `edit ${words}`,
   took: (serial) => `took ${serial}`,
+  only: (ident) => `only ${ident}`,
 };
 
 // A JSON text of the bench as a message object with a `type`; null for

@@ -27,6 +27,8 @@ const page = {
   windows: new Map(),  // ident -> {config, canvas}, while the window is shown
   shown: new Set(),
   zoomPercent: 0,      // the zoom the bench draws at
+  vars: {},            // token -> value, raw, as the bench last told them
+  pilot: {},           // flight control token -> value in the pilot's units
   errors: [],
   openedOnce: false,
 };
@@ -118,6 +120,8 @@ function hear(m) {
         setStatus('this panel has no window ' + ident, true);
         break;
       }
+      // Only this window is drawn for this tab, at its screen's zoom.
+      send(messages.only(ident));
       document.title = page.config.title || 'Window ' + ident;
       $('open-button').textContent = 'Open ' + document.title;
       fit();
@@ -132,6 +136,10 @@ function hear(m) {
       // finds it closed; closed later from elsewhere, it offers to open it.
       if (page.config && !page.shown.has(ident) && !page.openedOnce) send(messages.open(ident));
       page.openedOnce = true;
+      break;
+    case 'vars':
+      Object.assign(page.vars, m.values);
+      Object.assign(page.pilot, m.pilot);
       break;
     case 'error':
       refused(m.message);
