@@ -28,14 +28,15 @@ function watchConsole(p) {
   return p;
 }
 
-// A window page, once its window is drawn at the zoom that fits its screen.
+// A window page, once its window is drawn at the zoom that fits its screen
+// (a canvas is cleared when its size changes, and drawn by the next picture).
 async function openWindow(context, ident, key) {
   const p = watchConsole(await context.newPage());
   await p.goto(url + 'window/' + ident + '?test' + (key ? '&key=' + key : ''));
   await p.waitForFunction(() => window.panelTest?.state.config);
   await p.waitForFunction((id) => {
     const s = window.panelTest.state;
-    if (!s.windows.has(id) || !s.zoomPercent) return false;
+    if (!s.windows.has(id) || !window.panelTest.fitted()) return false;
     const c = document.getElementById('screen');
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     for (let i = 3; i < d.length; i += 4 * 97) if (d[i] !== 0) return true;
@@ -173,16 +174,17 @@ test('a finger held on the baro knob repeats until lifted; a second finger press
   const finger = await fingers(main);
   const knob = await screenPoint(main, ...centre(up));
   await finger.down(knob);
+  await desktop.waitForFunction((b) => window.panelTest.state.vars[76] !== b, baro);
   // A second finger on COM 1 while the first is held.
   await finger.down(knob, await screenPoint(main, ...centre(wholeUp)));
   await main.waitForTimeout(1000);
   await finger.up();
-  await desktop.waitForFunction((b) => window.panelTest.state.vars[76] !== b, baro);
-  await main.waitForTimeout(300);
+  // One step is 0.01 inHg; a second held gives several.
+  await desktop.waitForFunction((b) => Math.abs(window.panelTest.state.vars[76] - b) >= 0.035, baro);
+  // Lifted, it stops: once the desktop has caught up, the value stays.
+  await main.waitForTimeout(2000);
   const lifted = await desktopVar(76);
-  const steps = Math.round(Math.abs(lifted - baro) / 0.01);
-  assert.ok(steps >= 4, `expected repeated steps, got ${steps}`);
-  await main.waitForTimeout(500);
+  await main.waitForTimeout(1000);
   assert.equal(await desktopVar(76), lifted, 'still turning after the finger was lifted');
   assert.equal(await desktopPilot(23), com1, 'the second finger pressed COM 1');
   await main.close();

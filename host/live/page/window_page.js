@@ -148,5 +148,10 @@ function hear(m) {
 }
 
 if (new URLSearchParams(location.search).has('test')) {
-  window.panelTest = Object.freeze({ state: page, send: (data) => socket.send(data) });
+  window.panelTest = Object.freeze({
+    state: page,
+    // Whether the bench draws at the zoom that fits the screen now.
+    fitted: () => !!page.config && page.zoomPercent === wantedZoom(),
+    send: (data) => socket.send(data),
+  });
 }
