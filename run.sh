@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the modules for Linux and for 32-bit Windows, puts the deliverables
 # into dist/ and runs the main job.
-#   ./run.sh live [--port N] [--listen ADDR]   builds the same, then serves the
-#   default panel in cruise flight to a browser (http://127.0.0.1:8080/).
+#   ./run.sh live [--port N] [--listen ADDR | --lan] [--key-file FILE]   builds
+#   the same, then serves the default panel in cruise flight to a browser
+#   (http://127.0.0.1:8080/; on the network, with the key it prints).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh

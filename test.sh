@@ -44,7 +44,8 @@ if (cd tests/browser && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --n
   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges \
     timeout 600 node --test --test-reporter=tap tests/browser/live_panel.test.mjs \
       tests/browser/panel_editor.test.mjs tests/browser/flightgear_link.test.mjs \
-      tests/browser/fly_with_flightgear.test.mjs tests/browser/real_panel_files.test.mjs 2>&1 \
+      tests/browser/fly_with_flightgear.test.mjs tests/browser/real_panel_files.test.mjs \
+      tests/browser/home_cockpit.test.mjs 2>&1 \
       | tee "$browser_log"
 else
   echo "npm ci failed in tests/browser" | tee "$browser_log"
