@@ -7,7 +7,7 @@
 // window.panelTest, as the whole panel's page does.
 
 import { fitsLimits, openSocket, messages, SOCKET_PATH } from './protocol.js';
-import { drawPicture } from './pictures.js';
+import { createPictureDrawer } from './pictures.js';
 import { fitZoomPercent, canvasSize } from './screen_fit.js';
 import { attachTouch } from './touch.js';
 
@@ -54,9 +54,10 @@ function refused(text) {
   errorTimer = setTimeout(() => setStatus('connected'), ERROR_SHOWN_MS);
 }
 
+const drawPicture = createPictureDrawer(page, (serial) => socket.send(messages.took(serial)));
 const socket = openSocket('ws://' + location.host + SOCKET_PATH, {
   text: hear,
-  picture: (buffer) => drawPicture(page, buffer, (serial) => socket.send(messages.took(serial))),
+  picture: drawPicture,
   status: setStatus,
 });
 function send(text) {
