@@ -18,6 +18,7 @@
 #include <sys/time.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -446,6 +447,32 @@ TEST_F(KeyedServerTest, AViewersTabWatchesButPressesNothing) {
     EXPECT_NE(text.find("\"running\":false"), std::string::npos) << text;
   }
   EXPECT_TRUE(demo_message);
+}
+
+// Keys go with serving on the network; a key file that is not right stops
+// the bench before it serves, naming the file and line.
+TEST(ServeCommand, KeyFilesAreForTheNetworkAndAreCheckedBeforeServing) {
+  const std::string bad_keys = ::testing::TempDir() + "bad_keys.txt";
+  std::ofstream(bad_keys) << "# keys\nshort\n";
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--key-file", bad_keys}, "--key-file is for serving on the network"},
+      {{"--lan", "--key-file", bad_keys}, "bad_keys.txt:2: a key has 16 to 128 characters"},
+      {{"--listen", "127.0.0.2", "--key-file", "/nonexistent/keys"}, "cannot read key file"},
+  };
+  host::Host host;
+  for (const auto& c : cases) {
+    std::ostringstream out, err;
+    try {
+      live::serve_command(host, c.args, out, err);
+      ADD_FAILURE() << "served with " << c.args.back();
+    } catch (const host::HostError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+  std::remove(bad_keys.c_str());
 }
 
 TEST(HostNames, OnlyTheListenAddressAndLoopbackNamesWithThePort) {
