@@ -126,6 +126,7 @@ struct Network {
   int port = 0;
   AccessKeys keys;
   std::vector<WindowLink> windows;
+  std::map<int, std::string> icons;  // PNGs by size, drawn when first asked for
   std::chrono::steady_clock::time_point started;
   std::size_t connections = 0;
   ConnectionId next_connection = 1;
@@ -342,8 +343,11 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     if (const WindowLink* w = window_of_path(path, kManifestPrefix, ".webmanifest", net_.windows))
       return answer_with("application/manifest+json", window_manifest(*w));
     for (int size_px : kIconSizesPx)
-      if (path == "/icon-" + std::to_string(size_px) + ".png")
-        return answer_with("image/png", app_icon_png(size_px));
+      if (path == "/icon-" + std::to_string(size_px) + ".png") {
+        auto icon = net_.icons.try_emplace(size_px).first;
+        if (icon->second.empty()) icon->second = app_icon_png(size_px);
+        return answer_with("image/png", icon->second);
+      }
     const PageFile* file = page_file(path);
     if (!file) return refuse(http::status::not_found);
     serve_file(*file);
