@@ -164,6 +164,18 @@ test('a tap on COM 1 whole megahertz up changes the frequency on both devices', 
   await radio.close();
 });
 
+test('the mouse works a window page too', async () => {
+  const radio = await openWindow(desktop.context(), 1012);
+  const list = (await config(radio)).areas;
+  const [wholeDown] = childrenOf(list, helpArea(list, 'COM 1 frequency'));
+  assert.equal(wholeDown[4], 'down');
+  const before = await desktopPilot(23);
+  const at = await screenPoint(radio, ...centre(wholeDown));
+  await radio.mouse.click(at.x, at.y);
+  await desktop.waitForFunction((mhz) => window.panelTest.state.pilot[23] === mhz, before - 1);
+  await radio.close();
+});
+
 test('a finger held on the baro knob repeats until lifted; a second finger presses nothing', async () => {
   const main = await openWindow(tablet, 0);
   const list = (await config(main)).areas;
