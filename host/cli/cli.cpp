@@ -34,7 +34,8 @@ int usage(std::ostream& err) {
          "FILE]...\n"
          "                          [--port N] [--listen ADDR | --lan] [--key-file FILE]\n"
          "                          [--edit PANEL.cfg]\n"
-         "                          [--flightgear [HOST:]PORT[,PORT_BACK]]\n";
+         "                          [--flightgear [HOST:]PORT[,PORT_BACK]] [--open] "
+         "[--stop-time]\n";
   return 2;
 }
 

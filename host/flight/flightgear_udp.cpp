@@ -1,18 +1,24 @@
 #include "host/flight/flightgear_udp.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+// clang-format off
+// Boost 1.74's coroutine header uses std::exchange without including it.
+#include <utility>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address_v4.hpp>
+#include <boost/asio/ip/udp.hpp>
+// clang-format on
 
-#include <cstring>
+#include <optional>
 
 #include "host/core/host.h"
-#include "host/flight/flightgear_link.h"
 #include "host/core/parse.h"
+#include "host/flight/flightgear_link.h"
 
 namespace live::flightgear {
 namespace {
+
+namespace asio = boost::asio;
+using udp = asio::ip::udp;
 
 constexpr long long kHighestPort = 65535;
 // Datagrams a frame takes at most, so that a flood cannot hold the frame.
@@ -26,13 +32,15 @@ int port_number(std::string_view text, std::string_view whole) {
   return static_cast<int>(*port);
 }
 
-sockaddr_in socket_address(const std::string& host, int port) {
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<std::uint16_t>(port));
-  if (inet_pton(AF_INET, host.c_str(), &a.sin_addr) != 1)
-    throw host::HostError("bad FlightGear host '" + host + "' (expected an IPv4 address)");
-  return a;
+asio::ip::address_v4 ipv4_address(const std::string& host) {
+  boost::system::error_code ec;
+  const auto address = asio::ip::make_address_v4(host, ec);
+  if (ec) throw host::HostError("bad FlightGear host '" + host + "' (expected an IPv4 address)");
+  return address;
+}
+
+udp::endpoint endpoint(const std::string& host, int port) {
+  return {ipv4_address(host), static_cast<unsigned short>(port)};
 }
 
 }  // namespace
@@ -43,9 +51,7 @@ Address parse_address(std::string_view text) {
   if (const auto colon = rest.rfind(':'); colon != std::string_view::npos) {
     a.host = std::string(rest.substr(0, colon));
     rest.remove_prefix(colon + 1);
-    in_addr probe{};
-    if (inet_pton(AF_INET, a.host.c_str(), &probe) != 1)
-      throw host::HostError("bad FlightGear host '" + a.host + "' (expected an IPv4 address)");
+    ipv4_address(a.host);
   }
   const auto comma = rest.find(',');
   a.port = port_number(rest.substr(0, comma), text);
@@ -53,50 +59,57 @@ Address parse_address(std::string_view text) {
   return a;
 }
 
-UdpLink::UdpLink(const Address& address) : address_(address) {
+struct UdpLink::Sockets {
+  asio::io_context io;
+  udp::socket in{io};
+  std::optional<udp::socket> out;
+};
+
+UdpLink::UdpLink(const Address& address) : sockets_(std::make_unique<Sockets>()) {
   // FlightGear on another machine sends to this one: bind every address
   // then, the loopback address otherwise.
   const bool local = address.host.rfind("127.", 0) == 0;
-  sockaddr_in bind_to = socket_address(local ? address.host : "0.0.0.0", address.port);
-  in_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (in_ < 0 || ::bind(in_, reinterpret_cast<sockaddr*>(&bind_to), sizeof bind_to) != 0) {
-    const std::string reason = std::strerror(errno);
-    if (in_ >= 0) ::close(in_);
+  const udp::endpoint bind_to = endpoint(local ? address.host : "0.0.0.0", address.port);
+  boost::system::error_code ec;
+  sockets_->in.open(udp::v4(), ec);
+  if (!ec) sockets_->in.bind(bind_to, ec);
+  if (!ec) sockets_->in.non_blocking(true, ec);
+  if (ec)
     throw host::HostError("cannot receive FlightGear's data on UDP port " +
-                          std::to_string(address.port) + ": " + reason);
-  }
+                          std::to_string(address.port) + ": " + ec.message());
   if (address.port_back) {
-    out_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in to = socket_address(address.host, *address.port_back);
-    if (out_ < 0 || ::connect(out_, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
-      const std::string reason = std::strerror(errno);
-      ::close(in_);
-      if (out_ >= 0) ::close(out_);
+    const udp::endpoint to = endpoint(address.host, *address.port_back);
+    udp::socket& out = sockets_->out.emplace(sockets_->io);
+    out.open(udp::v4(), ec);
+    if (!ec) out.connect(to, ec);
+    if (ec)
       throw host::HostError("cannot send to FlightGear on UDP port " +
-                            std::to_string(*address.port_back) + ": " + reason);
-    }
+                            std::to_string(*address.port_back) + ": " + ec.message());
   }
 }
 
-UdpLink::~UdpLink() {
-  if (in_ >= 0) ::close(in_);
-  if (out_ >= 0) ::close(out_);
-}
+UdpLink::~UdpLink() = default;
 
 void UdpLink::poll(const std::function<void(std::string_view)>& on_packet) {
-  // One byte more than a packet may have, so that a longer one shows as such.
+  // One byte more than a packet may have, so that a longer one shows as such
+  // (it fills the buffer, or Winsock says it was cut).
   char buffer[kMaxPacketBytes + 1];
   for (int i = 0; i < kMaxPacketsPerPoll; ++i) {
-    const ssize_t n = ::recv(in_, buffer, sizeof buffer, MSG_TRUNC);
-    if (n < 0) return;
-    const auto length = static_cast<std::size_t>(n);
-    on_packet(std::string_view(buffer, length < sizeof buffer ? length : sizeof buffer));
+    boost::system::error_code ec;
+    std::size_t length = sockets_->in.receive(asio::buffer(buffer), 0, ec);
+    if (ec == asio::error::message_size)
+      length = sizeof buffer;
+    else if (ec)
+      return;  // nothing waiting
+    on_packet(std::string_view(buffer, length));
   }
 }
 
 bool UdpLink::send(const std::string& line) {
-  if (out_ < 0) return false;
-  return ::send(out_, line.data(), line.size(), 0) == static_cast<ssize_t>(line.size());
+  if (!sockets_->out) return false;
+  boost::system::error_code ec;
+  const std::size_t sent = sockets_->out->send(asio::buffer(line), 0, ec);
+  return !ec && sent == line.size();
 }
 
 }  // namespace live::flightgear

@@ -1,8 +1,10 @@
-// The FlightGear link's sockets (POSIX, Linux build): FlightGear's output
-// stream arrives on one UDP port, the panel's input lines go to another.
+// The FlightGear link's sockets (Boost.Asio: the same code over Winsock on
+// Windows): FlightGear's output stream arrives on one UDP port, the panel's
+// input lines go to another.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +37,8 @@ class UdpLink {
   bool send(const std::string& line);
 
  private:
-  int in_ = -1;
-  int out_ = -1;
-  Address address_;
+  struct Sockets;
+  std::unique_ptr<Sockets> sockets_;
 };
 
 }  // namespace live::flightgear

@@ -6,21 +6,18 @@
 #include <ostream>
 
 #include "host/core/parse.h"
-#include "host/panel/panel.h"
-#include "host/panel/scenario.h"
-
-#if PANEL_LIVE_SERVER
+#include "host/live/access_key.h"
 #include "host/live/flightgear_bridge.h"
+#include "host/live/home_screen.h"
 #include "host/live/live_panel.h"
+#include "host/live/open_browser.h"
 #include "host/live/panel_editor.h"
 #include "host/live/server.h"
+#include "host/panel/panel.h"
 #include "host/panel/panel_cfg_writer.h"
-#endif
+#include "host/panel/scenario.h"
 
 namespace live {
-
-#if PANEL_LIVE_SERVER
-
 namespace {
 
 constexpr int kHighestPort = 65535;
@@ -36,6 +33,8 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
   std::optional<flightgear::Address> flightgear;
   std::string key_file;
   bool on_network = false;  // --listen or --lan: keys needed
+  bool open_browser = false;
+  bool stop_time = false;
   ServerOptions options;
   auto value = [&](std::size_t& i) -> const std::string& {
     if (i + 1 >= args.size()) throw host::HostError("option " + args[i] + " needs a value");
@@ -49,6 +48,10 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
       edit_path = value(i);
     } else if (a == "--flightgear") {
       flightgear = flightgear::parse_address(value(i));
+    } else if (a == "--open") {
+      open_browser = true;
+    } else if (a == "--stop-time") {
+      stop_time = true;
     } else if (a == "--scenario") {
       scenarios.push_back(value(i));
     } else if (a == "--port") {
@@ -93,6 +96,7 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
   }
   for (const host::WindowConfig& w : panel->config().windows)
     options.windows.push_back({.key = w.key, .title = w.name});
+  if (stop_time) panel->stop_time();
   std::vector<Preset> presets;
   for (const PresetText& p : builtin_presets()) presets.push_back({p.name, p.scenario});
   LivePanel live(*panel, std::move(presets));
@@ -111,18 +115,20 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
     options.before_messages = [&](double now_s) { bridge->before_messages(now_s); };
     options.after_frame = [&](double now_s) { bridge->after_frame(now_s); };
   }
+  if (open_browser)
+    options.listening = [&](int port) {
+      // With keys, the owner's start page: the browser here is the owner's.
+      std::string address = local_page_address(options.listen, port);
+      if (options.keys.required())
+        address += std::string(kStartPagePath.substr(1)) + "?" + std::string(kKeyQueryName) + "=" +
+                   options.keys.owner;
+      if (open_in_browser(address))
+        out << "Opening the live panel in the default browser." << std::endl;
+      else
+        out << "No browser could be opened here: open the address above in one." << std::endl;
+    };
   serve(live, options, out, err);
   return 0;
 }
-
-#else
-
-int serve_command(host::Host&, const std::vector<std::string>&, std::ostream&, std::ostream& err) {
-  err << "panel_bench: serve is not available in this build (it needs the web server of the "
-         "Linux build)\n";
-  return 1;
-}
-
-#endif
 
 }  // namespace live

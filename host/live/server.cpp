@@ -69,6 +69,15 @@ std::atomic<bool> stop_requested{false};
 
 extern "C" void on_stop_signal(int) { stop_requested.store(true); }
 
+#ifdef _WIN32
+// Ctrl-C, Ctrl-Break and closing the console window stop the bench as
+// SIGINT does; Windows runs this on a thread of its own.
+BOOL WINAPI on_console_stop(DWORD) {
+  stop_requested.store(true);
+  return TRUE;
+}
+#endif
+
 struct Inbound {
   enum class Kind { kConnect, kText, kBad, kClose } kind;
   ConnectionId connection = 0;
@@ -453,7 +462,11 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
     const tcp::endpoint endpoint(asio::ip::make_address(options.listen),
                                  static_cast<unsigned short>(options.port));
     acceptor.open(endpoint.protocol());
+#ifndef _WIN32
+    // A restarted bench takes its port back at once. Windows' SO_REUSEADDR
+    // would let a second bench take a port in use, so it is not set there.
     acceptor.set_option(asio::socket_base::reuse_address(true));
+#endif
     acceptor.bind(endpoint);
     acceptor.listen();
   } catch (const std::exception& e) {
@@ -483,6 +496,9 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
 
   std::signal(SIGINT, on_stop_signal);
   std::signal(SIGTERM, on_stop_signal);
+#ifdef _WIN32
+  SetConsoleCtrlHandler(on_console_stop, TRUE);
+#endif
 
   std::map<ConnectionId, TabId> tab_of;
   std::map<TabId, ConnectionId> connection_of;
@@ -577,6 +593,9 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
   network.join();
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
+#ifdef _WIN32
+  SetConsoleCtrlHandler(on_console_stop, FALSE);
+#endif
   stop_requested.store(false);
 }
 

@@ -143,6 +143,7 @@ void Panel::advance_time(double now_s) {
     time_.start_s = now_s;
   }
   time_.now_s = now_s;
+  if (time_.stopped) return;
   Simulator& sim = host_->sim();
   const double elapsed = std::max(0.0, now_s - time_.start_s);
 

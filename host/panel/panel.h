@@ -113,6 +113,8 @@ class Panel {
   // Goes on from another panel's time (an arranged panel that replaces it);
   // nothing is held.
   void continue_time(const PanelTime& time);
+  // From now on the panel's time stands still (PanelTime::stopped).
+  void stop_time() { time_.stopped = true; }
   // The windows of the configuration shown now.
   std::set<WindowKey> shown_windows() const;
 

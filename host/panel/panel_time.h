@@ -24,6 +24,9 @@ struct PanelTime {
   long long clock_seconds_done = 0;  // whole seconds the clock has run
   bool held = false;                 // a press took an area and is held
   double next_repeat_s = 0;          // on the press's grid of repeats
+  // Stands still: no ticks, the clock stopped, a held area acts once. Two
+  // benches then draw the same state the same, whenever each runs its frames.
+  bool stopped = false;
 };
 
 }  // namespace host

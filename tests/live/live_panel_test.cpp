@@ -457,6 +457,24 @@ TEST_F(LivePanelTest, TimeDrivesTheTickCountClockAndHeldRepeats) {
   EXPECT_NEAR(std::abs(host_.sim().get(var::kBaroSetting) - 29.92) / 0.01, 1 + repeats, 1e-6);
 }
 
+// Stopped, the panel's time moves nothing: two benches started apart draw
+// one state alike. A held knob acts once, at its press.
+TEST_F(LivePanelTest, StoppedTimeHoldsTheTickCountClockAndRepeats) {
+  const live::TabId tab = live_.connect();
+  host_.sim().set(var::kBaroSetting, 29.92);
+  panel_.stop_time();
+  frame(0);
+  const double ticks = host_.sim().ticks();
+  const double second = host_.sim().get(var::kClockSecond);
+  live_.receive(tab, press_at(area_under(0xAB08, 1)), last_frame_s());
+  for (double t = 0; t <= 10; t += 0.05) frame(t);
+  live_.receive(tab, "release", last_frame_s());
+  frame(11);
+  EXPECT_EQ(host_.sim().ticks(), ticks);
+  EXPECT_EQ(host_.sim().get(var::kClockSecond), second);
+  EXPECT_NEAR(std::abs(host_.sim().get(var::kBaroSetting) - 29.92) / 0.01, 1, 1e-6);
+}
+
 // A click is one step however long the frames take: the press counts its
 // repeats from when it was received, not from the frame before it, so a slow
 // frame that ends while the button is down makes no repeats that were never
