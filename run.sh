@@ -55,3 +55,4 @@ echo "Every window:  $(pwd)/dist/panel/ (and dist/panel-no-tach/ for the build w
 echo "At night:      $(pwd)/dist/panel-night.png"
 echo "Failures:      $(pwd)/dist/panel-electrical-failure.png"
 echo "Artwork:       $(pwd)/dist/art/*.png (every module's bitmaps with number, size and depth)"
+echo "For Windows:   $(pwd)/dist/panel-tools-win32.zip (the panel folder, panel_bench.exe, the live panel)"

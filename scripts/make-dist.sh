@@ -6,7 +6,8 @@
 # same with the FlightInstruments build without tachometer); and art/, a contact
 # sheet of every module build's bitmaps (MODULE.png: each bitmap at twice its
 # size with its number, size and depth under it), drawn by the bitmap
-# generator that the Windows build ran.
+# generator that the Windows build ran; and panel-tools-win32.zip, the
+# download for Windows users (scripts/make-windows-zip.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tmp=$(mktemp -d dist.tmp.XXXX)
@@ -29,10 +30,12 @@ done
 # The live panel flying on FlightGear, as photographed on a real run (that
 # needs FlightGear, so the picture is kept in the repository).
 cp docs/live-flightgear.png "$tmp/live-flightgear.png"
+scripts/make-windows-zip.sh build/win32 "$tmp/panel-tools-win32.zip"
 if [ -d dist ]; then
   # keep what the main job renders beside the modules
-  rm -rf dist/gauges dist/gauges-no-tach dist/aircraft dist/art
-  mv "$tmp/gauges" "$tmp/gauges-no-tach" "$tmp/aircraft" "$tmp/art" "$tmp/live-flightgear.png" dist/
+  rm -rf dist/gauges dist/gauges-no-tach dist/aircraft dist/art dist/panel-tools-win32.zip
+  mv "$tmp/gauges" "$tmp/gauges-no-tach" "$tmp/aircraft" "$tmp/art" "$tmp/live-flightgear.png" \
+    "$tmp/panel-tools-win32.zip" dist/
 else
   mv "$tmp" dist
   trap - EXIT
