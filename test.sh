@@ -94,6 +94,46 @@ echo "$compare"
 compare_summary=$(echo "$compare" | tail -n 1)
 took "renders, native against wine"
 
+# The Windows download unpacked into a folder whose path has spaces. Its
+# bench serves the panel folder's own .gau files beside the Linux bench, both
+# clicked in chromium with pictures compared byte for byte and an edit saved
+# through each (one wine start); then, in one batch (a second start), it
+# checks and lists the unpacked panel and checks the panels both benches
+# saved.
+begin
+tools_root="build/windows tools"
+windows_log=build/windows-tools-tests.log
+rm -rf "$tools_root" && mkdir -p "$tools_root"
+: >"$windows_log"
+if scripts/make-windows-zip.sh build/win32 build/panel-tools-win32.zip &&
+  (cd "$tools_root" && cmake -E tar xf ../panel-tools-win32.zip); then
+  WINDOWS_TOOLS="$tools_root/panel-tools-win32" BENCH=build/native/host/panel_bench \
+    GAUGES=build/native/gauges timeout 1800 node --test --test-reporter=tap \
+    tests/browser/windows_bench.test.mjs 2>&1 </dev/null | tee -a "$windows_log"
+  stop_wine
+  printf '%s\r\n' '@echo off' 'cd /d "%~dp0panel-tools-win32"' \
+    'panel_bench.exe check panel\panel.cfg' 'if errorlevel 1 (echo FAILED: check) else (echo ok: check)' \
+    'panel_bench.exe list --gauges panel' 'if errorlevel 1 (echo FAILED: list) else (echo ok: list)' \
+    'panel_bench.exe check "..\edited by linux\panel.cfg"' \
+    'if errorlevel 1 (echo FAILED: check of the Linux bench'"'"'s edit) else (echo ok: check of the Linux bench'"'"'s edit)' \
+    'panel_bench.exe check "..\edited by windows\panel.cfg"' \
+    'if errorlevel 1 (echo FAILED: check of its own edit) else (echo ok: check of its own edit)' \
+    >"$tools_root/check-tools.cmd"
+  (cd "$tools_root" && sh ../../scripts/wine-run.sh cmd /c check-tools.cmd) 2>&1 </dev/null |
+    tr -d '\r' | tee -a "$windows_log"
+  stop_wine
+else
+  echo "FAILED: the Windows download could not be made or unpacked" | tee -a "$windows_log"
+fi
+tools_browser_pass=$(sed -n 's/^# pass //p' "$windows_log" | tail -n 1)
+tools_browser_fail=$(sed -n 's/^# fail //p' "$windows_log" | tail -n 1)
+steps_pass=$(grep -c '^ok: ' "$windows_log")
+steps_fail=$(grep -c '^FAILED: ' "$windows_log")
+windows_summary="$((${tools_browser_pass:-0} + steps_pass)) passed, $((${tools_browser_fail:-1} + steps_fail)) failed"
+[ "${tools_browser_fail:-1}" = 0 ] && [ "${tools_browser_pass:-0}" -gt 0 ] && [ "$steps_fail" = 0 ] &&
+  [ "$steps_pass" = 4 ] || fail=1
+took "Windows tools under wine"
+
 echo
 echo "time taken:"
 printf '  %s\n' "${timings[@]}"
@@ -103,6 +143,7 @@ echo "page unit tests (node): $page_summary"
 echo "browser tests (live panel in chromium): $browser_summary"
 echo "${fuzz_summary:-fuzz replay: no summary}"
 echo "win32 suite under wine: ${win32_summary:-no summary}"
+echo "Windows tools under wine (live panel, edits, download): $windows_summary"
 # The runners' own closing lines, last.
 echo "$native_summary"
 echo "$win32_summary"

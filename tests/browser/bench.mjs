@@ -24,11 +24,15 @@ process.on('SIGTERM', () => {
 // Starts `panel_bench serve --gauges GAUGES --port 0 ARGS...` and resolves
 // to { server, url, line } once it prints the page's address (`line`: the
 // whole line, with the keys when it serves on the network); a bench that
-// exits first rejects with what it wrote to stderr.
-export function startBench(args) {
+// exits first rejects with what it wrote to stderr. Another bench is started
+// by `command` (its program and first arguments, such as the Windows bench
+// under wine), with its own `gauges` folder, in `cwd`; `group` runs it in a
+// process group of its own, which stopBench ends whole (wine's with it).
+export function startBench(args, { command = [bench], gauges: folder = gauges, cwd, group = false } = {}) {
   const log = [];
-  const server = spawn(bench, ['serve', '--gauges', gauges, '--port', '0', ...args],
-    { stdio: ['ignore', 'pipe', 'pipe'] });
+  const server = spawn(command[0], [...command.slice(1), 'serve', '--gauges', folder, '--port', '0', ...args],
+    { stdio: ['ignore', 'pipe', 'pipe'], cwd, detached: group });
+  server.group = group;
   running.add(server);
   return new Promise((resolve, reject) => {
     let out = '';
@@ -49,7 +53,11 @@ export function stopBench(server) {
   if (!server) return;
   server.removeAllListeners('exit');
   running.delete(server);
-  server.kill('SIGTERM');
+  if (server.group) {
+    try { process.kill(-server.pid, 'SIGTERM'); } catch { /* already gone */ }
+  } else {
+    server.kill('SIGTERM');
+  }
 }
 
 // Debian's chromium, headless, with nothing fetched from the network.
@@ -59,4 +67,37 @@ export function launchChromium() {
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
+}
+
+// --- The page as the tests click it ---
+
+// The bench's map of a window's mouse areas: [x, y, width, height, cursor, help].
+export async function areas(p, ident) {
+  return p.evaluate((id) => window.panelTest.state.panel.windows.find((w) => w.ident === id).areas, ident);
+}
+export const helpArea = (list, help) => list.find((a) => a[5] === help);
+const inside = (a, outer) =>
+  a[0] >= outer[0] && a[1] >= outer[1] && a[0] + a[2] <= outer[0] + outer[2] && a[1] + a[3] <= outer[1] + outer[3];
+// Child areas (those with a cursor) within a help area, left to right.
+export const childrenOf = (list, outer) =>
+  list.filter((a) => a[4] && inside(a, outer)).sort((a, b) => a[0] - b[0]);
+
+// A point of a window (window pixels at 100%) on the page.
+export async function pagePoint(p, ident, x, y) {
+  const box = await p.locator('#window-' + ident).boundingBox();
+  const w = await p.evaluate((id) => window.panelTest.state.panel.windows.find((v) => v.ident === id).width, ident);
+  const z = box.width / w;
+  return { x: box.x + (x + 0.5) * z, y: box.y + (y + 0.5) * z };
+}
+export const centre = (a) => [a[0] + Math.floor(a[2] / 2), a[1] + Math.floor(a[3] / 2)];
+
+// Resolves once a window's canvas holds a picture (the first patch drawn).
+export function waitForPicture(p, ident) {
+  return p.waitForFunction((id) => {
+    const c = document.getElementById('window-' + id);
+    if (!c) return false;
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    for (let i = 3; i < d.length; i += 4 * 97) if (d[i] !== 0) return true;
+    return false;
+  }, ident);
 }

@@ -9,7 +9,9 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { launchChromium, root, startBench, stopBench } from './bench.mjs';
+import {
+  areas, centre, childrenOf, helpArea, launchChromium, pagePoint, root, startBench, stopBench, waitForPicture,
+} from './bench.mjs';
 
 const flightState = path.join(root, 'resources/panels/flight_state.txt');
 const screenshot = path.join(root, 'dist/live-panel.png');
@@ -25,17 +27,6 @@ async function openPage() {
   await p.waitForFunction(() => window.panelTest?.state.windows.has(0));
   await waitForPicture(p, 0);
   return p;
-}
-
-// Resolves once a window's canvas holds a picture (the first patch drawn).
-function waitForPicture(p, ident) {
-  return p.waitForFunction((id) => {
-    const c = document.getElementById('window-' + id);
-    if (!c) return false;
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    for (let i = 3; i < d.length; i += 4 * 97) if (d[i] !== 0) return true;
-    return false;
-  }, ident);
 }
 
 // Notes, in the page, when a rectangle of a window's canvas first changes
@@ -64,25 +55,6 @@ const variable = (p, token) => p.evaluate((t) => window.panelTest.state.vars[t],
 // A flight control's value as the pilot reads it, as the bench decodes it.
 const pilotValue = (p, token) => p.evaluate((t) => window.panelTest.state.pilot[t], token);
 
-// The bench's map of a window's mouse areas: [x, y, width, height, cursor, help].
-async function areas(p, ident) {
-  return p.evaluate((id) => window.panelTest.state.panel.windows.find((w) => w.ident === id).areas, ident);
-}
-const helpArea = (list, help) => list.find((a) => a[5] === help);
-const inside = (a, outer) =>
-  a[0] >= outer[0] && a[1] >= outer[1] && a[0] + a[2] <= outer[0] + outer[2] && a[1] + a[3] <= outer[1] + outer[3];
-// Child areas (those with a cursor) within a help area, left to right.
-const childrenOf = (list, outer) =>
-  list.filter((a) => a[4] && inside(a, outer)).sort((a, b) => a[0] - b[0]);
-
-// A point of a window (window pixels at 100%) on the page.
-async function pagePoint(p, ident, x, y) {
-  const box = await p.locator('#window-' + ident).boundingBox();
-  const w = await p.evaluate((id) => window.panelTest.state.panel.windows.find((v) => v.ident === id).width, ident);
-  const z = box.width / w;
-  return { x: box.x + (x + 0.5) * z, y: box.y + (y + 0.5) * z };
-}
-const centre = (a) => [a[0] + Math.floor(a[2] / 2), a[1] + Math.floor(a[3] / 2)];
 
 // A digest of a rectangle of a window's canvas.
 function pixels(p, ident, rect) {
