@@ -32,6 +32,7 @@ const differences = path.join(root, 'build/windows-bench-differences');
 // every wait is generous.
 const kWaitMs = 300_000;
 const kHoldMs = 600;
+const kSettleMs = 2000;
 
 const benches = {};
 let browser;
@@ -71,6 +72,15 @@ async function pictureTaken(panel, mark) {
   await until(() => panel.pictures.length > mark && panel.took === panel.pictures.length,
     'a picture, drawn');
 }
+// The page has drawn every picture that came, and the bench has had a few
+// frames to send one more: with the panel's time stopped, what moves by the
+// tick (the baro card, the throttle lever) stays, so an input may change no
+// pixel.
+async function settled(panel) {
+  await until(() => panel.took === panel.pictures.length, 'the pictures, drawn');
+  await panel.page.waitForTimeout(kSettleMs);
+  await until(() => panel.took === panel.pictures.length, 'the pictures, drawn');
+}
 
 const variable = (page, token) => page.evaluate((t) => window.panelTest.state.vars[t], token);
 const changed = (page, token, from) =>
@@ -100,7 +110,7 @@ async function clickThrough(panel) {
   await changed(page, 76, baro);
   await page.waitForTimeout(kHoldMs);
   await page.mouse.up();
-  await pictureTaken(panel, mark);
+  await settled(panel);
   steps.baro = pictures.slice(mark).flat();
 
   mark = pictures.length;
@@ -112,14 +122,16 @@ async function clickThrough(panel) {
 
   mark = pictures.length;
   const [throttle] = (await areas(page, 10)).filter((a) => a[4]).sort((a, b) => a[0] - b[0]);
-  const lever = await variable(page, 128);
   const from = await pagePoint(page, 10, ...centre(throttle));
   await page.mouse.move(from.x, from.y);
   await page.mouse.down();
-  await page.mouse.move(from.x, from.y - 40);
-  await changed(page, 128, lever);
+  // Each step settled before the next, so that both benches see the same.
+  for (let i = 1; i <= 5; ++i) {
+    await page.mouse.move(from.x, from.y - 8 * i);
+    await settled(panel);
+  }
   await page.mouse.up();
-  await pictureTaken(panel, mark);
+  await settled(panel);
   steps.throttle = pictures.slice(mark).flat();
   return steps;
 }
