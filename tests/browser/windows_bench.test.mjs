@@ -28,6 +28,7 @@ import {
 const tools = path.resolve(root, process.env.WINDOWS_TOOLS || 'build/windows tools/panel-tools-win32');
 const edited = { windows: path.join(tools, '..', 'edited by windows'), linux: path.join(tools, '..', 'edited by linux') };
 const differences = path.join(root, 'build/windows-bench-differences');
+const flightState = path.join(root, 'resources/panels/flight_state.txt');
 // The Windows bench starts and draws under wine, maybe under emulation too:
 // every wait is generous.
 const kWaitMs = 300_000;
@@ -73,9 +74,7 @@ async function pictureTaken(panel, mark) {
     'a picture, drawn');
 }
 // The page has drawn every picture that came, and the bench has had a few
-// frames to send one more: with the panel's time stopped, what moves by the
-// tick (the baro card, the throttle lever) stays, so an input may change no
-// pixel.
+// frames to send one more.
 async function settled(panel) {
   await until(() => panel.took === panel.pictures.length, 'the pictures, drawn');
   await panel.page.waitForTimeout(kSettleMs);
@@ -154,8 +153,11 @@ before(async () => {
   for (const folder of Object.values(edited)) {
     rmSync(folder, { recursive: true, force: true });
     cpSync(path.join(tools, 'panel'), folder, { recursive: true });
+    // In flight, so that the baro card and the throttle lever have a place to
+    // move from (a setting of 0 holds the card at its stop).
+    cpSync(flightState, path.join(folder, 'flight_state.txt'));
   }
-  const options = ['--edit', 'panel.cfg', '--stop-time'];
+  const options = ['--edit', 'panel.cfg', '--stop-time', '--scenario', 'flight_state.txt'];
   const wine = ['sh', path.join(root, 'scripts/wine-run.sh'), path.join(tools, 'panel_bench.exe')];
   [benches.windows, benches.linux] = await Promise.all([
     startBench(options, { command: wine, gauges: '.', cwd: edited.windows, group: true }),
@@ -173,6 +175,9 @@ after(async () => {
 test('the Windows bench sends the Linux bench\'s pictures, byte for byte, click after click', async () => {
   const [windows, linux] = await Promise.all(
     [benches.windows, benches.linux].map(async (b) => clickThrough(await openPanel(b.url))));
+  // These steps draw something, so that their comparison is one of pixels.
+  for (const step of ['connect', 'com1', 'baro', 'throttleWindow'])
+    assert.ok(linux[step].length > 0, `${step}: no patch`);
   for (const step of Object.keys(linux)) comparePatches(step, linux[step], windows[step]);
 
   // A tab that joins now gets every shown window whole: the same on both.
