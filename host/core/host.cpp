@@ -66,6 +66,10 @@ Host::~Host() {
 
 Host* Host::current() { return g_current; }
 
+Host::Running::Running(Host& host) : previous_(g_current) { g_current = &host; }
+
+Host::Running::~Running() { g_current = previous_; }
+
 LoadedModule& Host::load_module(const std::string& name_or_path) {
   const bool has_folder = name_or_path.find_first_of("/\\") != std::string::npos;
   const std::string path =
@@ -119,6 +123,7 @@ void Host::remove_gauge(GaugeInstance& g) {
 }
 
 void Host::call_gauge_callback(GaugeInstance& g, std::int32_t service_code) {
+  const Running running(*this);
   if (on_gauge_callback) on_gauge_callback(g, service_code);
   if (g.header()->callback)
     g.header()->callback(const_cast<gauge::GaugeHeader*>(g.header()), service_code, 0);
@@ -141,6 +146,7 @@ void Host::update_element(ElementState& s) {
   const ElementKindOps* kind = find_element_kind(el->kind);
   if (!kind) return;
   for (gauge::ModuleVar* var : kind->variables(*el)) refresh(*var);
+  const Running running(*this);
   kind->update(s);
 }
 

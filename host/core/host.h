@@ -4,7 +4,10 @@
 // element callbacks, and routes mouse input through mouse-area lists.
 //
 // Service calls are plain functions, so one Host is current at a time: the one
-// constructed last and not yet destroyed.
+// running module code (a gauge callback, an element callback, a mouse
+// handler), else the one constructed last and not yet destroyed. Two hosts
+// live side by side in edit mode (the check has one of its own): each gauge's
+// service calls reach the host that called it.
 #pragma once
 
 #include <cstdint>
@@ -184,6 +187,18 @@ class Host {
     std::int64_t last_x = 0, last_y = 0;
   } held_;
   Host* previous_ = nullptr;
+
+  // Makes a host the current one while it runs module code.
+  class Running {
+   public:
+    explicit Running(Host& host);
+    ~Running();
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+   private:
+    Host* previous_;
+  };
 };
 
 // Where the modules are: $PANEL_GAUGES_DIR, else "gauges".

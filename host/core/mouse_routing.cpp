@@ -82,6 +82,7 @@ MouseResult Host::act_on_area(const gauge::MouseRect* area, gauge::MousePoint po
   result.hit = true;
   result.area = area;
   if (area->handler) {
+    const Running running(*this);
     result.handler_result = area->handler(&point, flags);
   } else if (area->event_id != 0) {
     tell(SentEvent{area->event_id, 0, false});
@@ -113,6 +114,7 @@ MouseResult Host::drag_to(int x_in, int y_in) {
   result.hit = true;
   result.area = held_.area;
   gauge::MousePoint point = relative(held_.last_x, held_.last_y, held_.area_x, held_.area_y);
+  const Running running(*this);
   result.handler_result = held_.area->handler(&point, held_.area->flags & ~gauge::kMouseLeftPress);
   return result;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/sim_vars.h"
 #include "host/live/panel_editor.h"
 #include "host/panel/panel_cfg_writer.h"
 #include "host/panel/panel_files.h"
@@ -311,3 +312,23 @@ TEST_F(ArrangementTest, ManyNudgesInOneFrameRunTheCheckOnce) {
 }
 
 }  // namespace
+
+// Edit mode keeps the panel flying: a lever whose drag handler sends key
+// events moves, though the check's own host lives beside the panel's.
+TEST(EditModePanel, ALeverDraggedWhileArrangingMoves) {
+  EditedPanel edited(host::panel_config_named("default").source);
+  LivePanel& live = edited.live;
+  const TabId tab = live.connect();
+  double now = 0;
+  live.frame(now);
+  EXPECT_EQ(live.receive(tab, "open 10", now), std::nullopt);
+  live.frame(now += 1.0 / 60);
+  edited.host.sim().set(gauge::var::kThrottleLever, 12500);
+  EXPECT_EQ(live.receive(tab, "press 10 125 240", now), std::nullopt);
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(live.receive(tab, "drag 125 " + std::to_string(240 - 8 * i), now), std::nullopt);
+    live.frame(now += 1.0 / 60);
+  }
+  EXPECT_EQ(live.receive(tab, "release", now), std::nullopt);
+  EXPECT_GT(edited.host.sim().get(gauge::var::kThrottleLever), 12500);
+}
