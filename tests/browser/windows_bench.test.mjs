@@ -175,9 +175,8 @@ after(async () => {
 test('the Windows bench sends the Linux bench\'s pictures, byte for byte, click after click', async () => {
   const [windows, linux] = await Promise.all(
     [benches.windows, benches.linux].map(async (b) => clickThrough(await openPanel(b.url))));
-  // These steps draw something, so that their comparison is one of pixels.
-  for (const step of ['connect', 'com1', 'baro', 'throttleWindow'])
-    assert.ok(linux[step].length > 0, `${step}: no patch`);
+  // Every step drew something, so that each comparison is one of pixels.
+  for (const step of Object.keys(linux)) assert.ok(linux[step].length > 0, `${step}: no patch`);
   for (const step of Object.keys(linux)) comparePatches(step, linux[step], windows[step]);
 
   // A tab that joins now gets every shown window whole: the same on both.
