@@ -85,12 +85,3 @@ export function createPictureDrawer(page, took) {
     });
   };
 }
-
-// One picture decoded and drawn, then took(serial): for a page that draws a
-// picture at a time.
-export async function drawPicture(page, buffer, took) {
-  const picture = decodePicture(buffer);
-  if (!picture) return;
-  drawPatches(page, picture, await decodePatches(picture));
-  took(picture.serial);
-}
