@@ -3,12 +3,17 @@
 // clang-format off
 // Boost 1.74's coroutine header uses std::exchange without including it.
 #include <utility>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/asio/ip/udp.hpp>
 // clang-format on
 
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "host/core/host.h"
 #include "host/core/parse.h"
@@ -21,8 +26,9 @@ namespace asio = boost::asio;
 using udp = asio::ip::udp;
 
 constexpr long long kHighestPort = 65535;
-// Datagrams a frame takes at most, so that a flood cannot hold the frame.
-constexpr int kMaxPacketsPerPoll = 256;
+// Datagrams waiting for a frame at most, so that a flood cannot hold the
+// frame nor fill the memory.
+constexpr std::size_t kMaxWaitingPackets = 256;
 
 int port_number(std::string_view text, std::string_view whole) {
   const auto port = host::parse_integer(std::string(text));
@@ -63,6 +69,46 @@ struct UdpLink::Sockets {
   asio::io_context io;
   udp::socket in{io};
   std::optional<udp::socket> out;
+  // One byte more than a packet may have, so that a longer one shows as such
+  // (it fills the buffer, or Winsock says it was cut).
+  char buffer[kMaxPacketBytes + 1];
+  std::mutex mutex;  // guards these two
+  std::deque<std::string> waiting;
+  bool receiving = false;  // a receive is pending on the link's thread
+  // Held while `arrived` is called or changed: once on_arrival() returns,
+  // the one it replaced is not running and is never called again.
+  std::mutex telling;
+  std::function<void()> arrived;
+  // The thread waits for work while no receive is pending.
+  asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
+  std::thread thread;
+
+  // On the link's thread: receives the next datagram, unless enough wait.
+  void receive_next() {
+    {
+      std::lock_guard lock(mutex);
+      if (receiving || waiting.size() >= kMaxWaitingPackets) return;
+      receiving = true;
+    }
+    in.async_receive(asio::buffer(buffer),
+                     [this](boost::system::error_code ec, std::size_t length) {
+                       if (ec == asio::error::operation_aborted) return;
+                       if (ec == asio::error::message_size) {
+                         length = sizeof buffer;
+                         ec = {};
+                       }
+                       {
+                         std::lock_guard lock(mutex);
+                         receiving = false;
+                         if (!ec) waiting.emplace_back(buffer, length);
+                       }
+                       if (!ec) {
+                         std::lock_guard lock(telling);
+                         if (arrived) arrived();
+                       }
+                       receive_next();
+                     });
+  }
 };
 
 UdpLink::UdpLink(const Address& address) : sockets_(std::make_unique<Sockets>()) {
@@ -73,7 +119,6 @@ UdpLink::UdpLink(const Address& address) : sockets_(std::make_unique<Sockets>())
   boost::system::error_code ec;
   sockets_->in.open(udp::v4(), ec);
   if (!ec) sockets_->in.bind(bind_to, ec);
-  if (!ec) sockets_->in.non_blocking(true, ec);
   if (ec)
     throw host::HostError("cannot receive FlightGear's data on UDP port " +
                           std::to_string(address.port) + ": " + ec.message());
@@ -86,23 +131,30 @@ UdpLink::UdpLink(const Address& address) : sockets_(std::make_unique<Sockets>())
       throw host::HostError("cannot send to FlightGear on UDP port " +
                             std::to_string(*address.port_back) + ": " + ec.message());
   }
+  Sockets& s = *sockets_;
+  s.receive_next();
+  s.thread = std::thread([&s] { s.io.run(); });
 }
 
-UdpLink::~UdpLink() = default;
+UdpLink::~UdpLink() {
+  sockets_->io.stop();
+  sockets_->thread.join();
+}
+
+void UdpLink::on_arrival(std::function<void()> arrived) {
+  std::lock_guard lock(sockets_->telling);
+  sockets_->arrived = std::move(arrived);
+}
 
 void UdpLink::poll(const std::function<void(std::string_view)>& on_packet) {
-  // One byte more than a packet may have, so that a longer one shows as such
-  // (it fills the buffer, or Winsock says it was cut).
-  char buffer[kMaxPacketBytes + 1];
-  for (int i = 0; i < kMaxPacketsPerPoll; ++i) {
-    boost::system::error_code ec;
-    std::size_t length = sockets_->in.receive(asio::buffer(buffer), 0, ec);
-    if (ec == asio::error::message_size)
-      length = sizeof buffer;
-    else if (ec)
-      return;  // nothing waiting
-    on_packet(std::string_view(buffer, length));
+  std::deque<std::string> packets;
+  {
+    std::lock_guard lock(sockets_->mutex);
+    packets.swap(sockets_->waiting);
   }
+  // The link's thread stops receiving while its fill waits.
+  asio::post(sockets_->io, [s = sockets_.get()] { s->receive_next(); });
+  for (const std::string& packet : packets) on_packet(packet);
 }
 
 bool UdpLink::send(const std::string& line) {

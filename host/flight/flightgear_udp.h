@@ -22,6 +22,10 @@ struct Address {
 // Throws host::HostError naming the bad value.
 Address parse_address(std::string_view text);
 
+// Datagrams are received on a thread of the link's own as they come, so that
+// FlightGear's values can wake the panel's frame at once; they wait for
+// poll(), at most kMaxWaitingPackets of them (the system's buffer holds the
+// rest, and drops what it cannot).
 class UdpLink {
  public:
   // Binds the receiving port. Throws host::HostError when it cannot.
@@ -30,7 +34,9 @@ class UdpLink {
   UdpLink(const UdpLink&) = delete;
   UdpLink& operator=(const UdpLink&) = delete;
 
-  // Every datagram waiting, without blocking.
+  // Called, on the link's thread, when a datagram comes; empty: nothing is.
+  void on_arrival(std::function<void()> arrived);
+  // Every datagram waiting, in the order they came, without blocking.
   void poll(const std::function<void(std::string_view)>& on_packet);
   // One input line to FlightGear; false when it could not go (or there is
   // no port back).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
@@ -22,6 +23,8 @@ class Bridge : public host::HostListener {
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;
 
+  // `wake` is called, from another thread, when FlightGear's packets come.
+  void wake_on_packets(std::function<void()> wake) { udp_.on_arrival(std::move(wake)); }
   void before_messages(double now_s);
   void after_frame(double now_s);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <sstream>
 
@@ -21,6 +22,10 @@ namespace var = gauge::var;
 // At most this many rectangles in one window of a tab's next picture: a slow
 // tab's picture stays small to describe.
 constexpr std::size_t kMaxDirtyRectsPerWindow = 16;
+
+// A picture of more pixels than this is encoded on two threads: it takes a
+// millisecond or more, against tens of microseconds to start a thread.
+constexpr std::int64_t kPixelsWorthASecondEncoder = 40'000;
 
 bool contains(const render::PixelRect& outer, const render::PixelRect& inner) {
   return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && inner.x1 <= outer.x1 &&
@@ -389,32 +394,85 @@ void LivePanel::send_picture(TabId id, Tab& t) {
   t.dirty.clear();
 }
 
+namespace {
+
+// A patch of a picture to encode: its window's pixels in `rect`.
+struct PatchJob {
+  host::WindowKey ident;
+  render::PixelRect rect;
+  const render::Image* image;
+  std::string png;
+};
+
+void encode_patches(std::vector<PatchJob*> jobs) {
+  for (PatchJob* job : jobs) {
+    const render::PixelRect& r = job->rect;
+    if (!r.empty())
+      job->png = render::encode_png(job->image->row(r.y0) + static_cast<std::size_t>(r.x0) * 4,
+                                    r.x1 - r.x0, r.y1 - r.y0,
+                                    static_cast<std::size_t>(job->image->width()) * 4);
+  }
+}
+
+// Encodes the patches, on a second thread too when there is enough to share:
+// the larger ones go first to whichever side has less, so both finish
+// together. The bytes are the same either way.
+void encode_patches_shared(std::vector<PatchJob>& jobs) {
+  std::vector<PatchJob*> order;
+  std::int64_t pixels = 0;
+  for (PatchJob& job : jobs) {
+    order.push_back(&job);
+    pixels += area(job.rect);
+  }
+  if (order.size() < 2 || pixels < kPixelsWorthASecondEncoder) {
+    encode_patches(std::move(order));
+    return;
+  }
+  std::ranges::sort(
+      order, [](const PatchJob* a, const PatchJob* b) { return area(a->rect) > area(b->rect); });
+  std::vector<PatchJob*> here, there;
+  std::int64_t here_pixels = 0, there_pixels = 0;
+  for (PatchJob* job : order) {
+    const bool to_here = here_pixels <= there_pixels;
+    (to_here ? here : there).push_back(job);
+    (to_here ? here_pixels : there_pixels) += area(job->rect);
+  }
+  auto other = std::async(std::launch::async, encode_patches, std::move(there));
+  encode_patches(std::move(here));
+  other.get();
+}
+
+}  // namespace
+
 std::shared_ptr<const std::string> LivePanel::encode_picture(const host::PanelPicture& picture,
                                                              const Dirty& dirty,
                                                              std::uint32_t serial) {
-  auto bytes = std::make_shared<std::string>();
-  std::uint32_t count = 0;
-  for (const auto& [ident, rects] : dirty) count += static_cast<std::uint32_t>(rects.size());
-  append_picture_header(
-      *bytes, {.zoom_percent = picture.zoom_percent(), .serial = serial, .patches = count});
+  std::vector<PatchJob> jobs;
   for (const auto& [ident, rects] : dirty) {
     const render::Image* image = picture.window_image(ident);
-    for (const render::PixelRect& wanted : rects) {
+    for (const render::PixelRect& wanted : rects)
       // A window that shrank (an arranged panel) keeps only what it still has.
-      const render::PixelRect r =
-          image ? wanted.intersect({0, 0, image->width(), image->height()}) : render::PixelRect{};
-      std::string png;
-      if (!r.empty())
-        png = render::encode_png(image->row(r.y0) + static_cast<std::size_t>(r.x0) * 4, r.x1 - r.x0,
-                                 r.y1 - r.y0, static_cast<std::size_t>(image->width()) * 4);
-      append_patch_header(*bytes, {.ident = ident,
-                                   .x = r.x0,
-                                   .y = r.y0,
-                                   .width = r.x1 - r.x0,
-                                   .height = r.y1 - r.y0,
-                                   .png_bytes = static_cast<std::uint32_t>(png.size())});
-      *bytes += png;
-    }
+      jobs.push_back({.ident = ident,
+                      .rect = image ? wanted.intersect({0, 0, image->width(), image->height()})
+                                    : render::PixelRect{},
+                      .image = image,
+                      .png = {}});
+  }
+  encode_patches_shared(jobs);
+
+  auto bytes = std::make_shared<std::string>();
+  append_picture_header(*bytes, {.zoom_percent = picture.zoom_percent(),
+                                 .serial = serial,
+                                 .patches = static_cast<std::uint32_t>(jobs.size())});
+  for (const PatchJob& job : jobs) {
+    const render::PixelRect& r = job.rect;
+    append_patch_header(*bytes, {.ident = job.ident,
+                                 .x = r.x0,
+                                 .y = r.y0,
+                                 .width = r.x1 - r.x0,
+                                 .height = r.y1 - r.y0,
+                                 .png_bytes = static_cast<std::uint32_t>(job.png.size())});
+    *bytes += job.png;
   }
   return bytes;
 }

@@ -114,6 +114,9 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
     bridge = std::make_unique<flightgear::Bridge>(live, *flightgear, err);
     options.before_messages = [&](double now_s) { bridge->before_messages(now_s); };
     options.after_frame = [&](double now_s) { bridge->after_frame(now_s); };
+    options.input_waker = [&](std::function<void()> wake) {
+      bridge->wake_on_packets(std::move(wake));
+    };
   }
   if (open_browser)
     options.listening = [&](int port) {

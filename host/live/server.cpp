@@ -102,10 +102,20 @@ class Inbox {
     arrived_.notify_one();
     return true;
   }
-  void take(std::deque<Inbound>& out) {
+  // An input from elsewhere than a tab (FlightGear's values) came: the
+  // next turn is a frame.
+  void wake_for_input() {
+    std::lock_guard lock(mutex_);
+    input_ = true;
+    woken_ = true;
+    arrived_.notify_one();
+  }
+  // True when an input from elsewhere came since the last take.
+  bool take(std::deque<Inbound>& out) {
     std::lock_guard lock(mutex_);
     out.swap(messages_);
     waiting_.clear();
+    return std::exchange(input_, false);
   }
   // Waits until `latest`, or until a message comes after `earliest`: a
   // click is acted on at once, not at the next frame, and a tab that took its
@@ -121,6 +131,7 @@ class Inbox {
  private:
   std::condition_variable arrived_;
   bool woken_ = false;
+  bool input_ = false;
   std::mutex mutex_;
   std::deque<Inbound> messages_;
   std::map<ConnectionId, std::size_t> waiting_;
@@ -500,6 +511,7 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
   SetConsoleCtrlHandler(on_console_stop, TRUE);
 #endif
 
+  if (options.input_waker) options.input_waker([&net] { net.inbox.wake_for_input(); });
   std::map<ConnectionId, TabId> tab_of;
   std::map<TabId, ConnectionId> connection_of;
   const auto frame_time = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -511,8 +523,7 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
   auto last_frame = std::chrono::steady_clock::now() - frame_time;
   while (!stop_requested.load()) {
     const auto turn_started = std::chrono::steady_clock::now();
-    net.inbox.take(batch);
-    bool input = false;
+    bool input = net.inbox.take(batch);
     for (const Inbound& in : batch)
       input = input || in.kind != Inbound::Kind::kText || in.bytes.rfind("took ", 0) != 0;
     const bool full_frame = input || turn_started - last_frame >= frame_time;
@@ -588,6 +599,7 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
     net.inbox.wait(turn_started + (full_frame ? kMinFrameGap : kMinTurnGap),
                    last_frame + frame_time);
   }
+  if (options.input_waker) options.input_waker({});
   out << "Live panel stopped." << std::endl;
   net.io.stop();
   network.join();

@@ -28,6 +28,10 @@ struct ServerOptions {
   // the tabs' messages are acted on, and after the panel's frame.
   std::function<void(double now_s)> before_messages;
   std::function<void(double now_s)> after_frame;
+  // Given, once serving, what wakes the frame loop at once for an input that
+  // comes from elsewhere than a tab (callable from any thread); given an
+  // empty one before serve() returns.
+  std::function<void(std::function<void()> wake)> input_waker;
   // Called once listening, with the port (the one chosen for port 0).
   std::function<void(int port)> listening;
 };

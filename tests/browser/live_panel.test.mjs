@@ -9,6 +9,8 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
+import { decodePicture } from '../../host/live/page/pictures.js';
+import { readPng } from './png.mjs';
 import {
   areas, centre, childrenOf, helpArea, launchChromium, pagePoint, root, startBench, stopBench, waitForPicture,
 } from './bench.mjs';
@@ -263,6 +265,71 @@ test('a page of another site cannot open the panel\'s socket', async () => {
   }), url.replace('http:', 'ws:') + 'panel');
   assert.equal(opened, false);
   await other.close();
+});
+
+// Every picture the page's socket receives, kept as base64.
+function keepPictures() {
+  window.picturesHeard = [];
+  const Socket = window.WebSocket;
+  window.WebSocket = class extends Socket {
+    constructor(...a) {
+      super(...a);
+      this.addEventListener('message', (e) => {
+        if (typeof e.data === 'string') return;
+        const bytes = new Uint8Array(e.data);
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000)
+          text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+        window.picturesHeard.push(btoa(text));
+      });
+    }
+  };
+}
+
+test('the canvas holds exactly the pixels the bench sent', async () => {
+  // The panel's time held: once drawn, nothing changes.
+  const still = await startBench(['--scenario', flightState, '--stop-time']);
+  const p = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
+  try {
+    await p.addInitScript(keepPictures);
+    await p.goto(still.url + '?test');
+    await p.waitForFunction(() => window.panelTest?.state.windows.has(0));
+    await waitForPicture(p, 0);
+    await new Promise((r) => setTimeout(r, 1000));
+    const { width, height, canvas, heard } = await p.evaluate(() => {
+      const c = document.getElementById('window-0');
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      let text = '';
+      for (let i = 0; i < d.length; i += 0x8000) text += String.fromCharCode(...d.subarray(i, i + 0x8000));
+      return { width: c.width, height: c.height, canvas: btoa(text), heard: window.picturesHeard };
+    });
+    // The window as the bench's patches paint it, in the order they came.
+    const expected = new Uint8Array(width * height * 4);
+    let patches = 0;
+    for (const b64 of heard) {
+      const bytes = Buffer.from(b64, 'base64');
+      const picture = decodePicture(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length));
+      assert.ok(picture, 'a whole picture');
+      if (picture.zoomPercent !== 100) continue;
+      for (const patch of picture.patches) {
+        if (patch.ident !== 0 || patch.png.length === 0) continue;
+        const png = readPng(patch.png);
+        assert.deepEqual([png.width, png.height], [patch.width, patch.height]);
+        for (let y = 0; y < png.height; ++y)
+          expected.set(png.pixels.subarray(y * png.width * 4, (y + 1) * png.width * 4),
+            ((patch.y + y) * width + patch.x) * 4);
+        ++patches;
+      }
+    }
+    assert.ok(patches > 0);
+    const shown = Buffer.from(canvas, 'base64');
+    let differ = 0;
+    for (let i = 0; i < shown.length; ++i) if (shown[i] !== expected[i]) ++differ;
+    assert.equal(differ, 0, `${differ} of ${shown.length} canvas bytes differ from the bench's`);
+  } finally {
+    await p.close();
+    stopBench(still.server);
+  }
 });
 
 test('screenshot of the live panel, and no console errors', async () => {

@@ -34,8 +34,10 @@ function quantile(values, q) {
 const summary = (ms) => `median ${quantile(ms, 0.5).toFixed(1)} ms, 95th percentile ` +
   `${quantile(ms, 0.95).toFixed(1)} ms (${ms.length} samples)`;
 
-// Notes, in the page, each patch's drawing: when, and the altitude the page
-// had heard by then; and counts the pictures taken.
+// Notes, in the page, each patch's drawing: when, and the altitude of its
+// picture (the page hears a picture's vars just before the picture, so the
+// altitude it has heard when the patch's decoding starts); and counts the
+// pictures taken.
 function noteDrawing() {
   window.drawn = [];
   window.pictures = 0;  // taken: drawn whole
@@ -44,11 +46,30 @@ function noteDrawing() {
     if (typeof data === 'string' && data.startsWith('took ')) ++window.pictures;
     return send.call(this, data);
   };
+  const altitudeOf = new WeakMap();  // decoded image -> its picture's altitude
+  const heard = () => window.panelTest?.state.vars[74];
+  if (window.ImageDecoder) {
+    const Decoder = window.ImageDecoder;
+    window.ImageDecoder = class extends Decoder {
+      constructor(init) { super(init); this.altitude = heard(); }
+      async decode(options) {
+        const result = await super.decode(options);
+        altitudeOf.set(result.image, this.altitude);
+        return result;
+      }
+    };
+  }
+  const createBitmap = window.createImageBitmap;
+  window.createImageBitmap = async function (...a) {
+    const altitude = heard();
+    const bitmap = await createBitmap.apply(window, a);
+    altitudeOf.set(bitmap, altitude);
+    return bitmap;
+  };
   const draw = CanvasRenderingContext2D.prototype.drawImage;
   CanvasRenderingContext2D.prototype.drawImage = function (...a) {
     draw.apply(this, a);
-    window.drawn.push({ at: performance.timeOrigin + performance.now(),
-      altitude: window.panelTest?.state.vars[74] });
+    window.drawn.push({ at: performance.timeOrigin + performance.now(), altitude: altitudeOf.get(a[0]) });
   };
 }
 

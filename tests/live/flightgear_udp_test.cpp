@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -58,15 +59,17 @@ TEST(FlightGearUdp, DatagramsComeInAndInputLinesGoBack) {
   fg::UdpLink link(
       {.host = "127.0.0.1", .port = link_port, .port_back = flightgear.local_endpoint().port()});
 
+  // Each datagram says it came as it comes, without a poll: it wakes the
+  // panel's frame.
+  std::atomic<int> arrivals{0};
+  link.on_arrival([&] { ++arrivals; });
   const std::string packet = "12.5,4500,29.92\n";
   const std::string too_long(fg::kMaxPacketBytes + 100, '1');
   flightgear.send_to(asio::buffer(packet), loopback(link_port));
   flightgear.send_to(asio::buffer(too_long), loopback(link_port));
+  ASSERT_TRUE(wait_until([&] { return arrivals >= 2; }));
   std::vector<std::string> received;
-  ASSERT_TRUE(wait_until([&] {
-    link.poll([&](std::string_view bytes) { received.emplace_back(bytes); });
-    return received.size() >= 2;
-  }));
+  link.poll([&](std::string_view bytes) { received.emplace_back(bytes); });
   ASSERT_EQ(received.size(), 2u);
   EXPECT_EQ(received[0], packet);
   // Cut, but longer than any packet: the link drops it as too long.

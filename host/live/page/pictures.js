@@ -46,9 +46,21 @@ const EXACT = { premultiplyAlpha: 'none', colorSpaceConversion: 'none' };
 // decode side by side; more wait untaken, which holds the bench back.
 const DECODING_AT_ONCE = 2;
 
+// A patch's PNG decoded off the page's main thread. Where the page may use
+// the image decoder (served from this machine: a secure context) it reads
+// the bytes as they are; a Blob, which is what createImageBitmap needs, is a
+// round trip through the browser's own process for every patch, which on a
+// busy machine cost the page more than drawing.
+async function decodePng(png) {
+  if (typeof ImageDecoder === 'function') {
+    const decoder = new ImageDecoder({ data: png, type: 'image/png', ...EXACT });
+    try { return (await decoder.decode()).image; } finally { decoder.close(); }
+  }
+  return createImageBitmap(new Blob([png], { type: 'image/png' }), EXACT);
+}
+
 function decodePatches(picture) {
-  return Promise.all(picture.patches.map((p) => (p.png.length === 0 ? null
-    : createImageBitmap(new Blob([p.png], { type: 'image/png' }), EXACT))))
+  return Promise.all(picture.patches.map((p) => (p.png.length === 0 ? null : decodePng(p.png))))
     .catch(() => []);
 }
 
