@@ -267,48 +267,30 @@ test('a page of another site cannot open the panel\'s socket', async () => {
   await other.close();
 });
 
-// Every picture the page's socket receives, kept as base64.
-function keepPictures() {
-  window.picturesHeard = [];
-  const Socket = window.WebSocket;
-  window.WebSocket = class extends Socket {
-    constructor(...a) {
-      super(...a);
-      this.addEventListener('message', (e) => {
-        if (typeof e.data === 'string') return;
-        const bytes = new Uint8Array(e.data);
-        let text = '';
-        for (let i = 0; i < bytes.length; i += 0x8000)
-          text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-        window.picturesHeard.push(btoa(text));
-      });
-    }
-  };
-}
-
 test('the canvas holds exactly the pixels the bench sent', async () => {
   // The panel's time held: once drawn, nothing changes.
   const still = await startBench(['--scenario', flightState, '--stop-time']);
   const p = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
+  const heard = [];  // every picture the bench sent, as it came
+  p.on('websocket', (ws) => ws.on('framereceived', ({ payload }) => {
+    if (typeof payload !== 'string') heard.push(decodePicture(Uint8Array.from(payload).buffer));
+  }));
   try {
-    await p.addInitScript(keepPictures);
     await p.goto(still.url + '?test');
     await p.waitForFunction(() => window.panelTest?.state.windows.has(0));
     await waitForPicture(p, 0);
     await new Promise((r) => setTimeout(r, 1000));
-    const { width, height, canvas, heard } = await p.evaluate(() => {
+    const { width, height, canvas } = await p.evaluate(() => {
       const c = document.getElementById('window-0');
       const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
       let text = '';
       for (let i = 0; i < d.length; i += 0x8000) text += String.fromCharCode(...d.subarray(i, i + 0x8000));
-      return { width: c.width, height: c.height, canvas: btoa(text), heard: window.picturesHeard };
+      return { width: c.width, height: c.height, canvas: btoa(text) };
     });
     // The window as the bench's patches paint it, in the order they came.
     const expected = new Uint8Array(width * height * 4);
     let patches = 0;
-    for (const b64 of heard) {
-      const bytes = Buffer.from(b64, 'base64');
-      const picture = decodePicture(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length));
+    for (const picture of heard) {
       assert.ok(picture, 'a whole picture');
       if (picture.zoomPercent !== 100) continue;
       for (const patch of picture.patches) {
