@@ -26,9 +26,6 @@ namespace asio = boost::asio;
 using udp = asio::ip::udp;
 
 constexpr long long kHighestPort = 65535;
-// Datagrams waiting for a frame at most, so that a flood cannot hold the
-// frame nor fill the memory.
-constexpr std::size_t kMaxWaitingPackets = 256;
 
 int port_number(std::string_view text, std::string_view whole) {
   const auto port = host::parse_integer(std::string(text));
@@ -152,8 +149,9 @@ void UdpLink::poll(const std::function<void(std::string_view)>& on_packet) {
     std::lock_guard lock(sockets_->mutex);
     packets.swap(sockets_->waiting);
   }
-  // The link's thread stops receiving while its fill waits.
-  asio::post(sockets_->io, [s = sockets_.get()] { s->receive_next(); });
+  // The link's thread stopped receiving when its fill was waiting.
+  if (packets.size() >= kMaxWaitingPackets)
+    asio::post(sockets_->io, [s = sockets_.get()] { s->receive_next(); });
   for (const std::string& packet : packets) on_packet(packet);
 }
 

@@ -3,6 +3,7 @@
 // input lines go to another.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,10 @@ struct Address {
 };
 // Throws host::HostError naming the bad value.
 Address parse_address(std::string_view text);
+
+// Datagrams waiting for a frame at most, so that a flood cannot hold the
+// frame nor fill the memory.
+inline constexpr std::size_t kMaxWaitingPackets = 256;
 
 // Datagrams are received on a thread of the link's own as they come, so that
 // FlightGear's values can wake the panel's frame at once; they wait for

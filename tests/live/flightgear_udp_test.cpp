@@ -90,6 +90,36 @@ TEST(FlightGearUdp, DatagramsComeInAndInputLinesGoBack) {
   EXPECT_EQ(heard.substr(0, length), line);
 }
 
+TEST(FlightGearUdp, AFloodWaitsAtTheBoundAndTheRestComesAfterAPoll) {
+  asio::io_context io;
+  udp::socket flightgear(io, loopback(0));
+  const int link_port = free_port(io);
+  fg::UdpLink link({.host = "127.0.0.1", .port = link_port, .port_back = std::nullopt});
+  std::atomic<std::size_t> arrivals{0};
+  link.on_arrival([&] { ++arrivals; });
+  const std::size_t flood = fg::kMaxWaitingPackets + 40;
+  const auto send = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i)
+      flightgear.send_to(asio::buffer(std::to_string(i) + "\n"), loopback(link_port));
+  };
+  // The bound's worth first, so that the system's buffer never has to hold
+  // more than the rest.
+  send(0, fg::kMaxWaitingPackets);
+  ASSERT_TRUE(wait_until([&] { return arrivals >= fg::kMaxWaitingPackets; }));
+  send(fg::kMaxWaitingPackets, flood);
+  // The link takes no more until the frame has taken what waits.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(arrivals, fg::kMaxWaitingPackets);
+  std::vector<std::string> received;
+  const auto take = [&] { link.poll([&](std::string_view b) { received.emplace_back(b); }); };
+  take();
+  ASSERT_EQ(received.size(), fg::kMaxWaitingPackets);
+  ASSERT_TRUE(wait_until([&] { return arrivals >= flood; }));
+  take();
+  ASSERT_EQ(received.size(), flood);
+  for (std::size_t i = 0; i < flood; ++i) EXPECT_EQ(received[i], std::to_string(i) + "\n");
+}
+
 TEST(FlightGearUdp, LinkWithoutPortBackSendsNothing) {
   asio::io_context io;
   fg::UdpLink link({.host = "127.0.0.1", .port = free_port(io), .port_back = std::nullopt});
