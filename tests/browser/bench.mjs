@@ -91,13 +91,23 @@ export async function pagePoint(p, ident, x, y) {
 }
 export const centre = (a) => [a[0] + Math.floor(a[2] / 2), a[1] + Math.floor(a[3] / 2)];
 
-// Resolves once a window's canvas holds a picture (the first patch drawn).
+// Resolves once `fn`, run in the page with `arg`, gives a truthy value, which
+// it may give in a promise (Playwright's waitForFunction takes a promise for
+// a truthy value at once).
+export async function waitInPage(p, fn, arg, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  while (!(await p.evaluate(fn, arg))) {
+    if (Date.now() > end) throw new Error(`waited ${timeoutMs} ms in vain for ${fn}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// Resolves once a window's canvas holds a picture (the first patch drawn),
+// on the whole panel's page or a window page.
 export function waitForPicture(p, ident) {
-  return p.waitForFunction((id) => {
-    const c = document.getElementById('window-' + id);
-    if (!c) return false;
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    for (let i = 3; i < d.length; i += 4 * 97) if (d[i] !== 0) return true;
+  return waitInPage(p, async (id) => {
+    const { data } = await window.panelTest.pixels(id);
+    for (let i = 3; data && i < data.length; i += 4 * 97) if (data[i] !== 0) return true;
     return false;
   }, ident);
 }

@@ -11,7 +11,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { launchChromium, root, startBench, stopBench } from './bench.mjs';
+import { launchChromium, root, startBench, stopBench, waitForPicture } from './bench.mjs';
 
 const flightState = path.join(root, 'resources/panels/flight_state.txt');
 const tabletShot = path.join(root, 'dist/home-cockpit-tablet.png');
@@ -34,14 +34,9 @@ async function openWindow(context, ident, key) {
   const p = watchConsole(await context.newPage());
   await p.goto(url + 'window/' + ident + '?test' + (key ? '&key=' + key : ''));
   await p.waitForFunction(() => window.panelTest?.state.config);
-  await p.waitForFunction((id) => {
-    const s = window.panelTest.state;
-    if (!s.windows.has(id) || !window.panelTest.fitted()) return false;
-    const c = document.getElementById('screen');
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    for (let i = 3; i < d.length; i += 4 * 97) if (d[i] !== 0) return true;
-    return false;
-  }, ident);
+  await p.waitForFunction((id) => window.panelTest.state.shown.has(id)
+    && window.panelTest.fitted(), ident);
+  await waitForPicture(p, ident);
   return p;
 }
 
@@ -125,10 +120,10 @@ test('the tablet opens a window full screen at its pixel ratio', async () => {
   const radio = await openWindow(tablet, 1012, ownerKey);
   assert.equal(new URL(radio.url()).search, '?test');
   const c = await config(radio);
-  const shown = await radio.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const r = canvas.getBoundingClientRect();
-    return { zoom: window.panelTest.state.zoomPercent, pixels: [canvas.width, canvas.height],
+  const shown = await radio.evaluate(async () => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    const { width, height } = await window.panelTest.pixels(window.panelTest.state.config.ident);
+    return { zoom: window.panelTest.state.zoomPercent, pixels: [width, height],
       css: [r.width, r.height], screen: [innerWidth, innerHeight], ratio: devicePixelRatio,
       scrolls: document.scrollingElement.scrollHeight > innerHeight };
   });

@@ -35,16 +35,16 @@ async function openPage() {
 // after the next press on it: the page's own measure of the time from a
 // press to the new picture (window.latencyWatch).
 function watchRect(p, ident, rect) {
-  return p.evaluate(({ id, r }) => {
+  return p.evaluate(async ({ id, r }) => {
     const c = document.getElementById('window-' + id);
-    const ctx = c.getContext('2d');
-    const before = ctx.getImageData(...r).data;
+    const pixels = async () => (await window.panelTest.pixels(id, r)).data;
+    const before = await pixels();
     const watch = { pressedAt: 0, changedAt: 0 };
     window.latencyWatch = watch;
     c.addEventListener('pointerdown', () => { watch.pressedAt = performance.now(); },
       { capture: true, once: true });
-    const look = () => {
-      const now = ctx.getImageData(...r).data;
+    const look = async () => {
+      const now = await pixels();
       for (let i = 0; i < now.length; ++i)
         if (now[i] !== before[i]) { watch.changedAt = performance.now(); return; }
       requestAnimationFrame(look);
@@ -60,9 +60,8 @@ const pilotValue = (p, token) => p.evaluate((t) => window.panelTest.state.pilot[
 
 // A digest of a rectangle of a window's canvas.
 function pixels(p, ident, rect) {
-  return p.evaluate(({ id, r }) => {
-    const c = document.getElementById('window-' + id);
-    const d = c.getContext('2d').getImageData(r[0], r[1], r[2], r[3]).data;
+  return p.evaluate(async ({ id, r }) => {
+    const d = (await window.panelTest.pixels(id, r)).data;
     let h = 0;
     for (let i = 0; i < d.length; ++i) h = (h * 31 + d[i]) >>> 0;
     return h;
@@ -82,9 +81,10 @@ after(async () => {
 
 test('the page shows the main window at one CSS pixel per window pixel', async () => {
   const main = await page.evaluate(() => window.panelTest.state.panel.windows.find((w) => w.main));
-  const size = await page.evaluate(() => {
-    const c = document.getElementById('window-0');
-    return [c.width, c.height, c.getBoundingClientRect().width, c.getBoundingClientRect().height];
+  const size = await page.evaluate(async () => {
+    const { width, height } = await window.panelTest.pixels(0);
+    const box = document.getElementById('window-0').getBoundingClientRect();
+    return [width, height, box.width, box.height];
   });
   assert.deepEqual(size, [main.width, main.height, main.width, main.height]);
 });
@@ -213,9 +213,9 @@ test('the demo flight moves the altimeter needle', async () => {
 test('the zoom control makes the bench draw the panel larger, not the browser', async () => {
   await page.selectOption('#zoom', '200');
   await page.waitForFunction(() => window.panelTest.state.zoomPercent === 200);
-  const size = await page.evaluate(() => {
-    const c = document.getElementById('window-0');
-    return [c.width, c.height, c.getBoundingClientRect().width];
+  const size = await page.evaluate(async () => {
+    const { width, height } = await window.panelTest.pixels(0);
+    return [width, height, document.getElementById('window-0').getBoundingClientRect().width];
   });
   // Headless chromium's screen has one device pixel per CSS pixel.
   assert.deepEqual(size, [2800, 1600, 2800]);
@@ -267,10 +267,18 @@ test('a page of another site cannot open the panel\'s socket', async () => {
   await other.close();
 });
 
-test('the canvas holds exactly the pixels the bench sent', async () => {
+// Where the browser hands canvases to a worker the pictures are drawn there;
+// elsewhere on the page's main thread.
+const drawers = [
+  { where: 'worker', browserLacks: null },
+  { where: 'page', browserLacks: () => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; } },
+];
+for (const { where, browserLacks } of drawers)
+test(`the canvas holds exactly the pixels the bench sent (drawn by the ${where})`, async () => {
   // The panel's time held: once drawn, nothing changes.
   const still = await startBench(['--scenario', flightState, '--stop-time']);
   const p = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
+  if (browserLacks) await p.addInitScript(browserLacks);
   const heard = [];  // every picture the bench sent, as it came
   p.on('websocket', (ws) => ws.on('framereceived', ({ payload }) => {
     if (typeof payload !== 'string') heard.push(decodePicture(Uint8Array.from(payload).buffer));
@@ -278,14 +286,14 @@ test('the canvas holds exactly the pixels the bench sent', async () => {
   try {
     await p.goto(still.url + '?test');
     await p.waitForFunction(() => window.panelTest?.state.windows.has(0));
+    assert.equal(await p.evaluate(() => window.panelTest.picturesDrawnBy), where);
     await waitForPicture(p, 0);
     await new Promise((r) => setTimeout(r, 1000));
-    const { width, height, canvas } = await p.evaluate(() => {
-      const c = document.getElementById('window-0');
-      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const { width, height, canvas } = await p.evaluate(async () => {
+      const { width, height, data: d } = await window.panelTest.pixels(0);
       let text = '';
       for (let i = 0; i < d.length; i += 0x8000) text += String.fromCharCode(...d.subarray(i, i + 0x8000));
-      return { width: c.width, height: c.height, canvas: btoa(text) };
+      return { width, height, canvas: btoa(text) };
     });
     // The window as the bench's patches paint it, in the order they came.
     const expected = new Uint8Array(width * height * 4);

@@ -34,44 +34,32 @@ function quantile(values, q) {
 const summary = (ms) => `median ${quantile(ms, 0.5).toFixed(1)} ms, 95th percentile ` +
   `${quantile(ms, 0.95).toFixed(1)} ms (${ms.length} samples)`;
 
-// Notes, in the page, each patch's drawing: when, and the altitude of its
-// picture (the page hears a picture's vars just before the picture, so the
-// altitude it has heard when the patch's decoding starts); and counts the
-// pictures taken.
+// Notes, in the page, each picture's altitude (the page hears a picture's
+// vars just before the picture, so the altitude it has heard when it hands
+// the picture to its worker), and counts the pictures taken. The page itself
+// notes when it drew each picture (panelTest.drawnPictures).
 function noteDrawing() {
-  window.drawn = [];
   window.pictures = 0;  // taken: drawn whole
   const send = WebSocket.prototype.send;
   WebSocket.prototype.send = function (data) {
     if (typeof data === 'string' && data.startsWith('took ')) ++window.pictures;
     return send.call(this, data);
   };
-  const altitudeOf = new WeakMap();  // decoded image -> its picture's altitude
-  const heard = () => window.panelTest?.state.vars[74];
-  if (window.ImageDecoder) {
-    const Decoder = window.ImageDecoder;
-    window.ImageDecoder = class extends Decoder {
-      constructor(init) { super(init); this.altitude = heard(); }
-      async decode(options) {
-        const result = await super.decode(options);
-        altitudeOf.set(result.image, this.altitude);
-        return result;
-      }
-    };
-  }
-  const createBitmap = window.createImageBitmap;
-  window.createImageBitmap = async function (...a) {
-    const altitude = heard();
-    const bitmap = await createBitmap.apply(window, a);
-    altitudeOf.set(bitmap, altitude);
-    return bitmap;
-  };
-  const draw = CanvasRenderingContext2D.prototype.drawImage;
-  CanvasRenderingContext2D.prototype.drawImage = function (...a) {
-    draw.apply(this, a);
-    window.drawn.push({ at: performance.timeOrigin + performance.now(), altitude: altitudeOf.get(a[0]) });
+  window.altitudeOf = new Map();  // serial -> its picture's altitude
+  const post = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function (m, transfer) {
+    if (m?.picture) {
+      window.altitudeOf.set(new DataView(m.picture).getUint32(4, true),
+        window.panelTest?.state.vars[74]);
+    }
+    return post.call(this, m, transfer);
   };
 }
+
+// The pictures the page drew since the `from`th: when, and their altitude.
+const drawnSince = (page, from = 0) => page.evaluate((n) => window.panelTest.drawnPictures
+  .slice(n).map((d) => ({ at: d.at, altitude: window.altitudeOf.get(d.serial) })), from);
+const drawnCount = (page) => page.evaluate(() => window.panelTest.drawnPictures.length);
 
 async function openPage(browser, url, pixelRatio) {
   const context = await browser.newContext({ viewport: { width: 1600, height: 1000 },
@@ -82,8 +70,8 @@ async function openPage(browser, url, pixelRatio) {
   await page.waitForFunction((z) => window.panelTest?.state.zoomPercent === z, 100 * pixelRatio);
   // The whole panel at the tab's zoom drawn, and a moment to settle: what is
   // measured is the panel going on, not its first picture.
-  await page.evaluate(() => { window.drawn = []; });
-  await page.waitForFunction(() => window.drawn.length > 0);
+  const drawnBefore = await drawnCount(page);
+  await page.waitForFunction((n) => window.panelTest.drawnPictures.length > n, drawnBefore);
   await sleep(1000);
   return page;
 }
@@ -106,7 +94,7 @@ async function flightGearValues(browser, pixelRatio) {
     await sleep(1000 / PACKETS_PER_SECOND);
   }
   await sleep(1000);
-  const drawn = await page.evaluate(() => window.drawn);
+  const drawn = await drawnSince(page);
   const late = [];
   for (let k = 10; k < PACKETS; ++k) {
     const d = drawn.find((e) => e.at >= sent[k] && e.altitude >= base + k * ALTITUDE_STEP_FT);
@@ -141,18 +129,17 @@ async function clicks(browser) {
   const toFlightGear = [];
   for (let i = 0; i < CLICKS; ++i) {
     const a = knobs[i % 2 === 0 ? 1 : 0];  // whole megahertz up, then down
-    const drawnBefore = await page.evaluate(() => window.drawn.length);
+    const drawnBefore = await drawnCount(page);
     await page.evaluate(() => {
       window.pressedAt = 0;
       document.getElementById('window-0').addEventListener('pointerdown',
         () => { window.pressedAt = performance.timeOrigin + performance.now(); }, { once: true });
     });
     await page.mouse.click(box.x + a[0] + a[2] / 2, box.y + a[1] + a[3] / 2);
-    await page.waitForFunction((n) => window.pressedAt > 0
-      && window.drawn.slice(n).some((d) => d.at >= window.pressedAt), drawnBefore);
+    await page.waitForFunction((n) => window.pressedAt > 0 && window.panelTest.drawnPictures
+      .slice(n).some((d) => d.at >= window.pressedAt), drawnBefore);
     const pressedAt = await page.evaluate(() => window.pressedAt);
-    late.push(await page.evaluate((n) => window.drawn.slice(n)
-      .find((d) => d.at >= window.pressedAt).at - window.pressedAt, drawnBefore));
+    late.push((await drawnSince(page, drawnBefore)).find((d) => d.at >= pressedAt).at - pressedAt);
     await sleep(100);
     const reached = reachedFlightGear.find((at) => at >= pressedAt);
     if (reached) toFlightGear.push(reached - pressedAt);

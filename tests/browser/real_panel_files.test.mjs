@@ -6,7 +6,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launchChromium, root, startBench, stopBench } from './bench.mjs';
+import { launchChromium, root, startBench, stopBench, waitForPicture } from './bench.mjs';
 
 const panelFile = path.join(root, 'tests/fixtures/real_panels/symbolic_idents/panel.cfg');
 
@@ -17,16 +17,6 @@ const consoleErrors = [];
 const keyOf = (title) => page.evaluate(
   (t) => window.panelTest.state.panel.windows.find((w) => w.title === t).ident, title);
 
-// Resolves once a window's canvas holds a picture (the first patch drawn).
-function waitForPicture(key) {
-  return page.waitForFunction((id) => {
-    const c = document.getElementById('window-' + id);
-    if (!c) return false;
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    for (let i = 3; i < d.length; i += 4 * 97) if (d[i] !== 0) return true;
-    return false;
-  }, key);
-}
 
 before(async () => {
   ({ server, url } = await startBench(['--panel', panelFile]));
@@ -45,7 +35,7 @@ after(async () => {
 
 test('the window menu opens and closes a window whose ident is a word', async () => {
   // The main window has a word for its ident too: drawn as any other.
-  await waitForPicture(await keyOf('Main Panel'));
+  await waitForPicture(page, await keyOf('Main Panel'));
   const stack = await keyOf('Radio Stack');
   assert.ok(stack > 0xFFFFFFFF, 'a key no gauge can pass');
   const menuItems = () => page.locator('#window-menu button').allTextContents();
@@ -53,7 +43,7 @@ test('the window menu opens and closes a window whose ident is a word', async ()
   assert.deepEqual(await menuItems(), ['Main Panel', 'Radio Stack'], 'GPS has nomenu=1');
   await page.click('#window-menu button:text-is("Radio Stack")');
   await page.waitForSelector(`canvas#window-${stack}`);
-  await waitForPicture(stack);
+  await waitForPicture(page, stack);
   await page.click('#window-menu-button');
   await page.click('#window-menu button:text-is("Radio Stack")');
   await page.waitForSelector(`canvas#window-${stack}`, { state: 'detached' });

@@ -7,10 +7,10 @@
 // read-only object, window.panelTest.
 
 import { fitsLimits, openSocket, messages, SOCKET_PATH } from './protocol.js';
+import { createCanvases } from './canvases.js';
 import { createEditor } from './editor.js';
 import { createFlightControls } from './flight_controls.js';
 import { createMouse } from './mouse.js';
-import { createPictureDrawer } from './pictures.js';
 import { createWindows } from './windows.js';
 import { zoomControls } from './zoom.js';
 
@@ -36,10 +36,16 @@ function setStatus(text, bad) {
   statusLine.classList.toggle('bad', !!bad);
 }
 
-const drawPicture = createPictureDrawer(page, (serial) => socket.send(messages.took(serial)));
+const testing = new URLSearchParams(location.search).has('test');
+// The tests' record of the pictures drawn: {serial, at (ms since 1970)}.
+const drawnPictures = [];
+const canvases = createCanvases({
+  took: (serial) => socket.send(messages.took(serial)),
+  drawn: testing ? (serial, at) => drawnPictures.push({ serial, at }) : undefined,
+});
 const socket = openSocket('ws://' + location.host + SOCKET_PATH, {
   text: hear,
-  picture: drawPicture,
+  picture: canvases.picture,
   status: setStatus,
 });
 function send(text) {
@@ -67,6 +73,7 @@ const windows = createWindows(page, {
   send,
   cssZoom: zoom.cssZoom,
   mouse: createMouse(page, { tooltip: $('tooltip'), send }),
+  canvases,
 });
 const controls = createFlightControls(page, {
   drawer: $('drawer'),
@@ -97,6 +104,7 @@ function hear(m) {
       break;
     case 'zoom':
       page.zoomPercent = m.zoom_percent;
+      canvases.zoom(m.zoom_percent);
       windows.resize();
       break;
     case 'windows':
@@ -125,10 +133,15 @@ function hear(m) {
   editor.hear(m);
 }
 
-if (new URLSearchParams(location.search).has('test')) {
+if (testing) {
   window.panelTest = Object.freeze({
     state: page,
     editor: editor.editor,
+    // A window canvas's pixels, all or a rectangle [x, y, width, height]:
+    // a promise of {width, height, data}.
+    pixels: (ident, rect) => canvases.pixels(ident, rect),
+    picturesDrawnBy: canvases.drawnBy,  // 'worker' or 'page'
+    drawnPictures,
     // Sends bytes as they are, unchecked: the tests send malformed ones.
     send: (data) => socket.send(data),
   });

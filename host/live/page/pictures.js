@@ -77,21 +77,32 @@ function drawPatches(page, picture, bitmaps) {
   for (const bitmap of bitmaps) bitmap?.close();
 }
 
+// A canvas's pixels, all of them or a rectangle [x, y, width, height]:
+// {width, height, data} (RGBA), all 0 and null without a canvas. For the tests.
+export function imageOf(canvas, rect) {
+  if (!canvas) return { width: 0, height: 0, data: null };
+  const [x, y, width, height] = rect ?? [0, 0, canvas.width, canvas.height];
+  const image = canvas.getContext('2d').getImageData(x, y, width, height);
+  return { width: image.width, height: image.height, data: image.data };
+}
+
 // The page's pictures, each decoded as it arrives and drawn in the order they
-// came; took(serial) tells the bench a picture was taken. A broken picture
-// is taken too: the bench must not wait for it.
-export function createPictureDrawer(page, took) {
+// came; took(serial) tells the bench a picture was taken, drawn(serial) that
+// it is on the canvases. A broken picture is taken too: the bench must not
+// wait for it. `page` holds zoomPercent and windows: ident -> {canvas}.
+export function createPictureDrawer(page, took, drawn = () => {}) {
   let decoding = 0;
   const untaken = [];
-  let drawn = Promise.resolve();
+  let last = Promise.resolve();
   return (buffer) => {
     const picture = decodePicture(buffer);
     if (!picture) return;
     const bitmaps = decodePatches(picture);
     if (decoding < DECODING_AT_ONCE) took(picture.serial); else untaken.push(picture.serial);
     ++decoding;
-    drawn = drawn.then(async () => {
+    last = last.then(async () => {
       drawPatches(page, picture, await bitmaps);
+      drawn(picture.serial);
       --decoding;
       if (untaken.length > 0) took(untaken.shift());
     });

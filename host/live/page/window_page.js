@@ -7,7 +7,7 @@
 // window.panelTest, as the whole panel's page does.
 
 import { fitsLimits, openSocket, messages, SOCKET_PATH } from './protocol.js';
-import { createPictureDrawer } from './pictures.js';
+import { createCanvases } from './canvases.js';
 import { fitZoomPercent, canvasSize } from './screen_fit.js';
 import { attachTouch } from './touch.js';
 
@@ -19,12 +19,10 @@ const statusLine = $('status');
 const closed = $('closed');
 const ident = Number(location.pathname.split('/').pop());
 
-// The shape pictures.js draws into: the one window this page shows.
 const page = {
   panel: null,
   limits: null,
   config: null,        // this window's entry of the panel message
-  windows: new Map(),  // ident -> {config, canvas}, while the window is shown
   shown: new Set(),
   zoomPercent: 0,      // the zoom the bench draws at
   vars: {},            // token -> value, raw, as the bench last told them
@@ -54,10 +52,13 @@ function refused(text) {
   errorTimer = setTimeout(() => setStatus('connected'), ERROR_SHOWN_MS);
 }
 
-const drawPicture = createPictureDrawer(page, (serial) => socket.send(messages.took(serial)));
+// The page's one canvas is its window's for the page's life: while the window
+// is closed the bench sends it nothing.
+const canvases = createCanvases({ took: (serial) => socket.send(messages.took(serial)) });
+canvases.add(ident, canvas);
 const socket = openSocket('ws://' + location.host + SOCKET_PATH, {
   text: hear,
-  picture: drawPicture,
+  picture: canvases.picture,
   status: setStatus,
 });
 function send(text) {
@@ -80,8 +81,7 @@ function wantedZoom() {
 function sizeCanvas() {
   if (!page.config || !page.zoomPercent) return;
   const size = canvasSize(page.config.width, page.config.height, page.zoomPercent, pixelRatio());
-  if (canvas.width !== size.pixelWidth) canvas.width = size.pixelWidth;
-  if (canvas.height !== size.pixelHeight) canvas.height = size.pixelHeight;
+  canvases.size(ident, size.pixelWidth, size.pixelHeight);
   canvas.style.width = size.cssWidth + 'px';
   canvas.style.height = size.cssHeight + 'px';
 }
@@ -105,8 +105,6 @@ watchPixelRatio();
 function showWindows(shown) {
   page.shown = new Set(shown);
   const isShown = page.config && page.shown.has(ident);
-  if (isShown) page.windows.set(ident, { config: page.config, canvas });
-  else page.windows.delete(ident);
   canvas.hidden = !isShown;
   closed.hidden = !page.config || isShown;
 }
@@ -129,6 +127,7 @@ function hear(m) {
       break;
     case 'zoom':
       page.zoomPercent = m.zoom_percent;
+      canvases.zoom(m.zoom_percent);
       sizeCanvas();
       break;
     case 'windows':
@@ -153,6 +152,9 @@ if (new URLSearchParams(location.search).has('test')) {
     state: page,
     // Whether the bench draws at the zoom that fits the screen now.
     fitted: () => !!page.config && page.zoomPercent === wantedZoom(),
+    // A window canvas's pixels (this page has one, its window's), all or a
+    // rectangle [x, y, width, height]: a promise of {width, height, data}.
+    pixels: (id, rect) => canvases.pixels(id, rect),
     send: (data) => socket.send(data),
   });
 }

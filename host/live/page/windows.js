@@ -22,8 +22,9 @@ export function openingPlace(config, kept) {
 }
 
 // `page` holds the panel, the windows and the zoom; `mouse(w)` gives a new
-// window its gauges' mouse.
-export function createWindows(page, { desk, menu, menuButton, menuHolder, send, cssZoom, mouse }) {
+// window its gauges' mouse; `canvases` (canvases.js) has the canvases' pixels.
+export function createWindows(page,
+  { desk, menu, menuButton, menuHolder, send, cssZoom, mouse, canvases }) {
   let topZ = 10;
   // Where the open windows stood when the bench sent a new panel:
   // ident -> {x, y, from}, `from` the place the window's section gave.
@@ -34,9 +35,7 @@ export function createWindows(page, { desk, menu, menuButton, menuHolder, send, 
     const z = cssZoom();
     const width = Math.max(1, Math.round(w.config.width * s));
     const height = Math.max(1, Math.round(w.config.height * s));
-    // Setting a canvas's size clears it, even to the same size.
-    if (w.canvas.width !== width) w.canvas.width = width;
-    if (w.canvas.height !== height) w.canvas.height = height;
+    canvases.size(w.config.ident, width, height);
     w.canvas.style.width = w.config.width * z + 'px';
     w.canvas.style.height = w.config.height * z + 'px';
     if (!w.config.main) {
@@ -98,11 +97,18 @@ export function createWindows(page, { desk, menu, menuButton, menuHolder, send, 
       raise(w);
     }
     element.append(canvas);
+    canvases.add(config.ident, canvas);
     mouse(w);
     sizeCanvas(w);
     if (config.main) desk.prepend(element); else desk.append(element);
     page.windows.set(config.ident, w);
     return w;
+  }
+
+  function forget(w) {
+    w.element.remove();
+    page.windows.delete(w.config.ident);
+    canvases.forget(w.config.ident);
   }
 
   function buildMenu() {
@@ -135,14 +141,13 @@ export function createWindows(page, { desk, menu, menuButton, menuHolder, send, 
       kept.clear();
       for (const [ident, w] of page.windows)
         kept.set(ident, { x: w.x, y: w.y, from: { x: w.config.x, y: w.config.y } });
-      for (const w of page.windows.values()) w.element.remove();
-      page.windows.clear();
+      for (const w of [...page.windows.values()]) forget(w);
       buildMenu();
     },
     show(shown) {
       page.shown = new Set(shown);
       for (const [ident, w] of page.windows)
-        if (!page.shown.has(ident)) { w.element.remove(); page.windows.delete(ident); }
+        if (!page.shown.has(ident)) forget(w);
       for (const ident of page.shown)
         if (!page.windows.has(ident)) {
           const config = page.panel && page.panel.windows.find((c) => c.ident === ident);

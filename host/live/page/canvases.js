@@ -1,0 +1,73 @@
+// The windows' canvases and the pictures drawn on them. Where the browser
+// can hand a canvas to a worker (OffscreenCanvas), the pictures are decoded
+// and drawn there (picture_worker.js): on a busy machine the page's main
+// thread, which also has the mouse, the controls and the page's layout to
+// do, fell behind the bench's pictures and took each late. Elsewhere they are
+// drawn here, the same way.
+//
+// `took(serial)` tells the bench a picture was taken; `drawn(serial, at)`,
+// if given, hears when a picture was drawn (at: ms since 1970).
+
+import { createPictureDrawer, imageOf } from './pictures.js';
+
+export const WORKER_PATH = '/picture_worker.js';
+
+const canHandOver = () => typeof Worker === 'function' && typeof OffscreenCanvas === 'function' &&
+  typeof HTMLCanvasElement.prototype.transferControlToOffscreen === 'function';
+
+export function createCanvases({ took, drawn = () => {} }) {
+  return canHandOver() ? workerCanvases(took, drawn) : pageCanvases(took, drawn);
+}
+
+// The worker's canvases: the page keeps the elements (their place and size on
+// the screen), the worker their pixels.
+function workerCanvases(took, drawn) {
+  const worker = new Worker(WORKER_PATH, { type: 'module' });
+  const asked = new Map();  // question -> its answer's resolve
+  let questions = 0;
+  worker.onmessage = ({ data: m }) => {
+    if (m.took !== undefined) took(m.took);
+    else if (m.drawn !== undefined) drawn(m.drawn, m.at);
+    else if (m.pixels !== undefined) {
+      asked.get(m.pixels)?.({ width: m.width, height: m.height, data: m.data });
+      asked.delete(m.pixels);
+    }
+  };
+  return {
+    drawnBy: 'worker',
+    picture: (buffer) => worker.postMessage({ picture: buffer }, [buffer]),
+    zoom: (percent) => worker.postMessage({ zoom: percent }),
+    add(ident, canvas) {
+      const offscreen = canvas.transferControlToOffscreen();
+      worker.postMessage({ canvas: ident, offscreen }, [offscreen]);
+    },
+    size: (ident, width, height) => worker.postMessage({ size: ident, width, height }),
+    forget: (ident) => worker.postMessage({ forget: ident }),
+    // A canvas's pixels (pictures.js imageOf), in a promise: for the tests.
+    pixels(ident, rect) {
+      const ask = ++questions;
+      worker.postMessage({ pixels: ident, rect, ask });
+      return new Promise((resolve) => asked.set(ask, resolve));
+    },
+  };
+}
+
+function pageCanvases(took, drawn) {
+  const page = { zoomPercent: 0, windows: new Map() };
+  const draw = createPictureDrawer(page, took,
+    (serial) => drawn(serial, performance.timeOrigin + performance.now()));
+  return {
+    drawnBy: 'page',
+    picture: draw,
+    zoom: (percent) => { page.zoomPercent = percent; },
+    add: (ident, canvas) => page.windows.set(ident, { canvas }),
+    size(ident, width, height) {
+      const c = page.windows.get(ident)?.canvas;
+      // Setting a canvas's size clears it, even to the same size.
+      if (c && c.width !== width) c.width = width;
+      if (c && c.height !== height) c.height = height;
+    },
+    forget: (ident) => page.windows.delete(ident),
+    pixels: async (ident, rect) => imageOf(page.windows.get(ident)?.canvas, rect),
+  };
+}
