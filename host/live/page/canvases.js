@@ -12,17 +12,26 @@ import { createPictureDrawer, imageOf } from './pictures.js';
 
 export const WORKER_PATH = '/picture_worker.js';
 
-const canHandOver = () => typeof Worker === 'function' && typeof OffscreenCanvas === 'function' &&
-  typeof HTMLCanvasElement.prototype.transferControlToOffscreen === 'function';
+// The pictures' worker, where the browser can hand canvases over and run a
+// worker of modules (a browser that cannot reads no `type`); else null.
+function startWorker() {
+  if (typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function'
+    || typeof HTMLCanvasElement.prototype.transferControlToOffscreen !== 'function') return null;
+  let modules = false;
+  const worker = new Worker(WORKER_PATH, { get type() { modules = true; return 'module'; } });
+  if (modules) return worker;
+  worker.terminate();
+  return null;
+}
 
 export function createCanvases({ took, drawn = () => {} }) {
-  return canHandOver() ? workerCanvases(took, drawn) : pageCanvases(took, drawn);
+  const worker = startWorker();
+  return worker ? workerCanvases(worker, took, drawn) : pageCanvases(took, drawn);
 }
 
 // The worker's canvases: the page keeps the elements (their place and size on
 // the screen), the worker their pixels.
-function workerCanvases(took, drawn) {
-  const worker = new Worker(WORKER_PATH, { type: 'module' });
+function workerCanvases(worker, took, drawn) {
   const asked = new Map();  // question -> its answer's resolve
   let questions = 0;
   worker.onmessage = ({ data: m }) => {
