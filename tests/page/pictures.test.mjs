@@ -93,7 +93,9 @@ test('pictures are taken as they come while two decode, and drawn in their order
   const canvas = { getContext: () => ({ drawImage: (bitmap) => drawn.push(bitmap.name) }) };
   const page = { zoomPercent: 100, windows: new Map([[0, { canvas }]]) };
   const taken = [];
-  const draw = createPictureDrawer(page, (serial) => taken.push(serial));
+  const drawnSerials = [];
+  const draw = createPictureDrawer(page, (serial) => taken.push(serial),
+    (serial) => drawnSerials.push(serial));
   const patch = (name) => ({ ident: 0, x: 0, y: 0, width: 1, height: 1, png: [name] });
   draw(picture({ serial: 1 }, [patch(11)]));
   draw(picture({ serial: 2 }, [patch(22)]));
@@ -115,4 +117,5 @@ test('pictures are taken as they come while two decode, and drawn in their order
   await decoder.finish(44);
   assert.deepEqual(drawn, [11, 22, 33]);
   assert.deepEqual(taken, [1, 2, 3, 4]);
+  assert.deepEqual(drawnSerials, [1, 2, 3], 'drawn is heard of the pictures drawn');
 });

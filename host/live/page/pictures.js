@@ -65,9 +65,11 @@ function decodePatches(picture) {
 }
 
 // Draws a picture's decoded patches at once (a picture drawn for another zoom
-// than the page's now, or for a window not shown, is dropped).
+// than the page's now, or for a window not shown, is dropped); whether it
+// was drawn.
 function drawPatches(page, picture, bitmaps) {
-  if (picture.zoomPercent === page.zoomPercent) {
+  const atZoom = picture.zoomPercent === page.zoomPercent;
+  if (atZoom) {
     bitmaps.forEach((bitmap, i) => {
       const p = picture.patches[i];
       const w = page.windows.get(p.ident);
@@ -75,6 +77,7 @@ function drawPatches(page, picture, bitmaps) {
     });
   }
   for (const bitmap of bitmaps) bitmap?.close();
+  return atZoom;
 }
 
 // A canvas's pixels, all of them or a rectangle [x, y, width, height]:
@@ -101,8 +104,7 @@ export function createPictureDrawer(page, took, drawn = () => {}) {
     if (decoding < DECODING_AT_ONCE) took(picture.serial); else untaken.push(picture.serial);
     ++decoding;
     last = last.then(async () => {
-      drawPatches(page, picture, await bitmaps);
-      drawn(picture.serial);
+      if (drawPatches(page, picture, await bitmaps)) drawn(picture.serial);
       --decoding;
       if (untaken.length > 0) took(untaken.shift());
     });
