@@ -8,7 +8,7 @@
 // `took(serial)` tells the bench a picture was taken; `drawn(serial, at)`,
 // if given, hears when a picture was drawn (at: ms since 1970).
 
-import { createPictureDrawer, imageOf } from './pictures.js';
+import { createCanvasesHere } from './pictures.js';
 
 export const WORKER_PATH = '/picture_worker.js';
 
@@ -52,7 +52,7 @@ function workerCanvases(worker, took, drawn) {
     },
     size: (ident, width, height) => worker.postMessage({ size: ident, width, height }),
     forget: (ident) => worker.postMessage({ forget: ident }),
-    // A canvas's pixels (pictures.js imageOf), in a promise: for the tests.
+    // A canvas's pixels, {width, height, data}, in a promise: for the tests.
     pixels(ident, rect) {
       const ask = ++questions;
       worker.postMessage({ pixels: ident, rect, ask });
@@ -61,22 +61,8 @@ function workerCanvases(worker, took, drawn) {
   };
 }
 
+// The page's own canvases, answering as the worker's do.
 function pageCanvases(took, drawn) {
-  const page = { zoomPercent: 0, windows: new Map() };
-  const draw = createPictureDrawer(page, took,
-    (serial) => drawn(serial, performance.timeOrigin + performance.now()));
-  return {
-    drawnBy: 'page',
-    picture: draw,
-    zoom: (percent) => { page.zoomPercent = percent; },
-    add: (ident, canvas) => page.windows.set(ident, { canvas }),
-    size(ident, width, height) {
-      const c = page.windows.get(ident)?.canvas;
-      // Setting a canvas's size clears it, even to the same size.
-      if (c && c.width !== width) c.width = width;
-      if (c && c.height !== height) c.height = height;
-    },
-    forget: (ident) => page.windows.delete(ident),
-    pixels: async (ident, rect) => imageOf(page.windows.get(ident)?.canvas, rect),
-  };
+  const here = createCanvasesHere(took, drawn);
+  return { ...here, drawnBy: 'page', pixels: async (ident, rect) => here.pixels(ident, rect) };
 }

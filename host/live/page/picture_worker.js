@@ -14,24 +14,19 @@
 // To the page: {took: serial}, {drawn: serial, at} (at: ms since 1970, the
 // moment it was drawn), {pixels: ask, width, height, data}.
 
-import { createPictureDrawer, imageOf } from './pictures.js';
+import { createCanvasesHere } from './pictures.js';
 
-const page = { zoomPercent: 0, windows: new Map() };
-const draw = createPictureDrawer(page, (serial) => postMessage({ took: serial }),
-  (serial) => postMessage({ drawn: serial, at: performance.timeOrigin + performance.now() }));
+const canvases = createCanvasesHere((serial) => postMessage({ took: serial }),
+  (serial, at) => postMessage({ drawn: serial, at }));
 
 self.onmessage = ({ data: m }) => {
-  if (m.picture) draw(m.picture);
-  else if (m.zoom !== undefined) page.zoomPercent = m.zoom;
-  else if (m.canvas !== undefined) page.windows.set(m.canvas, { canvas: m.offscreen });
-  else if (m.size !== undefined) {
-    const w = page.windows.get(m.size);
-    // Setting a canvas's size clears it, even to the same size.
-    if (w && w.canvas.width !== m.width) w.canvas.width = m.width;
-    if (w && w.canvas.height !== m.height) w.canvas.height = m.height;
-  } else if (m.forget !== undefined) page.windows.delete(m.forget);
+  if (m.picture) canvases.picture(m.picture);
+  else if (m.zoom !== undefined) canvases.zoom(m.zoom);
+  else if (m.canvas !== undefined) canvases.add(m.canvas, m.offscreen);
+  else if (m.size !== undefined) canvases.size(m.size, m.width, m.height);
+  else if (m.forget !== undefined) canvases.forget(m.forget);
   else if (m.pixels !== undefined) {
-    const image = imageOf(page.windows.get(m.pixels)?.canvas, m.rect);
+    const image = canvases.pixels(m.pixels, m.rect);
     postMessage({ pixels: m.ask, ...image }, image.data ? [image.data.buffer] : []);
   }
 };

@@ -82,7 +82,7 @@ function drawPatches(page, picture, bitmaps) {
 
 // A canvas's pixels, all of them or a rectangle [x, y, width, height]:
 // {width, height, data} (RGBA), all 0 and null without a canvas. For the tests.
-export function imageOf(canvas, rect) {
+function imageOf(canvas, rect) {
   if (!canvas) return { width: 0, height: 0, data: null };
   const [x, y, width, height] = rect ?? [0, 0, canvas.width, canvas.height];
   const image = canvas.getContext('2d').getImageData(x, y, width, height);
@@ -108,5 +108,28 @@ export function createPictureDrawer(page, took, drawn = () => {}) {
       --decoding;
       if (untaken.length > 0) took(untaken.shift());
     });
+  };
+}
+
+// The windows' canvases as drawn on in this thread, the page's or the
+// worker's (canvases.js chooses which): each window's canvas by its ident,
+// the zoom, and the pictures drawn on them. `took(serial)` as above;
+// `drawn(serial, at)` hears when a picture was drawn (at: ms since 1970).
+export function createCanvasesHere(took, drawn) {
+  const page = { zoomPercent: 0, windows: new Map() };
+  const draw = createPictureDrawer(page, took,
+    (serial) => drawn(serial, performance.timeOrigin + performance.now()));
+  return {
+    picture: draw,
+    zoom: (percent) => { page.zoomPercent = percent; },
+    add: (ident, canvas) => page.windows.set(ident, { canvas }),
+    size(ident, width, height) {
+      const c = page.windows.get(ident)?.canvas;
+      // Setting a canvas's size clears it, even to the same size.
+      if (c && c.width !== width) c.width = width;
+      if (c && c.height !== height) c.height = height;
+    },
+    forget: (ident) => page.windows.delete(ident),
+    pixels: (ident, rect) => imageOf(page.windows.get(ident)?.canvas, rect),
   };
 }
