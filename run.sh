@@ -6,10 +6,12 @@
 #   (http://127.0.0.1:8080/; on the network, with the key it prints).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh build
 
+# What ships and what the main job runs; the benchmarks are built when
+# measured (scripts/measure.sh), the tests by ./test.sh.
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target deliverables
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target deliverables
 

@@ -1,116 +1,212 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite: natively (with sanitizers), then the
-# same suite built for 32-bit Windows against the real DLLs under wine, then
-# the native and Windows renders of the default panel side by side. Says how
-# long each part took.
+# Builds and runs the test suite, part by part:
+#   ./test.sh              every part (what CI runs)
+#   ./test.sh PART...      only those parts (each builds what it needs)
+#   ./test.sh --list       the parts, one a line
+# A part passes only when its runner exits 0 and reports no failed, cancelled
+# or skipped test; a skip is named in the summary. Each part says how long it
+# took and the run ends with one summary line a part.
 set -uo pipefail
 cd "$(dirname "$0")"
 
-timings=()
-part_start=0
-begin() { part_start=$SECONDS; }
-took() { timings+=("$(printf '%-34s %5ds' "$1" $((SECONDS - part_start)))"); }
+all_parts=(runner native page browser fuzz windows renders windows-tools)
+describe() {
+  case $1 in
+    runner) echo "this runner's own check: each way a test can fail to pass fails a part" ;;
+    native) echo "the native suite under ctest (AddressSanitizer, UndefinedBehaviorSanitizer)" ;;
+    page) echo "the live page's own functions under Node's test runner" ;;
+    browser) echo "the live panel clicked in headless chromium (Playwright)" ;;
+    fuzz) echo "the fuzz targets replayed on every corpus file and kept finding (sanitizers on)" ;;
+    windows) echo "the suite built for 32-bit Windows, against the real DLLs under wine" ;;
+    renders) echo "every window drawn natively and by the Windows bench under wine, compared" ;;
+    windows-tools) echo "the Windows download under wine: live panel beside Linux's, edits, check" ;;
+  esac
+}
 
-begin
-scripts/install-deps.sh || exit 1
-took "installing what is missing"
+usage() {
+  echo "usage: ./test.sh [--list | --help | PART...]"
+  echo "parts (default: all, in this order):"
+  for p in "${all_parts[@]}"; do printf '  %-14s %s\n' "$p" "$(describe "$p")"; done
+}
 
+parts=()
+for arg in "$@"; do
+  case $arg in
+    --list) printf '%s\n' "${all_parts[@]}"; exit 0 ;;
+    -h | --help) usage; exit 0 ;;
+    -*) echo "test.sh: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
+    *)
+      known=0
+      for p in "${all_parts[@]}"; do [ "$p" = "$arg" ] && known=1; done
+      [ $known = 1 ] || { echo "test.sh: unknown part '$arg' (./test.sh --list names them)" >&2; exit 2; }
+      parts+=("$arg") ;;
+  esac
+done
+[ ${#parts[@]} -gt 0 ] || parts=("${all_parts[@]}")
+wants() { local p; for p in "${parts[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
+
+# The suite compares with the golden images, never records them: that is
+# scripts/record-golden.sh, on purpose.
+if [ -n "${PANEL_GOLDEN_RECORD:-}" ]; then
+  echo "test.sh: PANEL_GOLDEN_RECORD is set; the suite never records golden images" \
+    "(scripts/record-golden.sh does). Unset it to run the tests." >&2
+  exit 2
+fi
+
+mkdir -p build
+summaries=()
 fail=0
-begin
-cmake --preset native >/dev/null && cmake --build --preset native || exit 1
-took "native build"
-begin
-(cd build/native && ctest --output-on-failure -j2 2>&1 | tee ../native-ctest.log) || fail=1
-native_summary=$(grep -E 'tests passed' build/native-ctest.log | tail -n 1)
-grep -q 'tests passed, 0 tests failed' build/native-ctest.log || fail=1
-took "native suite"
+# part NAME STATUS SUMMARY: notes a part's outcome and time.
+part_start=$SECONDS
+begin() { part_start=$SECONDS; echo; echo "=== $1: $(describe "$1")"; }
+finish() {
+  local name=$1 status=$2 summary=$3
+  local verdict=passed
+  [ "$status" = 0 ] || { verdict=FAILED; fail=1; }
+  summaries+=("$(printf '%-14s %-6s %5ds  %s' "$name" "$verdict" $((SECONDS - part_start)) "$summary")")
+}
 
-begin
-# The page's own functions (messages, zoom choice, patch headers, snapping,
-# pilot units), under Node's test runner: no browser, no packages.
-page_log=build/page-tests.log
-node --test --test-reporter=tap tests/page/ 2>&1 | tee "$page_log"
-page_pass=$(sed -n 's/^# pass //p' "$page_log" | tail -n 1)
-page_fail=$(sed -n 's/^# fail //p' "$page_log" | tail -n 1)
-page_summary="${page_pass:-0} passed, ${page_fail:-?} failed"
-[ "${page_fail:-1}" = 0 ] && [ "${page_pass:-0}" -gt 0 ] || fail=1
-took "page unit tests"
+needs_windows=0
+for p in windows renders windows-tools; do wants $p && needs_windows=1; done
 
-begin
-# The live panel clicked in a real browser: Debian's chromium, headless,
-# driven by Playwright from npm (no browser download).
-browser_log=build/browser-tests.log
-if (cd tests/browser && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null); then
+SECONDS=0
+groups=(tests)
+[ $needs_windows = 1 ] && groups+=(windows)
+scripts/install-deps.sh "${groups[@]}" || exit 1
+install_s=$SECONDS
+
+# Wine's prefix is made (and its session booted) in the background while the
+# native parts build and run: under qemu it takes many minutes of one core.
+# Every Windows part then runs in that one wine session, stopped at the end.
+wine_pid=
+if [ $needs_windows = 1 ]; then
+  scripts/wine-session.sh start >build/wine-session.log 2>&1 </dev/null &
+  wine_pid=$!
+fi
+stop_wine() {
+  [ -n "$wine_pid" ] || return 0
+  kill "$wine_pid" 2>/dev/null
+  wait "$wine_pid" 2>/dev/null
+  scripts/wine-session.sh stop >/dev/null 2>&1 </dev/null
+  wine_pid=
+}
+trap stop_wine EXIT
+wine_ready=
+wait_for_wine() {
+  [ -z "$wine_ready" ] || return "$wine_ready"
+  wait "$wine_pid"
+  wine_ready=$?
+  cat build/wine-session.log
+  return "$wine_ready"
+}
+export PANEL_WINE_SESSION=kept
+# How a runner's log and exit status become a part's verdict.
+. scripts/test-verdicts.sh
+
+build_native() {
+  [ -z "${native_built:-}" ] || return "$native_built"
+  local start=$SECONDS
+  cmake --preset native >/dev/null && cmake --build --preset native
+  native_built=$?
+  echo "native build: $((SECONDS - start)) s"
+  return "$native_built"
+}
+build_win32() {
+  [ -z "${win32_built:-}" ] || return "$win32_built"
+  local start=$SECONDS
+  cmake --preset win32 >/dev/null && cmake --build --preset win32
+  win32_built=$?
+  echo "Windows build: $((SECONDS - start)) s"
+  return "$win32_built"
+}
+
+# node_tests LOG FILE...: runs Node's test runner; sets node_summary.
+node_tests() {
+  local log=$1
+  shift
+  timeout 900 node --test --test-reporter=tap "$@" 2>&1 </dev/null | tee "$log"
+  tap_verdict "$log" "${PIPESTATUS[0]}"
+}
+
+run_native() {
+  build_native || { finish native 1 "the native build failed"; return; }
+  # Each test has its own time limit (tests/CMakeLists.txt), so a hang fails by name.
+  (cd build/native && ctest --output-on-failure --no-tests=error --timeout 300 -j2 2>&1 </dev/null) |
+    tee build/native-ctest.log
+  ctest_verdict build/native-ctest.log "${PIPESTATUS[0]}"
+  finish native $? "$ctest_summary"
+}
+
+run_runner() {
+  tests/runner/check.sh 2>&1 | tee build/runner-check.log
+  local status=${PIPESTATUS[0]}
+  finish runner "$status" "$(tail -n 1 build/runner-check.log)"
+}
+
+run_page() {
+  node_tests build/page-tests.log tests/page/
+  finish page $? "$node_summary"
+}
+
+browser_packages() {
+  (cd tests/browser && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
+}
+
+run_browser() {
+  build_native || { finish browser 1 "the native build failed"; return; }
+  browser_packages || { finish browser 1 "npm ci failed in tests/browser"; return; }
   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges \
-    timeout 600 node --test --test-reporter=tap tests/browser/live_panel.test.mjs \
-      tests/browser/panel_editor.test.mjs tests/browser/flightgear_link.test.mjs \
-      tests/browser/fly_with_flightgear.test.mjs tests/browser/real_panel_files.test.mjs \
-      tests/browser/home_cockpit.test.mjs 2>&1 \
-      | tee "$browser_log"
-else
-  echo "npm ci failed in tests/browser" | tee "$browser_log"
-fi
-browser_pass=$(sed -n 's/^# pass //p' "$browser_log" | tail -n 1)
-browser_fail=$(sed -n 's/^# fail //p' "$browser_log" | tail -n 1)
-browser_summary="${browser_pass:-0} passed, ${browser_fail:-?} failed"
-[ "${browser_fail:-1}" = 0 ] && [ "${browser_pass:-0}" -gt 0 ] || fail=1
-took "browser tests"
+    node_tests build/browser-tests.log tests/browser/live_panel.test.mjs \
+    tests/browser/panel_editor.test.mjs tests/browser/flightgear_link.test.mjs \
+    tests/browser/fly_with_flightgear.test.mjs tests/browser/real_panel_files.test.mjs \
+    tests/browser/home_cockpit.test.mjs
+  finish browser $? "$node_summary"
+}
 
-begin
-# The fuzz targets, built with clang and libFuzzer, run once on every corpus
-# file and every kept finding: no random search (that is scripts/fuzz.sh).
-fuzz_log=build/fuzz-replay.log
-if cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target fuzz_targets; then
-  scripts/fuzz-replay.sh build/fuzz 2>&1 | tee "$fuzz_log" || fail=1
-else
-  echo "fuzz replay: 0 passed, 1 failed (the fuzz targets did not build)" | tee "$fuzz_log"
-  fail=1
-fi
-fuzz_summary=$(grep -E '^fuzz replay: ' "$fuzz_log" | tail -n 1)
-took "fuzz targets, replayed"
+run_fuzz() {
+  # The targets as replayers, built by the native build from its own objects.
+  build_native || { finish fuzz 1 "the native build failed"; return; }
+  scripts/fuzz-replay.sh build/native 2>&1 | tee build/fuzz-replay.log
+  local status=${PIPESTATUS[0]}
+  finish fuzz "$status" "$(grep -E '^fuzz replay: ' build/fuzz-replay.log | tail -n 1)"
+}
 
-begin
-cmake --preset win32 >/dev/null && cmake --build --preset win32 || exit 1
-took "Windows build"
-begin
-scripts/wine-setup.sh || exit 1
-took "wine setup"
+run_windows() {
+  build_win32 || { finish windows 1 "the Windows build failed"; return; }
+  wait_for_wine || { finish windows 1 "wine could not be set up (build/wine-session.log)"; return; }
+  (cd build/win32 && ctest --verbose --no-tests=error 2>&1 </dev/null) | tee build/win32-ctest.log
+  ctest_verdict build/win32-ctest.log "${PIPESTATUS[0]}"
+  local status=$?
+  finish windows "$status" "$ctest_summary"
+}
 
-# Wine's helper processes outlive each program and would hold the output pipe
-# open: each Windows step stops wine's server when it is done.
-stop_wine() { sh scripts/wine-run.sh --stop >/dev/null 2>&1 </dev/null; }
-begin
-(cd build/win32 && ctest --output-on-failure 2>&1 </dev/null | tee ../win32-ctest.log) || fail=1
-stop_wine
-win32_summary=$(grep -E 'tests passed' build/win32-ctest.log | tail -n 1)
-grep -q 'tests passed, 0 tests failed' build/win32-ctest.log || fail=1
-took "Windows suite under wine"
-
-# The same panel drawn natively and by the Windows bench from the real DLLs.
-begin
-compare=$(sh scripts/compare-native-wine.sh build/native build/win32 2>&1 </dev/null) || fail=1
-stop_wine
-echo "$compare"
-compare_summary=$(echo "$compare" | tail -n 1)
-took "renders, native against wine"
+run_renders() {
+  build_native && build_win32 || { finish renders 1 "a build failed"; return; }
+  wait_for_wine || { finish renders 1 "wine could not be set up (build/wine-session.log)"; return; }
+  sh scripts/compare-native-wine.sh build/native build/win32 2>&1 </dev/null | tee build/renders.log
+  local status=${PIPESTATUS[0]}
+  finish renders "$status" "$(tail -n 1 build/renders.log)"
+}
 
 # The Windows download unpacked into a folder whose path has spaces. Its
 # bench serves the panel folder's own .gau files beside the Linux bench, both
 # clicked in chromium with pictures compared byte for byte and an edit saved
-# through each (one wine start); then, in one batch (a second start), it
-# checks and lists the unpacked panel and checks the panels both benches
-# saved.
-begin
-tools_root="build/windows tools"
-windows_log=build/windows-tools-tests.log
-rm -rf "$tools_root" && mkdir -p "$tools_root"
-: >"$windows_log"
-if scripts/make-windows-zip.sh build/win32 build/panel-tools-win32.zip &&
-  (cd "$tools_root" && cmake -E tar xf ../panel-tools-win32.zip); then
+# through each; then, in one batch, it checks and lists the unpacked panel
+# and checks the panels both benches saved.
+run_windows_tools() {
+  build_native && build_win32 || { finish windows-tools 1 "a build failed"; return; }
+  browser_packages || { finish windows-tools 1 "npm ci failed in tests/browser"; return; }
+  local tools_root="build/windows tools" log=build/windows-tools-tests.log
+  rm -rf "$tools_root" && mkdir -p "$tools_root"
+  if ! { scripts/make-windows-zip.sh build/win32 build/panel-tools-win32.zip &&
+    (cd "$tools_root" && cmake -E tar xf ../panel-tools-win32.zip); }; then
+    finish windows-tools 1 "the Windows download could not be made or unpacked"
+    return
+  fi
+  wait_for_wine || { finish windows-tools 1 "wine could not be set up (build/wine-session.log)"; return; }
   WINDOWS_TOOLS="$tools_root/panel-tools-win32" BENCH=build/native/host/panel_bench \
-    GAUGES=build/native/gauges timeout 1800 node --test --test-reporter=tap \
-    tests/browser/windows_bench.test.mjs 2>&1 </dev/null | tee -a "$windows_log"
-  stop_wine
+    GAUGES=build/native/gauges node_tests "$log" tests/browser/windows_bench.test.mjs
+  local browser_status=$? browser_summary=$node_summary
   printf '%s\r\n' '@echo off' 'cd /d "%~dp0panel-tools-win32"' \
     'panel_bench.exe check panel\panel.cfg' 'if errorlevel 1 (echo FAILED: check) else (echo ok: check)' \
     'panel_bench.exe list --gauges panel' 'if errorlevel 1 (echo FAILED: list) else (echo ok: list)' \
@@ -119,32 +215,34 @@ if scripts/make-windows-zip.sh build/win32 build/panel-tools-win32.zip &&
     'panel_bench.exe check "..\edited by windows\panel.cfg"' \
     'if errorlevel 1 (echo FAILED: check of its own edit) else (echo ok: check of its own edit)' \
     >"$tools_root/check-tools.cmd"
-  (cd "$tools_root" && sh ../../scripts/wine-run.sh cmd /c check-tools.cmd) 2>&1 </dev/null |
-    tr -d '\r' | tee -a "$windows_log"
-  stop_wine
-else
-  echo "FAILED: the Windows download could not be made or unpacked" | tee -a "$windows_log"
-fi
-tools_browser_pass=$(sed -n 's/^# pass //p' "$windows_log" | tail -n 1)
-tools_browser_fail=$(sed -n 's/^# fail //p' "$windows_log" | tail -n 1)
-steps_pass=$(grep -c '^ok: ' "$windows_log")
-steps_fail=$(grep -c '^FAILED: ' "$windows_log")
-windows_summary="$((${tools_browser_pass:-0} + steps_pass)) passed, $((${tools_browser_fail:-1} + steps_fail)) failed"
-[ "${tools_browser_fail:-1}" = 0 ] && [ "${tools_browser_pass:-0}" -gt 0 ] && [ "$steps_fail" = 0 ] &&
-  [ "$steps_pass" = 4 ] || fail=1
-took "Windows tools under wine"
+  (cd "$tools_root" && timeout 900 sh ../../scripts/wine-run.sh cmd /c check-tools.cmd) 2>&1 </dev/null |
+    tr -d '\r' | tee build/windows-tools-steps.log
+  local batch_status=${PIPESTATUS[0]}
+  local steps_pass steps_fail
+  steps_pass=$(grep -c '^ok: ' build/windows-tools-steps.log)
+  steps_fail=$(grep -c '^FAILED: ' build/windows-tools-steps.log)
+  local status=0
+  [ $browser_status = 0 ] && [ "$batch_status" = 0 ] && [ "$steps_fail" = 0 ] && [ "$steps_pass" = 4 ] || status=1
+  finish windows-tools $status "browser: $browser_summary; batch: $steps_pass of 4 steps passed, $steps_fail failed"
+}
+
+for p in "${all_parts[@]}"; do
+  wants "$p" || continue
+  begin "$p"
+  case $p in
+    runner) run_runner ;;
+    native) run_native ;;
+    page) run_page ;;
+    browser) run_browser ;;
+    fuzz) run_fuzz ;;
+    windows) run_windows ;;
+    renders) run_renders ;;
+    windows-tools) run_windows_tools ;;
+  esac
+done
+stop_wine
 
 echo
-echo "time taken:"
-printf '  %s\n' "${timings[@]}"
-echo "renders, native against wine: ${compare_summary:-not compared}"
-echo "native suite: ${native_summary:-no summary}"
-echo "page unit tests (node): $page_summary"
-echo "browser tests (live panel in chromium): $browser_summary"
-echo "${fuzz_summary:-fuzz replay: no summary}"
-echo "win32 suite under wine: ${win32_summary:-no summary}"
-echo "Windows tools under wine (live panel, edits, download): $windows_summary"
-# The runners' own closing lines, last.
-echo "$native_summary"
-echo "$win32_summary"
+echo "installing what is missing: ${install_s}s; whole run: ${SECONDS}s"
+printf '%s\n' "${summaries[@]}"
 exit $fail

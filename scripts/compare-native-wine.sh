@@ -22,10 +22,11 @@ trap 'rm -rf "$out"' EXIT
 
 (cd "$native" && ./host/panel_bench render --gauges gauges --scenario "$state" --out "$out/native") >/dev/null
 status=0
-(cd "$win32" && sh "$src/scripts/wine-run.sh" host/panel_bench.exe render --gauges gauges --scenario "$state" \
+(cd "$win32" && timeout 1200 sh "$src/scripts/wine-run.sh" host/panel_bench.exe render --gauges gauges --scenario "$state" \
   --out "$out/win32") >"$out/wine.log" 2>&1 </dev/null || status=$?
 sh "$src/scripts/wine-run.sh" --stop >/dev/null 2>&1 </dev/null
 if [ "$status" -ne 0 ]; then
+  # A bench that fails after writing its pictures has still failed.
   echo "the Windows bench failed under wine (exit $status):" >&2
   cat "$out/wine.log" >&2
 fi
@@ -54,5 +55,9 @@ for file in "$out"/win32/*.png; do
   [ -e "$file" ] || continue
   [ -e "$out/native/$(basename "$file")" ] || { echo "only under wine: $(basename "$file")" >&2; failed=$((failed + 1)); }
 done
+if [ "$status" -ne 0 ]; then
+  echo "native vs wine renders: $passed passed, $failed failed; the Windows bench exited $status"
+  exit 1
+fi
 echo "native vs wine renders: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs every fuzz target once on each of its corpus files and kept findings
 # (no random search): a target that reports on any of them fails.
-#   scripts/fuzz-replay.sh BUILD_DIR        (build/fuzz)
+#   scripts/fuzz-replay.sh [BUILD_DIR]   build/native (the test build's replayers,
+#                                        as ./test.sh runs them) or build/fuzz (libFuzzer)
+# A target that takes longer than ten minutes fails as hung.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-bin=${1:-build/fuzz}/fuzz
+bin=${1:-build/native}/fuzz
 passed=0 failed=0
 for target in "$bin"/fuzz_*; do
   [ -x "$target" ] || continue
@@ -21,7 +23,7 @@ for target in "$bin"/fuzz_*; do
     failed=$((failed + 1))
     continue
   fi
-  if "$target" -runs=1 "${inputs[@]}" >"build/fuzz-replay-$name.log" 2>&1; then
+  if timeout 600 "$target" -runs=1 "${inputs[@]}" >"build/fuzz-replay-$name.log" 2>&1; then
     echo "fuzz_$name: ${#inputs[@]} inputs replayed"
     passed=$((passed + ${#inputs[@]}))
   else

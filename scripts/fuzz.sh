@@ -33,7 +33,7 @@ targets=(
   "fuzz_host_header text 1"
 )
 
-scripts/install-deps.sh || exit 1
+scripts/install-deps.sh fuzz || exit 1
 cmake --preset fuzz >/dev/null || exit 1
 cmake --build --preset fuzz --target fuzz_targets -j2 || exit 1
 

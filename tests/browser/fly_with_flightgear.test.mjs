@@ -68,7 +68,8 @@ function freePort(kind) {
 }
 
 // Runs the clone's script with these options and this stand-in; resolves to
-// its exit code and everything it printed.
+// its exit code and everything it printed. A script still running at the
+// limit is killed and rejects: a killed script has no exit code to compare.
 async function runScript(options, standInOptions) {
   const env = {
     ...process.env,
@@ -87,9 +88,14 @@ async function runScript(options, standInOptions) {
   let output = '';
   child.stdout.on('data', (d) => { output += d; });
   child.stderr.on('data', (d) => { output += d; });
-  const limit = setTimeout(() => child.kill('SIGTERM'), SCRIPT_LIMIT_MS);
-  const code = await new Promise((resolve) => child.on('exit', resolve));
+  let killed = false;
+  const limit = setTimeout(() => { killed = true; child.kill('SIGTERM'); }, SCRIPT_LIMIT_MS);
+  const [code, signal] = await new Promise((resolve) => child.on('exit', (c, s) => resolve([c, s])));
   clearTimeout(limit);
+  if (killed || code === null) {
+    throw new Error(`the script ${killed ? `ran past ${SCRIPT_LIMIT_MS / 1000} s and was killed`
+      : `was killed by ${signal}`}:\n${output}`);
+  }
   return { code, output };
 }
 

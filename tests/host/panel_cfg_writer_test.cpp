@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <grp.h>
+#include <sys/wait.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -225,11 +229,43 @@ TEST_F(PanelCfgSave, AWriteFailingPartWayLeavesTheOldFileWhole) {
 
 // Folder permissions are POSIX ones: the Windows build has no such test.
 #ifndef _WIN32
+// What a save in a child process came to (its exit code).
+enum SaveOutcome { kSaved = 0, kRefused = 1, kOtherError = 2, kNoUser = 3 };
+
+// Saves in a child process as the unprivileged user nobody: root writes
+// through folder permissions, and the suite runs as root on CI.
+SaveOutcome save_as_unprivileged_user(const std::string& path, const std::string& text) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(kNoUser);
+    try {
+      host::save_panel_config_file(path, text);
+      ::_exit(kSaved);
+    } catch (const host::HostError&) {
+      ::_exit(kRefused);
+    } catch (...) {
+      ::_exit(kOtherError);
+    }
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return kOtherError;
+  return static_cast<SaveOutcome>(WEXITSTATUS(status));
+}
+
 TEST_F(PanelCfgSave, AReadOnlyFolderLeavesTheOldFileWhole) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
-  fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_THROW(host::save_panel_config_file(path_, "new\n"), host::HostError);
-  EXPECT_EQ(read(path_), "old file\n");
+  // The same user saves into the folder while it may write there, so that the
+  // refusal below comes from the folder's permissions alone.
+  fs::permissions(folder_.path(), fs::perms::all);
+  ASSERT_EQ(save_as_unprivileged_user(path_, "writable\n"), kSaved);
+  ASSERT_EQ(read(path_), "writable\n");
+  fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                      fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EQ(save_as_unprivileged_user(path_, "new\n"), kRefused);
+  EXPECT_EQ(read(path_), "writable\n");
 }
 #endif
 

@@ -95,7 +95,7 @@ TEST(FlightGearTable, RowsStandInTheirPlaces) {
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].id, i) << rows[i].path;
 }
 
-// The protocol files shipped for FlightGear are the table's; PANEL_GOLDEN_RECORD=1
+// The protocol files shipped for FlightGear are the table's; scripts/record-golden.sh
 // writes them anew.
 TEST(FlightGearTable, ShippedProtocolFilesAreTheTables) {
   const struct {
@@ -110,7 +110,7 @@ TEST(FlightGearTable, ShippedProtocolFilesAreTheTables) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream shipped;
     shipped << in.rdbuf();
-    EXPECT_EQ(shipped.str(), f.text) << path << " differs; write it with PANEL_GOLDEN_RECORD=1";
+    EXPECT_EQ(shipped.str(), f.text) << path << " differs; write it with scripts/record-golden.sh";
   }
 }
 

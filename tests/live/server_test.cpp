@@ -14,15 +14,15 @@
 #include "host/live/server.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <future>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,21 +41,26 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using Tab = websocket::stream<tcp::socket>;
 
-// Blocking reads give up after this, so that a fault fails the test instead
-// of hanging it.
-constexpr int kReadGiveUpSeconds = 20;
+// Every read, write and handshake gives up after this, so that a fault fails
+// the test instead of hanging it.
+constexpr auto kGiveUp = std::chrono::seconds(20);
 
-void give_up_reads_after(tcp::socket& socket, int seconds) {
-  timeval tv{seconds, 0};
-  setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-}
-
-long resident_kib() {
+// A line of /proc/self/status in KiB: VmRSS (resident now) or VmHWM (the
+// peak since the last reset).
+long status_kib(const std::string& key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
+  ADD_FAILURE() << "no " << key << " in /proc/self/status";
   return 0;
+}
+// Starts the peak resident size (VmHWM) afresh from the resident size now.
+void reset_peak_resident() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  ASSERT_TRUE(clear.good()) << "cannot reset the peak resident size";
 }
 
 class ServerTest : public ::testing::Test {
@@ -92,14 +97,75 @@ class ServerTest : public ::testing::Test {
 
   tcp::socket connect() {
     tcp::socket socket(io_);
-    socket.connect({asio::ip::make_address(listen_), static_cast<unsigned short>(port_)});
-    give_up_reads_after(socket, kReadGiveUpSeconds);
+    check(within_deadline(socket,
+                          [&](auto done) {
+                            socket.async_connect({asio::ip::make_address(listen_),
+                                                  static_cast<unsigned short>(port_)},
+                                                 done);
+                          }),
+          "connect");
     return socket;
   }
   std::unique_ptr<Tab> open_tab() {
     auto tab = std::make_unique<Tab>(connect());
-    tab->handshake(host_name(), "/panel");
+    handshake(*tab);
     return tab;
+  }
+
+  // Runs an asynchronous operation, `start(done)`, until it completes or
+  // kGiveUp passes: then it is cancelled and the test ends with a failure
+  // naming what hung. A blocking call would wait for ever.
+  template <class Start>
+  beast::error_code within_deadline(tcp::socket& socket, Start start, const char* what = "") {
+    bool done = false;
+    beast::error_code result;
+    start([&](beast::error_code ec, auto&&...) {
+      done = true;
+      result = ec;
+    });
+    io_.restart();
+    io_.run_for(kGiveUp);
+    if (done) return result;
+    beast::error_code ignored;
+    socket.cancel(ignored);
+    io_.restart();
+    io_.run_for(std::chrono::seconds(1));
+    throw std::runtime_error(std::string("no answer within the time limit: ") + what);
+  }
+  static void check(const beast::error_code& ec, const char* what) {
+    if (ec) throw beast::system_error(ec, what);
+  }
+  beast::error_code read(Tab& tab, beast::flat_buffer& buffer) {
+    return within_deadline(
+        tab.next_layer(), [&](auto done) { tab.async_read(buffer, done); }, "read");
+  }
+  beast::error_code write(Tab& tab, const std::string& text) {
+    return within_deadline(
+        tab.next_layer(), [&](auto done) { tab.async_write(asio::buffer(text), done); }, "write");
+  }
+  void handshake(Tab& tab) {
+    check(within_deadline(
+              tab.next_layer(),
+              [&](auto done) { tab.async_handshake(host_name(), "/panel", done); }, "handshake"),
+          "handshake");
+  }
+  // Reads a tab's messages until a picture comes, which it does not take.
+  void receive_picture(Tab& tab) {
+    for (;;) {
+      beast::flat_buffer buffer;
+      check(read(tab, buffer), "read");
+      if (!tab.got_text()) return;
+    }
+  }
+  // Reads and takes the pictures that come for `seconds`; how many.
+  int take_pictures_for(Tab& tab, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int taken = 0;
+    while (std::chrono::steady_clock::now() < end) {
+      take_pictures(tab, 1);
+      ++taken;
+    }
+    return taken;
   }
   // Reads a tab's messages, taking each picture, until `pictures` are taken;
   // the texts read.
@@ -107,14 +173,14 @@ class ServerTest : public ::testing::Test {
     std::vector<std::string> texts;
     while (pictures > 0) {
       beast::flat_buffer buffer;
-      tab.read(buffer);
+      check(read(tab, buffer), "read");
       const std::string bytes = beast::buffers_to_string(buffer.data());
       if (tab.got_text()) {
         texts.push_back(bytes);
         continue;
       }
       tab.text(true);
-      tab.write(asio::buffer("took " + std::to_string(live::picture_serial(bytes))));
+      check(write(tab, "took " + std::to_string(live::picture_serial(bytes))), "write");
       --pictures;
     }
     return texts;
@@ -139,10 +205,15 @@ class ServerTest : public ::testing::Test {
       request.set(http::field::sec_websocket_version, "13");
       request.set(http::field::sec_websocket_key, "dGhlIHNhbXBsZSBub25jZQ==");
     }
-    http::write(socket, request);
+    check(within_deadline(
+              socket, [&](auto done) { http::async_write(socket, request, done); }, "request"),
+          "request");
     beast::flat_buffer buffer;
     http::response<http::string_body> response;
-    http::read(socket, buffer, response);
+    check(within_deadline(
+              socket, [&](auto done) { http::async_read(socket, buffer, response, done); },
+              "answer"),
+          "answer");
     return response;
   }
 
@@ -174,7 +245,7 @@ class KeyedServerTest : public ServerTest {
     auto tab = std::make_unique<Tab>(connect());
     tab->set_option(websocket::stream_base::decorator(
         [c = cookie(key)](websocket::request_type& r) { r.set(http::field::cookie, c); }));
-    tab->handshake(host_name(), "/panel");
+    handshake(*tab);
     return tab;
   }
 };
@@ -182,21 +253,39 @@ class KeyedServerTest : public ServerTest {
 TEST_F(ServerTest, ATabThatStopsReadingHoldsUpNoOtherAndIsClosed) {
   // Long enough that the tab that reads is never closed on a loaded machine.
   start(/*picture_wait_s=*/5);
-  auto stalled = open_tab();  // handshakes, then never reads again
   auto tab = open_tab();
-  tab->write(asio::buffer(std::string("demo on")));
+  check(write(*tab, "demo on"), "write");
   // The demo flight changes the panel every frame: a tab that keeps up takes
-  // picture after picture while the other reads nothing.
-  take_pictures(*tab, 150);
-  // The stalled tab's socket ends: what was sent before, then the close.
+  // picture after picture. Its rate alone and beside a tab that stopped
+  // reading, in turns over stretches of the same length, so that the
+  // machine's other work weighs on both alike.
+  constexpr int kRounds = 3;
+  constexpr double kStretchSeconds = 1.5;
+  take_pictures(*tab, 10);
+  int alone = 0, beside = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    alone += take_pictures_for(*tab, kStretchSeconds);
+    // A tab that has its first picture and never takes it.
+    auto stalled = open_tab();
+    receive_picture(*stalled);
+    beside += take_pictures_for(*tab, kStretchSeconds);
+  }
+  EXPECT_GE(beside, 0.9 * alone) << "pictures beside a stalled tab " << beside << ", alone "
+                                 << alone;
+  // A tab that stops reading for good is closed after the wait, while the
+  // other goes on: its socket ends with what was sent before, then the close.
+  auto stalled = open_tab();
+  receive_picture(*stalled);
+  take_pictures_for(*tab, 6.5);
   beast::error_code ec;
   for (;;) {
     beast::flat_buffer buffer;
-    stalled->read(buffer, ec);
+    ec = read(*stalled, buffer);
     if (ec) break;
   }
-  EXPECT_NE(ec, asio::error::would_block) << "still open";
-  EXPECT_NE(ec, asio::error::try_again) << "still open";
+  EXPECT_TRUE(ec == websocket::error::closed || ec == asio::error::eof ||
+              ec == asio::error::connection_reset)
+      << ec.message();
   take_pictures(*tab, 10);
   stop();
   EXPECT_NE(log_.str().find("closed: took no picture for 5 s"), std::string::npos) << log_.str();
@@ -209,25 +298,32 @@ TEST_F(ServerTest, IdleSocketsAndHalfSentRequestsDoNotLockThePageOut) {
   for (int i = 0; i < 50; ++i) {
     idle.push_back(open_tab());
     half_sent.push_back(connect());
-    asio::write(half_sent.back(), asio::buffer(std::string("GET / HTTP/1.1\r\nHo")));
+    const std::string half = "GET / HTTP/1.1\r\nHo";
+    check(within_deadline(
+              half_sent.back(),
+              [&](auto done) { asio::async_write(half_sent.back(), asio::buffer(half), done); },
+              "write"),
+          "write");
   }
   EXPECT_EQ(get(host_name(), "/"), http::status::ok);
   auto fresh = open_tab();
-  fresh->write(asio::buffer(std::string("demo on")));
+  check(write(*fresh, "demo on"), "write");
   take_pictures(*fresh, 5);
 }
 
 TEST_F(ServerTest, AFloodFromATabThatNeverReadsClosesItWithinABound) {
   start();
-  const long before_kib = resident_kib();
+  reset_peak_resident();
+  const long before_kib = status_kib("VmRSS");
   auto flood = open_tab();
   const std::string bad(200, 'x');
   beast::error_code ec;
-  for (int i = 0; i < 1'000'000 && !ec; ++i) flood->write(asio::buffer(bad), ec);
+  for (int i = 0; i < 1'000'000 && !ec; ++i) ec = write(*flood, bad);
   EXPECT_TRUE(ec) << "a million bad messages were all taken";
   // The inbox holds at most kMaxWaitingMessages a tab, and each refusal
-  // gets one reply a frame: the flood costs the bench little.
-  EXPECT_LT(resident_kib() - before_kib, 64 * 1024);
+  // gets one reply a frame: the flood costs the bench little, at its peak
+  // too.
+  EXPECT_LT(status_kib("VmHWM") - before_kib, 64 * 1024);
   auto tab = open_tab();
   take_pictures(*tab, 1);
   stop();
@@ -243,14 +339,19 @@ TEST_F(ServerTest, PingsGetPongsAndACloseIsEchoed) {
   tab->control_callback([&](websocket::frame_type kind, beast::string_view payload) {
     pong = pong || (kind == websocket::frame_type::pong && payload == "are you there");
   });
-  tab->ping("are you there");
+  check(within_deadline(
+            tab->next_layer(), [&](auto done) { tab->async_ping("are you there", done); },
+            "ping"),
+        "ping");
   take_pictures(*tab, 1);
   while (!pong) {
     beast::flat_buffer buffer;
-    tab->read(buffer);  // a text or picture; the pong comes between them
+    check(read(*tab, buffer), "read");  // a text or picture; the pong comes between them
   }
-  beast::error_code ec;
-  tab->close(websocket::close_code::normal, ec);  // waits for the bench's close
+  // Waits for the bench's close.
+  const beast::error_code ec = within_deadline(
+      tab->next_layer(),
+      [&](auto done) { tab->async_close(websocket::close_code::normal, done); }, "close");
   EXPECT_FALSE(ec) << ec.message();
 }
 
@@ -274,10 +375,16 @@ TEST_F(ServerTest, FramesThatBreakTheProtocolCloseTheConnection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto tab = open_tab();
-    asio::write(tab->next_layer(), asio::buffer(c.frame));
+    tcp::socket& socket = tab->next_layer();
+    check(within_deadline(
+              socket, [&](auto done) { asio::async_write(socket, asio::buffer(c.frame), done); },
+              "write"),
+          "write");
     beast::error_code ec;
     std::array<char, 65536> sink;
-    while (!ec) tab->next_layer().read_some(asio::buffer(sink), ec);
+    while (!ec)
+      ec = within_deadline(
+          socket, [&](auto done) { socket.async_read_some(asio::buffer(sink), done); }, "read");
     EXPECT_EQ(ec, asio::error::eof) << ec.message();
   }
   auto tab = open_tab();
@@ -313,10 +420,10 @@ TEST_F(ServerTest, SigtermStopsTheBenchWhateverItsTabsDo) {
   start();
   auto stalled = open_tab();
   auto tab = open_tab();
-  tab->write(asio::buffer(std::string("demo on")));
+  check(write(*tab, "demo on"), "write");
   take_pictures(*tab, 10);
   std::raise(SIGTERM);
-  ASSERT_EQ(served_.wait_for(std::chrono::seconds(kReadGiveUpSeconds)), std::future_status::ready);
+  ASSERT_EQ(served_.wait_for(kGiveUp), std::future_status::ready);
   served_.get();
   EXPECT_NE(out_.str().find("Live panel stopped."), std::string::npos);
 }
@@ -431,11 +538,11 @@ TEST_F(KeyedServerTest, AViewersTabWatchesButPressesNothing) {
   auto viewer = open_tab_with(kViewerKey);
   take_pictures(*viewer, 1);
   viewer->text(true);
-  viewer->write(asio::buffer(std::string("demo on")));
+  check(write(*viewer, "demo on"), "write");
   bool refused = false;
   while (!refused) {
     beast::flat_buffer buffer;
-    viewer->read(buffer);
+    check(read(*viewer, buffer), "read");
     const std::string bytes = beast::buffers_to_string(buffer.data());
     refused = viewer->got_text() && bytes.find("only watches") != std::string::npos;
   }

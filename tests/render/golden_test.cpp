@@ -1,7 +1,7 @@
 // Pictures pinned by golden images: each element kind of the test module
 // drawn at its gauge's own size and scaled, compared pixel for pixel with the
 // PNG files checked in beside this test (copied to render-golden/ in the build
-// folder). PANEL_GOLDEN_RECORD=1 draws them anew on purpose, into the source
+// folder). scripts/record-golden.sh draws them anew on purpose, into the source
 // folder; a difference leaves NAME-actual.png and NAME-diff.png beside the
 // build folder's copy.
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ void check_golden(const std::string& name, const render::Image& image) {
   const render::Image expected = render_test::read_png(golden.string());
   if (expected.empty()) {
     ADD_FAILURE() << "no golden image " << golden.string()
-                  << "; draw it with PANEL_GOLDEN_RECORD=1";
+                  << "; draw it with scripts/record-golden.sh";
     return;
   }
   EXPECT_TRUE(render_test::same_image(expected, image, name, kGoldenFolder, true));

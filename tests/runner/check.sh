@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The test runner's own check: each way a test can fail to pass (a failure,
+# a cancelled test, a skip, a runner's non-zero exit, a hang, a test program's
+# own skip) must fail the verdict that test.sh gives a part, naming it; a
+# leftover PANEL_GOLDEN_RECORD must stop test.sh. Takes a few seconds.
+#   tests/runner/check.sh
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+. scripts/test-verdicts.sh
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0 failed=0
+# expect VERDICT NAME WANTED_IN_SUMMARY STATUS: STATUS is the verdict's.
+expect() {
+  local want=$1 name=$2 summary=$3 got=$4 in_summary=${5:-}
+  if [ "$want" = "$got" ] && { [ -z "$in_summary" ] || [[ $summary == *"$in_summary"* ]]; }; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "runner check FAILED: $name: verdict $got (wanted $want), summary: $summary"
+  fi
+}
+
+for case in passes:pass fails:fail cancelled:fail skipped:fail exits:fail; do
+  name=${case%%:*}
+  node --test --test-reporter=tap "tests/runner/node/$name.test.mjs" >"$work/$name.tap" 2>&1 </dev/null
+  tap_verdict "$work/$name.tap" $?
+  verdict=$?
+  [ "$name" = skipped ] && expect 1 "node: $name" "$node_summary" $verdict "is skipped"
+  [ "$name" != skipped ] && expect "$([ "${case#*:}" = pass ] && echo 0 || echo 1)" "node: $name" \
+    "$node_summary" $verdict
+done
+
+cmake -S tests/runner/ctest -B "$work/ctest" >/dev/null || { echo "runner check: cmake failed"; exit 1; }
+for case in passes:0: fails:1: hangs:1: skips:1:Skips program_with_a_skip:1:Suite.Skips; do
+  IFS=: read -r name want named <<<"$case"
+  (cd "$work/ctest" && ctest --verbose -R "^$name\$" >"$work/$name.log" 2>&1 </dev/null)
+  ctest_verdict "$work/$name.log" $?
+  expect "$want" "ctest: $name" "$ctest_summary" $? "$named"
+done
+
+PANEL_GOLDEN_RECORD=1 ./test.sh page >"$work/golden.log" 2>&1 </dev/null
+status=$?
+expect 2 "test.sh with PANEL_GOLDEN_RECORD=1" "$(cat "$work/golden.log")" $status "never records"
+./test.sh no-such-part >"$work/part.log" 2>&1 </dev/null
+status=$?
+expect 2 "test.sh with an unknown part" "$(cat "$work/part.log")" $status "unknown part 'no-such-part'"
+
+echo "runner check: $passed passed, $failed failed"
+[ "$failed" = 0 ]
