@@ -23,7 +23,8 @@ stop() {
 }
 if [ "${PANEL_WINE_SESSION:-}" = kept ]; then
   [ "${1:-}" = "--stop" ] && exit 0
-  exec wine "$@"
+  # PANEL_WINE stands in for wine in the runner's own check.
+  exec ${PANEL_WINE:-wine} "$@"
 fi
 if [ "${1:-}" = "--stop" ]; then
   stop

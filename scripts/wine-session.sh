@@ -17,7 +17,8 @@ case "${1:-}" in
   start)
     SECONDS=0
     scripts/wine-setup.sh
-    wineserver -p </dev/null >/dev/null 2>&1
+    # Stays when the last program ends (an already running server is kept).
+    wineserver -p </dev/null >/dev/null 2>&1 || true
     wine cmd /c exit </dev/null >/dev/null 2>&1 || { echo "wine-session: wine did not start" >&2; exit 1; }
     echo "wine-session: ready in ${SECONDS}s"
     ;;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test runner's own check: each way a test can fail to pass (a failure,
 # a cancelled test, a skip, a runner's non-zero exit, a hang, a test program's
-# own skip) must fail the verdict that test.sh gives a part, naming it; a
+# own skip) must fail the verdict that test.sh gives a part, naming it; so
+# must a Windows bench that exits non-zero in the render comparison; a
 # leftover PANEL_GOLDEN_RECORD must stop test.sh. Takes a few seconds.
 #   tests/runner/check.sh
 set -uo pipefail
@@ -37,6 +38,27 @@ for case in passes:0: fails:1: hangs:1: skips:1:Skips program_with_a_skip:1:Suit
   (cd "$work/ctest" && ctest --verbose -R "^$name\$" >"$work/$name.log" 2>&1 </dev/null)
   ctest_verdict "$work/$name.log" $?
   expect "$want" "ctest: $name" "$ctest_summary" $? "$named"
+done
+
+# The render comparison with stand-ins for both benches, each writing the
+# same picture: the Windows one then exits non-zero, as a bench that crashes
+# after writing its pictures.
+for exit_status in 0 3; do
+  mkdir -p "$work/native/host" "$work/win32/host"
+  printf '%s\n' '#!/bin/sh' 'while [ "$1" != --out ]; do shift; done' \
+    'mkdir -p "$2" && printf picture >"$2/Main.png"' >"$work/native/host/panel_bench"
+  cp "$work/native/host/panel_bench" "$work/win32/host/panel_bench.exe"
+  echo "exit $exit_status" >>"$work/win32/host/panel_bench.exe"
+  chmod +x "$work/native/host/panel_bench"
+  PANEL_WINE_SESSION=kept PANEL_WINE=sh sh scripts/compare-native-wine.sh "$work/native" "$work/win32" \
+    "$work/differences" >"$work/renders.log" 2>&1 </dev/null
+  status=$?
+  if [ $exit_status = 0 ]; then
+    expect 0 "renders: both benches draw alike" "$(tail -n 1 "$work/renders.log")" $status "1 passed, 0 failed"
+  else
+    expect 1 "renders: the Windows bench exits $exit_status" "$(tail -n 1 "$work/renders.log")" $status \
+      "the Windows bench exited $exit_status"
+  fi
 done
 
 PANEL_GOLDEN_RECORD=1 ./test.sh page >"$work/golden.log" 2>&1 </dev/null
