@@ -207,23 +207,22 @@ run_windows_tools() {
   WINDOWS_TOOLS="$tools_root/panel-tools-win32" BENCH=build/native/host/panel_bench \
     GAUGES=build/native/gauges node_tests "$log" tests/browser/windows_bench.test.mjs
   local browser_status=$? browser_summary=$node_summary
+  # One start of the bench for the checks and one for the list: under
+  # emulation each start of a Windows program costs about a minute.
   printf '%s\r\n' '@echo off' 'cd /d "%~dp0panel-tools-win32"' \
-    'panel_bench.exe check panel\panel.cfg' 'if errorlevel 1 (echo FAILED: check) else (echo ok: check)' \
+    'panel_bench.exe check panel\panel.cfg "..\edited by linux\panel.cfg" "..\edited by windows\panel.cfg"' \
+    'if errorlevel 1 (echo FAILED: check of the panel and of both benches'"'"' edits) else (echo ok: check of the panel and of both benches'"'"' edits)' \
     'panel_bench.exe list --gauges panel' 'if errorlevel 1 (echo FAILED: list) else (echo ok: list)' \
-    'panel_bench.exe check "..\edited by linux\panel.cfg"' \
-    'if errorlevel 1 (echo FAILED: check of the Linux bench'"'"'s edit) else (echo ok: check of the Linux bench'"'"'s edit)' \
-    'panel_bench.exe check "..\edited by windows\panel.cfg"' \
-    'if errorlevel 1 (echo FAILED: check of its own edit) else (echo ok: check of its own edit)' \
     >"$tools_root/check-tools.cmd"
-  (cd "$tools_root" && timeout 900 sh ../../scripts/wine-run.sh cmd /c check-tools.cmd) 2>&1 </dev/null |
+  (cd "$tools_root" && timeout 1200 sh ../../scripts/wine-run.sh cmd /c check-tools.cmd) 2>&1 </dev/null |
     tr -d '\r' | tee build/windows-tools-steps.log
   local batch_status=${PIPESTATUS[0]}
   local steps_pass steps_fail
   steps_pass=$(grep -c '^ok: ' build/windows-tools-steps.log)
   steps_fail=$(grep -c '^FAILED: ' build/windows-tools-steps.log)
   local status=0
-  [ $browser_status = 0 ] && [ "$batch_status" = 0 ] && [ "$steps_fail" = 0 ] && [ "$steps_pass" = 4 ] || status=1
-  finish windows-tools $status "browser: $browser_summary; batch: $steps_pass of 4 steps passed, $steps_fail failed"
+  [ $browser_status = 0 ] && [ "$batch_status" = 0 ] && [ "$steps_fail" = 0 ] && [ "$steps_pass" = 2 ] || status=1
+  finish windows-tools $status "browser: $browser_summary; batch: $steps_pass of 2 steps passed, $steps_fail failed"
 }
 
 for p in "${all_parts[@]}"; do

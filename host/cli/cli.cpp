@@ -28,7 +28,7 @@ int usage(std::ostream& err) {
          "       panel_bench render-gauge MODULE!GAUGE --out PNG [--gauges DIR] [--width PX]\n"
          "                          [--height PX] [--scenario FILE]... [--set TOKEN=VALUE]...\n"
          "                          [--light day|dusk|night] [--fail KEY|NAME]...\n"
-         "       panel_bench check PANEL.cfg|default|no-tach [--gauges DIR]\n"
+         "       panel_bench check (PANEL.cfg|default|no-tach)... [--gauges DIR]\n"
 
          "       panel_bench serve [--gauges DIR] [--panel default|no-tach|FILE] [--scenario "
          "FILE]...\n"

@@ -387,20 +387,27 @@ std::vector<CheckFinding> check_panel(const PanelConfig& config, const std::stri
 }
 
 int check_panel_command(Host& host, const std::vector<std::string>& args, std::ostream& out) {
-  if (args.size() != 1) throw HostError("check needs one PANEL.cfg (and --gauges DIR)");
-  const PanelConfig config = panel_config_named(args[0], host.gauges_dir);
-  const std::vector<CheckFinding> findings = check_panel(config, host.gauges_dir);
-  int problems = 0, notes = 0;
-  for (const CheckFinding& f : findings) {
-    out << config.source;
-    if (f.line > 0) out << ":" << f.line;
-    out << ": " << (f.problem ? "problem: " : "note: ") << f.text << "\n";
-    (f.problem ? problems : notes)++;
+  if (args.empty()) throw HostError("check needs a PANEL.cfg (and --gauges DIR)");
+  // Several files are checked in one run, each summed up on its own line:
+  // one start of the bench, which costs most where it is emulated.
+  PanelChecker checker(host.gauges_dir);
+  bool all_sound = true;
+  for (const std::string& name : args) {
+    const PanelConfig config = panel_config_named(name, host.gauges_dir);
+    const std::vector<CheckFinding> findings = checker.check(config);
+    int problems = 0, notes = 0;
+    for (const CheckFinding& f : findings) {
+      out << config.source;
+      if (f.line > 0) out << ":" << f.line;
+      out << ": " << (f.problem ? "problem: " : "note: ") << f.text << "\n";
+      (f.problem ? problems : notes)++;
+    }
+    out << config.source << ": " << config.windows.size() << " windows, " << problems
+        << (problems == 1 ? " problem, " : " problems, ") << notes
+        << (notes == 1 ? " note\n" : " notes\n");
+    all_sound = all_sound && problems == 0;
   }
-  out << config.source << ": " << config.windows.size() << " windows, " << problems
-      << (problems == 1 ? " problem, " : " problems, ") << notes
-      << (notes == 1 ? " note\n" : " notes\n");
-  return problems == 0 ? 0 : 1;
+  return all_sound ? 0 : 1;
 }
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli_run.h"
 #include "host/cli/cli.h"
@@ -76,6 +77,17 @@ TEST(PanelCheck, ReportsEachPlantedFaultAtItsLine) {
     EXPECT_NE(r.out.find(cfg + line), std::string::npos) << line << "\nin:\n" << r.out;
   // Window01 is hidden at start but Toggle200 toggles it.
   EXPECT_EQ(r.out.find(":16: "), std::string::npos) << r.out;
+
+  // Several files in one run: each summed up, and one with problems fails
+  // the run wherever it stands.
+  for (const std::vector<std::string>& files :
+       {std::vector<std::string>{"default", cfg}, std::vector<std::string>{cfg, "no-tach"}}) {
+    const CliRun both = cli({"check", files[0], files[1]});
+    EXPECT_EQ(both.code, 1) << both.out << both.err;
+    EXPECT_NE(both.out.find(cfg + ": 3 windows, 6 problems, 2 notes"), std::string::npos)
+        << both.out;
+    EXPECT_NE(both.out.find(" windows, 0 problems, "), std::string::npos) << both.out;
+  }
 }
 
 }  // namespace
