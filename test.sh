@@ -77,10 +77,12 @@ install_s=$SECONDS
 
 # Wine's prefix is made (and its session booted) in the background while the
 # native parts build and run: under qemu it takes many minutes of one core.
-# Every Windows part then runs in that one wine session, stopped at the end.
+# It runs at the lowest priority, so that the timed browser tests beside it
+# get the cores first. Every Windows part then runs in that one wine
+# session, stopped at the end.
 wine_pid=
 if [ $needs_windows = 1 ]; then
-  scripts/wine-session.sh start >build/wine-session.log 2>&1 </dev/null &
+  nice -n 19 scripts/wine-session.sh start >build/wine-session.log 2>&1 </dev/null &
   wine_pid=$!
 fi
 stop_wine() {

@@ -16,10 +16,15 @@ unset DISPLAY
 case "${1:-}" in
   start)
     SECONDS=0
-    scripts/wine-setup.sh
-    # Stays when the last program ends (an already running server is kept).
-    wineserver -p </dev/null >/dev/null 2>&1 || true
-    wine cmd /c exit </dev/null >/dev/null 2>&1 || { echo "wine-session: wine did not start" >&2; exit 1; }
+    had_prefix=0
+    [ -f "$WINEPREFIX/system.reg" ] && had_prefix=1
+    # A server that stays when the last program ends (one already running is
+    # kept); making the prefix boots its session.
+    scripts/wine-setup.sh --keep-session
+    # With the prefix there already, a first program boots the session.
+    if [ $had_prefix = 1 ]; then
+      wine cmd /c exit </dev/null >/dev/null 2>&1 || { echo "wine-session: wine did not start" >&2; exit 1; }
+    fi
     echo "wine-session: ready in ${SECONDS}s"
     ;;
   stop)

@@ -24,11 +24,19 @@ fi
 export WINEDEBUG=-all WINEARCH=win32 WINEPREFIX="${WINEPREFIX:-$HOME/.wine-panel}"
 export WINEDLLOVERRIDES="mscoree,mshtml=" QEMU_RESERVED_VA=0xffff0000
 unset DISPLAY
+# --keep-session: the server stays, and with it the session that making the
+# prefix boots (scripts/wine-session.sh), instead of booting another later.
+keep=0
+[ "${1:-}" = --keep-session ] && keep=1
+if [ $keep = 1 ]; then
+  mkdir -p "$WINEPREFIX"  # the server needs its prefix's folder
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+fi
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "wine-setup: making the wine prefix $WINEPREFIX (first run only)"
   SECONDS=0
-  wineboot -i >/dev/null 2>&1 || true
-  wineserver -w || true
+  wineboot -i </dev/null >/dev/null 2>&1 || true
+  [ $keep = 1 ] || wineserver -w || true
   echo "wine-setup: prefix made in ${SECONDS}s"
 fi
 [ -f "$WINEPREFIX/system.reg" ] || { echo "wine-setup: no wine prefix" >&2; exit 1; }
