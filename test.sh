@@ -105,22 +105,18 @@ export PANEL_WINE_SESSION=kept
 # How a runner's log and exit status become a part's verdict.
 . scripts/test-verdicts.sh
 
-build_native() {
-  [ -z "${native_built:-}" ] || return "$native_built"
+# build PRESET: configures and builds a preset once a run; its status.
+declare -A built=()
+build() {
+  [ -z "${built[$1]:-}" ] || return "${built[$1]}"
   local start=$SECONDS
-  cmake --preset native >/dev/null && cmake --build --preset native
-  native_built=$?
-  echo "native build: $((SECONDS - start)) s"
-  return "$native_built"
+  cmake --preset "$1" >/dev/null && cmake --build --preset "$1"
+  built[$1]=$?
+  echo "$1 build: $((SECONDS - start)) s"
+  return "${built[$1]}"
 }
-build_win32() {
-  [ -z "${win32_built:-}" ] || return "$win32_built"
-  local start=$SECONDS
-  cmake --preset win32 >/dev/null && cmake --build --preset win32
-  win32_built=$?
-  echo "Windows build: $((SECONDS - start)) s"
-  return "$win32_built"
-}
+build_native() { build native; }
+build_win32() { build win32; }
 
 # node_tests LOG FILE...: runs Node's test runner; sets node_summary.
 node_tests() {

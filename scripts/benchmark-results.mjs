@@ -10,6 +10,7 @@
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { readable } from './results-json.mjs';
 
 const args = process.argv.slice(2);
 const option = (name) => {
@@ -60,18 +61,6 @@ for (const name of byName.keys()) {
   };
 }
 
-// JSON with an object of plain values, or a list of them, on one line: a
-// repetition a line.
-function readable(v, indent = '') {
-  const plain = (x) => x === null || typeof x !== 'object';
-  const flat = (x) => plain(x) || (Object.values(x).every(plain) && JSON.stringify(x).length <= 600);
-  if (flat(v)) return JSON.stringify(v);
-  const inner = indent + ' ';
-  if (Array.isArray(v))
-    return `[\n${v.map((e) => inner + readable(e, inner)).join(',\n')}\n${indent}]`;
-  return `{\n${Object.entries(v).map(([k, e]) => `${inner}${JSON.stringify(k)}: ${readable(e, inner)}`)
-    .join(',\n')}\n${indent}}`;
-}
 
 const results = {
   command: option('--command'),

@@ -22,6 +22,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { performance } from 'node:perf_hooks';
 import { bench, gauges, launchChromium, root, startBench, stopBench } from './bench.mjs';
+import { readable } from '../../scripts/results-json.mjs';
 
 const RECORDING = 'tests/fixtures/flightgear/turn.csv';
 const CLICKS = 40;
@@ -419,18 +420,6 @@ async function stalledTabEffect(browser) {
     change_percent: Math.round(1000 * (beside - alone) / alone) / 10 };
 }
 
-// JSON with an object of plain values, or a list of them, on one line: a
-// sample a line.
-function readable(v, indent = '') {
-  const plain = (x) => x === null || typeof x !== 'object';
-  const flat = (x) => plain(x) || (Object.values(x).every(plain) && JSON.stringify(x).length <= 600);
-  if (flat(v)) return JSON.stringify(v);
-  const inner = indent + ' ';
-  if (Array.isArray(v))
-    return `[\n${v.map((e) => inner + readable(e, inner)).join(',\n')}\n${indent}]`;
-  return `{\n${Object.entries(v).map(([k, e]) => `${inner}${JSON.stringify(k)}: ${readable(e, inner)}`)
-    .join(',\n')}\n${indent}}`;
-}
 
 function option(name) {
   const i = process.argv.indexOf(name);
