@@ -257,18 +257,24 @@ TEST_F(ServerTest, ATabThatStopsReadingHoldsUpNoOtherAndIsClosed) {
   check(write(*tab, "demo on"), "write");
   // The demo flight changes the panel every frame: a tab that keeps up takes
   // picture after picture. Its rate alone and beside a tab that stopped
-  // reading, in turns over stretches of the same length, so that the
-  // machine's other work weighs on both alike.
-  constexpr int kRounds = 3;
+  // reading, over stretches of the same length in the order alone, beside,
+  // beside, alone (twice): the demo's pictures grow and shrink as it flies,
+  // and the machine's other work comes and goes, and this order weighs such
+  // a drift on both alike.
   constexpr double kStretchSeconds = 1.5;
   take_pictures(*tab, 10);
   int alone = 0, beside = 0;
-  for (int round = 0; round < kRounds; ++round) {
-    alone += take_pictures_for(*tab, kStretchSeconds);
+  const auto stretch_beside_a_stalled_tab = [&] {
     // A tab that has its first picture and never takes it.
     auto stalled = open_tab();
     receive_picture(*stalled);
     beside += take_pictures_for(*tab, kStretchSeconds);
+  };
+  for (int round = 0; round < 2; ++round) {
+    alone += take_pictures_for(*tab, kStretchSeconds);
+    stretch_beside_a_stalled_tab();
+    stretch_beside_a_stalled_tab();
+    alone += take_pictures_for(*tab, kStretchSeconds);
   }
   EXPECT_GE(beside, 0.9 * alone) << "pictures beside a stalled tab " << beside << ", alone "
                                  << alone;
