@@ -115,8 +115,6 @@ build() {
   echo "$1 build: $((SECONDS - start)) s"
   return "${built[$1]}"
 }
-build_native() { build native; }
-build_win32() { build win32; }
 
 # node_tests LOG FILE...: runs Node's test runner; sets node_summary.
 node_tests() {
@@ -127,7 +125,7 @@ node_tests() {
 }
 
 run_native() {
-  build_native || { finish native 1 "the native build failed"; return; }
+  build native || { finish native 1 "the native build failed"; return; }
   # Each test has its own time limit (tests/CMakeLists.txt), so a hang fails by name.
   (cd build/native && ctest --output-on-failure --no-tests=error --timeout 300 -j2 2>&1 </dev/null) |
     tee build/native-ctest.log
@@ -151,7 +149,7 @@ browser_packages() {
 }
 
 run_browser() {
-  build_native || { finish browser 1 "the native build failed"; return; }
+  build native || { finish browser 1 "the native build failed"; return; }
   browser_packages || { finish browser 1 "npm ci failed in tests/browser"; return; }
   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges \
     node_tests build/browser-tests.log tests/browser/live_panel.test.mjs \
@@ -163,23 +161,22 @@ run_browser() {
 
 run_fuzz() {
   # The targets as replayers, built by the native build from its own objects.
-  build_native || { finish fuzz 1 "the native build failed"; return; }
+  build native || { finish fuzz 1 "the native build failed"; return; }
   scripts/fuzz-replay.sh build/native 2>&1 | tee build/fuzz-replay.log
   local status=${PIPESTATUS[0]}
   finish fuzz "$status" "$(grep -E '^fuzz replay: ' build/fuzz-replay.log | tail -n 1)"
 }
 
 run_windows() {
-  build_win32 || { finish windows 1 "the Windows build failed"; return; }
+  build win32 || { finish windows 1 "the Windows build failed"; return; }
   wait_for_wine || { finish windows 1 "wine could not be set up (build/wine-session.log)"; return; }
   (cd build/win32 && ctest --verbose --no-tests=error 2>&1 </dev/null) | tee build/win32-ctest.log
   ctest_verdict build/win32-ctest.log "${PIPESTATUS[0]}"
-  local status=$?
-  finish windows "$status" "$ctest_summary"
+  finish windows $? "$ctest_summary"
 }
 
 run_renders() {
-  build_native && build_win32 || { finish renders 1 "a build failed"; return; }
+  build native && build win32 || { finish renders 1 "a build failed"; return; }
   wait_for_wine || { finish renders 1 "wine could not be set up (build/wine-session.log)"; return; }
   sh scripts/compare-native-wine.sh build/native build/win32 2>&1 </dev/null | tee build/renders.log
   local status=${PIPESTATUS[0]}
@@ -192,7 +189,7 @@ run_renders() {
 # through each; then, in one batch, it checks and lists the unpacked panel
 # and checks the panels both benches saved.
 run_windows_tools() {
-  build_native && build_win32 || { finish windows-tools 1 "a build failed"; return; }
+  build native && build win32 || { finish windows-tools 1 "a build failed"; return; }
   browser_packages || { finish windows-tools 1 "npm ci failed in tests/browser"; return; }
   local tools_root="build/windows tools" log=build/windows-tools-tests.log
   rm -rf "$tools_root" && mkdir -p "$tools_root"

@@ -7,16 +7,7 @@
 # Wine's helper processes (services, explorer) outlive the program and hold
 # its output open, so that whoever reads it waits minutes for them: stopping
 # the server when the program is done ends them with it.
-export WINEDEBUG=-all
-export WINEARCH=win32
-export WINEPREFIX="${WINEPREFIX:-$HOME/.wine-panel}"
-# No Mono or Gecko installers when the prefix is made.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# Where the kernel cannot run 32-bit programs, wine runs under qemu's user
-# emulation (see scripts/wine-setup.sh), which must reserve the whole 32-bit
-# address space for wine's fixed mappings.
-export QEMU_RESERVED_VA=0xffff0000
-unset DISPLAY
+. "$(dirname "$0")/wine-env.sh"
 stop() {
   wineserver -k </dev/null >/dev/null 2>&1
   wineserver -w </dev/null >/dev/null 2>&1

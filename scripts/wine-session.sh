@@ -10,9 +10,7 @@
 # when PANEL_WINE_SESSION=kept.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export WINEDEBUG=-all WINEARCH=win32 WINEPREFIX="${WINEPREFIX:-$HOME/.wine-panel}"
-export WINEDLLOVERRIDES="mscoree,mshtml=" QEMU_RESERVED_VA=0xffff0000
-unset DISPLAY
+. scripts/wine-env.sh
 case "${1:-}" in
   start)
     SECONDS=0

@@ -20,10 +20,7 @@ if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
   echo "wine-setup: 32-bit programs run through qemu-i386 user emulation (slow)"
 fi
 
-# The same environment as the test runner, scripts/wine-run.sh.
-export WINEDEBUG=-all WINEARCH=win32 WINEPREFIX="${WINEPREFIX:-$HOME/.wine-panel}"
-export WINEDLLOVERRIDES="mscoree,mshtml=" QEMU_RESERVED_VA=0xffff0000
-unset DISPLAY
+. scripts/wine-env.sh
 # --keep-session: the server stays, and with it the session that making the
 # prefix boots (scripts/wine-session.sh), instead of booting another later.
 keep=0

@@ -22,14 +22,11 @@ expect() {
   fi
 }
 
-for case in passes:pass fails:fail cancelled:fail skipped:fail exits:fail; do
-  name=${case%%:*}
+for case in passes:0: fails:1: cancelled:1: skipped:1:"is skipped" exits:1:; do
+  IFS=: read -r name want named <<<"$case"
   node --test --test-reporter=tap "tests/runner/node/$name.test.mjs" >"$work/$name.tap" 2>&1 </dev/null
   tap_verdict "$work/$name.tap" $?
-  verdict=$?
-  [ "$name" = skipped ] && expect 1 "node: $name" "$node_summary" $verdict "is skipped"
-  [ "$name" != skipped ] && expect "$([ "${case#*:}" = pass ] && echo 0 || echo 1)" "node: $name" \
-    "$node_summary" $verdict
+  expect "$want" "node: $name" "$node_summary" $? "$named"
 done
 
 cmake -S tests/runner/ctest -B "$work/ctest" >/dev/null || { echo "runner check: cmake failed"; exit 1; }
