@@ -29,11 +29,14 @@ if [ $keep = 1 ]; then
   mkdir -p "$WINEPREFIX"  # the server needs its prefix's folder
   wineserver -p </dev/null >/dev/null 2>&1 || true
 fi
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# A prefix is made once its Windows folder is there: the registry reaches
+# the disk only when the server saves it, which a kept server does later.
+windows_folder="$WINEPREFIX/drive_c/windows/system32"
+if [ ! -f "$WINEPREFIX/system.reg" ] || [ ! -d "$windows_folder" ]; then
   echo "wine-setup: making the wine prefix $WINEPREFIX (first run only)"
   SECONDS=0
   wineboot -i </dev/null >/dev/null 2>&1 || true
   [ $keep = 1 ] || wineserver -w || true
   echo "wine-setup: prefix made in ${SECONDS}s"
 fi
-[ -f "$WINEPREFIX/system.reg" ] || { echo "wine-setup: no wine prefix" >&2; exit 1; }
+[ -d "$windows_folder" ] || { echo "wine-setup: no wine prefix" >&2; exit 1; }
