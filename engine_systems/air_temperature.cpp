@@ -4,12 +4,15 @@
 #include "engine_systems/engine_systems_bitmaps.h"
 #include "frame/limited_reading.h"
 #include "frame/mouse_areas.h"
+#include "frame/sim_units.h"
 #include "frame/sim_vars.h"
 
 namespace engine_systems {
 namespace {
 
-constexpr double outside_air_f(double v) { return v * 256 * 1.8 + 32; }
+constexpr double outside_air_f(double v) {
+  return v * gauge::units::kCelsiusPerAirTemperatureUnit * 1.8 + 32;
+}
 
 constexpr gauge::FailureRecord kNeedleFailures[] = {{.key = 20, .action = 2}, {}};
 

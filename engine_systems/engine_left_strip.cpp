@@ -5,13 +5,14 @@
 #include "engine_systems/engine_strips.h"
 #include "engine_systems/engine_systems_bitmaps.h"
 #include "frame/limited_reading.h"
+#include "frame/sim_units.h"
 #include "frame/sim_vars.h"
 
 namespace engine_systems {
 namespace {
 
-constexpr double rankine_to_fahrenheit(double v) { return v - 459.67; }
-constexpr double psf_to_psi(double v) { return v / 144; }
+constexpr double rankine_to_fahrenheit(double v) { return v - gauge::units::kRankineOffsetDegF; }
+constexpr double psf_to_psi(double v) { return v / gauge::units::kSquareInchesPerSquareFoot; }
 
 auto oil_temperature_f_scale = dial::kOilTemperatureF.points;  // the host writes its angles
 auto oil_pressure_psi_scale = dial::kOilPressurePsi.points;    // the host writes its angles

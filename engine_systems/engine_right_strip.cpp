@@ -5,12 +5,15 @@
 #include "engine_systems/engine_strips.h"
 #include "engine_systems/engine_systems_bitmaps.h"
 #include "frame/limited_reading.h"
+#include "frame/sim_units.h"
 #include "frame/sim_vars.h"
 
 namespace engine_systems {
 namespace {
 
-constexpr double fuel_pressure_dial_units(double v) { return v / 1440; }
+constexpr double fuel_pressure_dial_units(double v) {
+  return v / gauge::units::kFuelPressurePerPsi;
+}
 
 // Quantities between the F mark (25) and 30 are passed on beyond the scale.
 constexpr gauge::Limits kFuelQuantityGal = gauge::clamp_to(0, 30);

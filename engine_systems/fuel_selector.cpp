@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "frame/module_var.h"
+#include "frame/sim_units.h"
 
 namespace engine_systems {
 namespace {
@@ -15,9 +16,9 @@ constexpr double kHandleAtRightTank = 2;
 
 double GAUGE_CALL fuel_selector_frame(gauge::IconElement* e) {
   switch (gauge::var_code(e->source)) {
-    case 0:
+    case gauge::units::kFuelSelectorOff:
       return kHandleAtOff;
-    case 3:
+    case gauge::units::kFuelSelectorRightTank:
       return kHandleAtRightTank;
     default:
       return kHandleAtLeftTank;

@@ -3,8 +3,11 @@
 #pragma once
 
 #include "frame/dial_scale.h"
+#include "frame/sim_units.h"
 
 namespace instruments::dial {
+
+namespace units = gauge::units;
 
 // 0 at nine o'clock, climb clockwise over the top; the ends meet at three o'clock.
 inline constexpr gauge::DialScale<9> kVerticalSpeedFpm{155,
@@ -47,11 +50,15 @@ inline constexpr gauge::DialScale<8> kEngineRpm{151,
 // left, one turn per 1 000 units.
 inline constexpr gauge::DialScale<2> kAltimeterPointer{149, 150, {{{156, 41, 0}, {155, 41, 999}}}};
 
-// The aircraft symbol level at 0; +-546 are the two-minute-turn marks.
-inline constexpr gauge::DialScale<5> kTurnRate{
-    151,
-    147,
-    {{{205, 76, -900}, {237, 110, -546}, {250, 147, 0}, {240, 178, 546}, {213, 220, 900}}}};
+// The aircraft symbol level at 0; a standard-rate turn either way on the
+// two-minute-turn marks.
+inline constexpr gauge::DialScale<5> kTurnRate{151,
+                                               147,
+                                               {{{205, 76, -900},
+                                                 {237, 110, -units::kStandardRateTurn},
+                                                 {250, 147, 0},
+                                                 {240, 178, units::kStandardRateTurn},
+                                                 {213, 220, 900}}}};
 
 // The course deviation needle hangs from near the top of the dial; listed
 // from +1 down to -1.
@@ -59,7 +66,9 @@ inline constexpr gauge::DialScale<3> kCourseDeviation{
     149, 50, {{{232, 190, 1}, {147, 200, 0}, {57, 190, -1}}}};
 
 // Clock hands: 30 degrees per hour, 6 per minute or second.
-inline constexpr gauge::DialScale<2> kClockHour{154, 148, {{{157, 35, 0}, {101, 51, 11}}}};
-inline constexpr gauge::DialScale<2> kClockSixty{154, 148, {{{157, 35, 0}, {145, 37, 59}}}};
+inline constexpr gauge::DialScale<2> kClockHour{
+    154, 148, {{{157, 35, 0}, {101, 51, units::kClockHours - 1}}}};
+inline constexpr gauge::DialScale<2> kClockSixty{
+    154, 148, {{{157, 35, 0}, {145, 37, units::kMinutesPerHour - 1}}}};
 
 }  // namespace instruments::dial

@@ -4,6 +4,7 @@
 
 #include "frame/limited_reading.h"
 #include "frame/needle_dial.h"
+#include "frame/sim_units.h"
 #include "frame/sim_vars.h"
 #include "instruments/dial_scales.h"
 #include "instruments/instrument_bitmaps.h"
@@ -14,7 +15,7 @@ namespace instruments {
 // The simulator's vertical speed times 0.769 is feet per minute; the needle
 // stops at the ends of the dial.
 inline constexpr gauge::NeedleCallback vertical_speed_fpm =
-    gauge::limited_needle<gauge::times<0.769>,
+    gauge::limited_needle<gauge::times<gauge::units::kVerticalSpeedFpmPerUnit>,
                           gauge::clamp_to(-2000.0, 2000.0, gauge::Unordered::kReadsZero)>;
 
 inline constexpr gauge::FailureRecord kVsiFaceFailures[] = {

@@ -8,9 +8,9 @@
 
 #include "frame/call_conv.h"
 #include "frame/element_builders.h"
+#include "frame/frequency_code.h"
 #include "frame/gauge_records.h"
 #include "frame/module_var.h"
-#include "radio/frequency_code.h"
 
 namespace radio {
 
@@ -18,7 +18,7 @@ namespace radio {
 // above 9 (outside the code layout) stops there.
 template <int Digit>
 double GAUGE_CALL drum_digit(gauge::MovingImageElement* element) {
-  const std::uint32_t digit = code_digit(gauge::var_code(element->y_source), Digit);
+  const std::uint32_t digit = gauge::code_digit(gauge::var_code(element->y_source), Digit);
   return digit > 9 ? 9 : digit;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "frame/sim_units.h"
+
 namespace radio {
 namespace {
 
@@ -20,20 +22,24 @@ std::size_t capacity(const gauge::StringElement* display) {
 
 }  // namespace
 
-void show_frequency(gauge::StringElement* display, Code code) {
+void show_frequency(gauge::StringElement* display, gauge::Code code) {
   if (!display->text) return;
-  const std::uint32_t d1 = code_digit(code, 1), d2 = code_digit(code, 2), d3 = code_digit(code, 3),
-                      d4 = code_digit(code, 4);
+  const std::uint32_t d1 = gauge::code_digit(code, 1), d2 = gauge::code_digit(code, 2),
+                      d3 = gauge::code_digit(code, 3), d4 = gauge::code_digit(code, 4);
   if (all_decimal({d1, d2, d3, d4}))
     std::snprintf(display->text, capacity(display), "1%u%u.%u%u", d1, d2, d3, d4);
   else
     std::snprintf(display->text, capacity(display), "---.--");
 }
 
-void show_adf_frequency(gauge::StringElement* display, Code low, Code high) {
+void show_adf_frequency(gauge::StringElement* display, gauge::Code low, gauge::Code high) {
   if (!display->text) return;
-  const std::uint32_t thousands = (high >> 8) & 0xF, hundreds = (low >> 8) & 0xF,
-                      tens = (low >> 4) & 0xF, units = low & 0xF, tenths = high & 0xF;
+  using namespace gauge::units;
+  const std::uint32_t thousands = gauge::code_digit(high, kAdfThousandsDigit),
+                      hundreds = gauge::code_digit(low, kAdfHundredsDigit),
+                      tens = gauge::code_digit(low, kAdfTensDigit),
+                      units = gauge::code_digit(low, kAdfUnitsDigit),
+                      tenths = gauge::code_digit(high, kAdfTenthsDigit);
   if (all_decimal({thousands, hundreds, tens, units, tenths}))
     std::snprintf(display->text, capacity(display), "%u%u%u%u.%u", thousands, hundreds, tens, units,
                   tenths);

@@ -4,17 +4,17 @@
 // that the radio cannot tune nor runs past its six characters.
 #pragma once
 
+#include "frame/frequency_code.h"
 #include "frame/gauge_records.h"
-#include "radio/frequency_code.h"
 
 namespace radio {
 
 // A COM frequency, "1DD.DD" (the leading 1 implied by the code), or "---.--".
-void show_frequency(gauge::StringElement* display, Code code);
+void show_frequency(gauge::StringElement* display, gauge::Code code);
 
 // The ADF frequency in kilohertz, "DDDD.D": thousands and tenths from the high
 // code (bits 8-11 and 0-3), hundreds, tens and units from the low code; or "----.-".
-void show_adf_frequency(gauge::StringElement* display, Code low, Code high);
+void show_adf_frequency(gauge::StringElement* display, gauge::Code low, gauge::Code high);
 
 // A display that is off.
 void show_nothing(gauge::StringElement* display);

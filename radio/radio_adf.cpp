@@ -28,8 +28,8 @@ constexpr SelectionRecord kDisplaySelections[] = {{19, 0, 1}, {20, 2, 2}, {21, 3
 
 // The third variable is bound to the display but is not part of its text.
 double GAUGE_CALL adf_display(gauge::StringElement* display) {
-  const Code low = gauge::var_code(display->source[0]);
-  const Code high = gauge::var_code(display->source[1]);
+  const gauge::Code low = gauge::var_code(display->source[0]);
+  const gauge::Code high = gauge::var_code(display->source[1]);
   if (adf_power == 1)
     show_adf_frequency(display, low, high);
   else

@@ -9,7 +9,7 @@
 // Pure black in any bitmap is transparent. Each element is drawn in the
 // cockpit's light by its image flags (render/lighting.h): bitmaps,
 // string backgrounds and text alike; window bitmaps only mask. An element
-// with an active failure key is drawn as its action says (host/failures.h).
+// with an active failure key is drawn as its action says (host/core/failures.h).
 #pragma once
 
 #include <cstdint>

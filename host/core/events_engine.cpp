@@ -13,9 +13,9 @@ namespace {
 namespace ev = gauge::event;
 namespace var = gauge::var;
 
-constexpr double kSelectorOff = 0;
-constexpr double kSelectorLeftTank = 1;
-constexpr double kSelectorRightTank = 3;
+constexpr double kSelectorOff = units::kFuelSelectorOff;
+constexpr double kSelectorLeftTank = units::kFuelSelectorLeftTank;
+constexpr double kSelectorRightTank = units::kFuelSelectorRightTank;
 
 // The flap lever has four detents over its travel.
 constexpr int kFlapSteps = 3;

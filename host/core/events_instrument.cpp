@@ -44,8 +44,10 @@ void add_instrument_event_effects(Simulator& sim) {
   sim.on_event(event::kVorCourseDecrease, degrees_step_effect(var::kVorCourse, -1));
   // The clock knob sets the time: its left half steps the minute back, its
   // right half forward, within the hour.
-  sim.on_event(event::kClockKnobLeft, wrap_step_effect(var::kClockMinute, -1, 0, 60));
-  sim.on_event(event::kClockKnobRight, wrap_step_effect(var::kClockMinute, 1, 0, 60));
+  sim.on_event(event::kClockKnobLeft,
+               wrap_step_effect(var::kClockMinute, -1, 0, units::kMinutesPerHour));
+  sim.on_event(event::kClockKnobRight,
+               wrap_step_effect(var::kClockMinute, 1, 0, units::kMinutesPerHour));
 }
 
 }  // namespace host

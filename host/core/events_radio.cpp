@@ -1,28 +1,31 @@
 // What the radio gauges' events do to the simulator variables.
 #include <cstdint>
 
+#include "frame/frequency_code.h"
 #include "frame/sim_events.h"
+#include "frame/sim_units.h"
 #include "frame/sim_vars.h"
 #include "host/core/simulator.h"
-#include "radio/frequency_code.h"
 
 namespace host {
 namespace {
 
 namespace ev = gauge::event;
 namespace var = gauge::var;
+namespace units = gauge::units;
 
-using CodeStep = radio::Code (*)(radio::Code);
+using CodeStep = gauge::Code (*)(gauge::Code);
 
 // A COM or NAV frequency step, with the band wrap of the frequency code.
 EventEffect code_step(std::uint32_t token, CodeStep step) {
   return [=](Simulator& sim, std::uint32_t) { sim.set_code(token, step(sim.get_code(token))); };
 }
 
-// One digit of a packed code (its four bits at `shift`) up by one, from
-// `highest` back to 0, without carry into the next digit. A digit above
+// One digit of a packed code (1 the leftmost, 4 the rightmost) up by one,
+// from `highest` back to 0, without carry into the next digit. A digit above
 // `highest`, outside the layout, also goes to 0.
-EventEffect digit_up(std::uint32_t token, int shift, std::uint32_t highest) {
+EventEffect digit_up(std::uint32_t token, int digit, std::uint32_t highest) {
+  const int shift = gauge::code_digit_shift(digit);
   return [=](Simulator& sim, std::uint32_t) {
     const std::uint32_t code = sim.get_code(token) & 0xFFFFu;
     const std::uint32_t digit = (code >> shift) & 0xFu;
@@ -38,24 +41,28 @@ constexpr std::uint32_t kHighestSquawkDigit = 7;
 }  // namespace
 
 void add_radio_event_effects(Simulator& sim) {
-  sim.on_event(ev::kCom1WholeDown, code_step(var::kCom1Active, radio::com_whole_dec));
-  sim.on_event(ev::kCom1WholeUp, code_step(var::kCom1Active, radio::com_whole_inc));
-  sim.on_event(ev::kCom1FractDown, code_step(var::kCom1Active, radio::com_fract_dec));
-  sim.on_event(ev::kCom1FractUp, code_step(var::kCom1Active, radio::com_fract_inc));
-  sim.on_event(ev::kNav1WholeDown, code_step(var::kNav1Active, radio::nav_whole_dec));
-  sim.on_event(ev::kNav1WholeUp, code_step(var::kNav1Active, radio::nav_whole_inc));
-  sim.on_event(ev::kNav1FractDown, code_step(var::kNav1Active, radio::nav_fract_dec));
-  sim.on_event(ev::kNav1FractUp, code_step(var::kNav1Active, radio::nav_fract_inc));
+  sim.on_event(ev::kCom1WholeDown, code_step(var::kCom1Active, gauge::com_whole_dec));
+  sim.on_event(ev::kCom1WholeUp, code_step(var::kCom1Active, gauge::com_whole_inc));
+  sim.on_event(ev::kCom1FractDown, code_step(var::kCom1Active, gauge::com_fract_dec));
+  sim.on_event(ev::kCom1FractUp, code_step(var::kCom1Active, gauge::com_fract_inc));
+  sim.on_event(ev::kNav1WholeDown, code_step(var::kNav1Active, gauge::nav_whole_dec));
+  sim.on_event(ev::kNav1WholeUp, code_step(var::kNav1Active, gauge::nav_whole_inc));
+  sim.on_event(ev::kNav1FractDown, code_step(var::kNav1Active, gauge::nav_fract_dec));
+  sim.on_event(ev::kNav1FractUp, code_step(var::kNav1Active, gauge::nav_fract_inc));
 
-  sim.on_event(ev::kTransponderDigit1Up, digit_up(var::kTransponderCode, 12, kHighestSquawkDigit));
-  sim.on_event(ev::kTransponderDigit2Up, digit_up(var::kTransponderCode, 8, kHighestSquawkDigit));
-  sim.on_event(ev::kTransponderDigit3Up, digit_up(var::kTransponderCode, 4, kHighestSquawkDigit));
-  sim.on_event(ev::kTransponderDigit4Up, digit_up(var::kTransponderCode, 0, kHighestSquawkDigit));
+  sim.on_event(ev::kTransponderDigit1Up, digit_up(var::kTransponderCode, 1, kHighestSquawkDigit));
+  sim.on_event(ev::kTransponderDigit2Up, digit_up(var::kTransponderCode, 2, kHighestSquawkDigit));
+  sim.on_event(ev::kTransponderDigit3Up, digit_up(var::kTransponderCode, 3, kHighestSquawkDigit));
+  sim.on_event(ev::kTransponderDigit4Up, digit_up(var::kTransponderCode, 4, kHighestSquawkDigit));
 
-  sim.on_event(ev::kAdfHundredsUp, digit_up(var::kAdfFrequencyLow, 8, kHighestDecimalDigit));
-  sim.on_event(ev::kAdfTensUp, digit_up(var::kAdfFrequencyLow, 4, kHighestDecimalDigit));
-  sim.on_event(ev::kAdfUnitsUp, digit_up(var::kAdfFrequencyLow, 0, kHighestDecimalDigit));
-  sim.on_event(ev::kAdfTenths, digit_up(var::kAdfFrequencyHigh, 0, kHighestDecimalDigit));
+  sim.on_event(ev::kAdfHundredsUp,
+               digit_up(var::kAdfFrequencyLow, units::kAdfHundredsDigit, kHighestDecimalDigit));
+  sim.on_event(ev::kAdfTensUp,
+               digit_up(var::kAdfFrequencyLow, units::kAdfTensDigit, kHighestDecimalDigit));
+  sim.on_event(ev::kAdfUnitsUp,
+               digit_up(var::kAdfFrequencyLow, units::kAdfUnitsDigit, kHighestDecimalDigit));
+  sim.on_event(ev::kAdfTenths,
+               digit_up(var::kAdfFrequencyHigh, units::kAdfTenthsDigit, kHighestDecimalDigit));
 
   sim.on_event(ev::kAudioSelectCom1, [](Simulator& s, std::uint32_t) {
     s.set(var::kAudioCom1, 1);

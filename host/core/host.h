@@ -144,7 +144,7 @@ class Host {
   std::vector<std::unique_ptr<LoadedModule>>& modules() { return modules_; }
   std::vector<std::unique_ptr<GaugeInstance>>& gauges() { return gauges_; }
   std::string gauges_dir;  // where load_module looks for modules by name
-  // Active failure keys (host/failures.h): an element held by one of them
+  // Active failure keys (host/core/failures.h): an element held by one of them
   // keeps the state of its last update.
   std::set<std::uint32_t> failed_keys;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "frame/frequency_code.h"
 #include "frame/sim_vars.h"
 #include "host/core/safe_convert.h"
 
@@ -30,25 +31,25 @@ constexpr double kChannelSlack = 0.001;
 constexpr double kQuarterChannelMhz = 0.005;
 constexpr double kHighestSquawk = 7777;
 constexpr long long kHighestAdfTenths = 99999;
-constexpr int kAdfHighThousandsShift = 8;
+constexpr int kAdfThousandsShift = gauge::code_digit_shift(units::kAdfThousandsDigit);
 
 constexpr Variable kVariables[] = {
     {.token = var::kTickCount, .name = "tick count", .unit = "counts", .max = kNoLimit},
     {.token = var::kClockHour,
      .name = "clock hour",
      .unit = "h",
-     .max = 11,
-     .pilot = PilotUnit{.unit = "", .min = 0, .max = 11, .step = 1}},
+     .max = units::kClockHours - 1,
+     .pilot = PilotUnit{.unit = "", .min = 0, .max = units::kClockHours - 1, .step = 1}},
     {.token = var::kClockMinute,
      .name = "clock minute",
      .unit = "min",
-     .max = 59,
-     .pilot = PilotUnit{.unit = "", .min = 0, .max = 59, .step = 1}},
+     .max = units::kMinutesPerHour - 1,
+     .pilot = PilotUnit{.unit = "", .min = 0, .max = units::kMinutesPerHour - 1, .step = 1}},
     {.token = var::kClockSecond,
      .name = "clock second",
      .unit = "s",
-     .max = 59,
-     .pilot = PilotUnit{.unit = "", .min = 0, .max = 59, .step = 1}},
+     .max = units::kSecondsPerMinute - 1,
+     .pilot = PilotUnit{.unit = "", .min = 0, .max = units::kSecondsPerMinute - 1, .step = 1}},
     {.token = var::kPanelLights,
      .name = "panel lights",
      .unit = "0 off 1 on",
@@ -233,11 +234,14 @@ constexpr Variable kVariables[] = {
     {.token = var::kOilTemperature,
      .name = "oil temperature",
      .unit = "R",
-     .min = kRankineOffset,
-     .max = 300 + kRankineOffset,
-     .pilot =
-         PilotUnit{
-             .unit = "F", .min = 0, .max = 300, .step = 1, .scale = 1, .offset = kRankineOffset}},
+     .min = gauge::units::kRankineOffsetDegF,
+     .max = 300 + gauge::units::kRankineOffsetDegF,
+     .pilot = PilotUnit{.unit = "F",
+                        .min = 0,
+                        .max = 300,
+                        .step = 1,
+                        .scale = 1,
+                        .offset = gauge::units::kRankineOffsetDegF}},
     {.token = var::kOilPressure,
      .name = "oil pressure",
      .unit = "lb/ft2",
@@ -403,9 +407,9 @@ double squawk_number(std::uint32_t code) { return static_cast<double>(unpacked_d
 // Hundreds, tens and units in the low code; thousands (from bit 8) and
 // tenths in the high one.
 AdfCodes adf_codes(long long tenths_khz) {
-  return {packed_decimal((tenths_khz / 10) % 1000, 3),
-          static_cast<std::uint32_t>(((tenths_khz / 10000) << kAdfHighThousandsShift) |
-                                     (tenths_khz % 10))};
+  return {
+      packed_decimal((tenths_khz / 10) % 1000, 3),
+      static_cast<std::uint32_t>(((tenths_khz / 10000) << kAdfThousandsShift) | (tenths_khz % 10))};
 }
 
 AdfCodes adf_codes_of_khz(double khz) {
@@ -413,7 +417,7 @@ AdfCodes adf_codes_of_khz(double khz) {
 }
 
 double adf_khz(AdfCodes codes) {
-  return static_cast<double>(((codes.high >> kAdfHighThousandsShift) & 0xF) * 1000 +
+  return static_cast<double>(gauge::code_digit(codes.high, units::kAdfThousandsDigit) * 1000 +
                              unpacked_decimal(codes.low, 3)) +
          static_cast<double>(std::min<std::uint32_t>(codes.high & 0xF, 9)) / 10;
 }

@@ -11,26 +11,13 @@
 #include <span>
 #include <string>
 
+#include "frame/sim_units.h"
 #include "host/core/simulator.h"
 
 namespace host {
 
-// The units variables are held in, where a pilot or FlightGear reads them
-// in another.
-namespace units {
-// Vertical speed times this is feet a minute.
-inline constexpr double kVerticalSpeedFpmPerUnit = 0.769;
-// Oil temperature is degrees Rankine: Fahrenheit plus this.
-inline constexpr double kRankineOffset = 459.67;
-// Oil pressure is pounds per square foot.
-inline constexpr double kSquareInchesPerSquareFoot = 144;
-// Fuel pressure over this is what the dial reads, pounds per square inch.
-inline constexpr double kFuelPressurePerPsi = 1440;
-// The outside air temperature times this is degrees Celsius.
-inline constexpr double kCelsiusPerAirTemperatureUnit = 256;
-// The turn rate of a standard-rate (two-minute) turn.
-inline constexpr double kStandardRateTurn = 546;
-}  // namespace units
+// The units variables are held in, shared with the gauges.
+namespace units = gauge::units;
 
 // How a variable's value is coded in the store.
 enum class Codec {

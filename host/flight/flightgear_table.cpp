@@ -24,16 +24,15 @@ const host::Variable& kThrottle = *host::variable(var::kThrottleLever);
 const host::Variable& kMixture = *host::variable(var::kMixtureLever);
 const host::Variable& kFlaps = *host::variable(var::kFlapLever);
 const host::Variable& kTrim = *host::variable(var::kPitchTrim);
-const host::Variable& kHour = *host::variable(var::kClockHour);
 
 constexpr double kSlipSkidFull = 1.62;  // FlightGear's ball at the end of its tube
 constexpr double kKeyBoth = 3;
 constexpr double kKeyStart = 4;
 // The selector has no BOTH position: FlightGear's two tanks together read as
-// its second left position (2), which the panel's own events never set.
-constexpr double kSelectorOff = 0, kSelectorLeft = 1, kSelectorBoth = 2, kSelectorRight = 3;
-constexpr double kSecondsPerHour = 3600;
-constexpr double kSecondsPerMinute = 60;
+// its second left position, which the panel's own events never set.
+constexpr std::uint32_t kSelectorOff = kFuelSelectorOff, kSelectorLeft = kFuelSelectorLeftTank,
+                        kSelectorBoth = kFuelSelectorBothTanks,
+                        kSelectorRight = kFuelSelectorRightTank;
 constexpr double kToFlag = 1, kFromFlag = 2;
 constexpr double kMarkerOuterLamp = 1, kMarkerMiddleLamp = 2, kMarkerInnerLamp = 3;
 constexpr double kFlagCovered = 0, kFlagShown = 1;
@@ -70,7 +69,7 @@ void slip_skid(host::Simulator& sim, double v) {
   sim.set(var::kTurnBall, std::clamp(v / kSlipSkidFull, -1.0, 1.0) * kBall.max);
 }
 void oil_temperature(host::Simulator& sim, double deg_f) {
-  sim.set(var::kOilTemperature, deg_f + kRankineOffset);
+  sim.set(var::kOilTemperature, deg_f + kRankineOffsetDegF);
 }
 void oil_pressure(host::Simulator& sim, double psi) {
   sim.set(var::kOilPressure, psi * kSquareInchesPerSquareFoot);
@@ -80,11 +79,10 @@ void outside_air(host::Simulator& sim, double deg_c) {
 }
 void clock(host::Simulator& sim, double seconds_of_day) {
   const long long s = whole_within(seconds_of_day, 0, 1e9);
-  const auto per_hour = static_cast<long long>(kSecondsPerHour);
-  const auto per_minute = static_cast<long long>(kSecondsPerMinute);
-  sim.set(var::kClockHour,
-          static_cast<double>((s / per_hour) % static_cast<long long>(kHour.max + 1)));
-  sim.set(var::kClockMinute, static_cast<double>((s / per_minute) % per_minute));
+  const long long per_minute = kSecondsPerMinute;
+  const long long per_hour = per_minute * kMinutesPerHour;
+  sim.set(var::kClockHour, static_cast<double>((s / per_hour) % kClockHours));
+  sim.set(var::kClockMinute, static_cast<double>((s / per_minute) % kMinutesPerHour));
   sim.set(var::kClockSecond, static_cast<double>(s % per_minute));
 }
 void nav1(host::Simulator& sim, double mhz) {
@@ -214,10 +212,10 @@ void combined_to_panel(host::Simulator& sim, const Values& v) {
   sim.set_code(var::kMagnetoKey,
                static_cast<std::uint32_t>(v[kStarter] != 0 ? kKeyStart : magnetos));
   const bool left = v[kLeftTankSelected] != 0, right = v[kRightTankSelected] != 0;
-  sim.set_code(var::kFuelSelector, static_cast<std::uint32_t>(left && right ? kSelectorBoth
-                                                              : left        ? kSelectorLeft
-                                                              : right       ? kSelectorRight
-                                                                            : kSelectorOff));
+  sim.set_code(var::kFuelSelector, left && right ? kSelectorBoth
+                                   : left        ? kSelectorLeft
+                                   : right       ? kSelectorRight
+                                                 : kSelectorOff);
   sim.set_code(var::kVorToFrom, static_cast<std::uint32_t>(v[kVorTo] != 0     ? kToFlag
                                                            : v[kVorFrom] != 0 ? kFromFlag
                                                                               : 0));

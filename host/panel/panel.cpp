@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "frame/sim_units.h"
 #include "frame/sim_vars.h"
 #include "host/core/safe_convert.h"
 #include "host/panel/panel_files.h"
@@ -158,9 +159,9 @@ void Panel::advance_time(double now_s) {
   for (; time_.clock_seconds_done < seconds; ++time_.clock_seconds_done) {
     double s = sim.get(gauge::var::kClockSecond) + 1, m = sim.get(gauge::var::kClockMinute),
            h = sim.get(gauge::var::kClockHour);
-    if (s >= 60) s = 0, m += 1;
-    if (m >= 60) m = 0, h += 1;
-    if (h >= kClockHours) h = 0;
+    if (s >= gauge::units::kSecondsPerMinute) s = 0, m += 1;
+    if (m >= gauge::units::kMinutesPerHour) m = 0, h += 1;
+    if (h >= gauge::units::kClockHours) h = 0;
     sim.set(gauge::var::kClockSecond, s);
     sim.set(gauge::var::kClockMinute, m);
     sim.set(gauge::var::kClockHour, h);

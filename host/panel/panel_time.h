@@ -12,8 +12,6 @@ inline constexpr double kTicksPerSecond = 18;
 // makes one repeat, not all those it missed.
 inline constexpr double kRepeatDelaySeconds = 0.35;
 inline constexpr double kRepeatIntervalSeconds = 0.1;
-// The clock's hour hand reads hours 0 to 11.
-inline constexpr double kClockHours = 12;
 
 // Where the panel's time stands. It starts at the first frame.
 struct PanelTime {

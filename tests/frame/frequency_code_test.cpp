@@ -1,20 +1,20 @@
 // Frequency code steps over every 16-bit code, against a reference that works
 // on the frequency in kilohertz, plus the band edges and codes with digits above 9.
+#include "frame/frequency_code.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "radio/frequency_code.h"
-
 namespace {
 
-using radio::Code;
+using gauge::Code;
 
 bool decimal_digits(Code code) {
   for (int d = 1; d <= 4; ++d)
-    if (radio::code_digit(code, d) > 9) return false;
+    if (gauge::code_digit(code, d) > 9) return false;
   return true;
 }
 
@@ -66,14 +66,14 @@ struct StepCase {
 
 TEST(FrequencyCode, EveryDecimalCodeMatchesTheReference) {
   const StepCase cases[] = {
-      {"com_whole_inc", radio::com_whole_inc, [](Code c) { return ref_whole(c, 1, 18, 35); }},
-      {"com_whole_dec", radio::com_whole_dec, [](Code c) { return ref_whole(c, -1, 18, 35); }},
-      {"nav_whole_inc", radio::nav_whole_inc, [](Code c) { return ref_whole(c, 1, 8, 17); }},
-      {"nav_whole_dec", radio::nav_whole_dec, [](Code c) { return ref_whole(c, -1, 8, 17); }},
-      {"com_fract_inc", radio::com_fract_inc, [](Code c) { return ref_fract(c, 1); }},
-      {"com_fract_dec", radio::com_fract_dec, [](Code c) { return ref_fract(c, -1); }},
-      {"nav_fract_inc", radio::nav_fract_inc, [](Code c) { return ref_fract(c, 1); }},
-      {"nav_fract_dec", radio::nav_fract_dec, [](Code c) { return ref_fract(c, -1); }},
+      {"com_whole_inc", gauge::com_whole_inc, [](Code c) { return ref_whole(c, 1, 18, 35); }},
+      {"com_whole_dec", gauge::com_whole_dec, [](Code c) { return ref_whole(c, -1, 18, 35); }},
+      {"nav_whole_inc", gauge::nav_whole_inc, [](Code c) { return ref_whole(c, 1, 8, 17); }},
+      {"nav_whole_dec", gauge::nav_whole_dec, [](Code c) { return ref_whole(c, -1, 8, 17); }},
+      {"com_fract_inc", gauge::com_fract_inc, [](Code c) { return ref_fract(c, 1); }},
+      {"com_fract_dec", gauge::com_fract_dec, [](Code c) { return ref_fract(c, -1); }},
+      {"nav_fract_inc", gauge::nav_fract_inc, [](Code c) { return ref_fract(c, 1); }},
+      {"nav_fract_dec", gauge::nav_fract_dec, [](Code c) { return ref_fract(c, -1); }},
   };
   for (const StepCase& sc : cases) {
     int mismatches = 0;
@@ -100,29 +100,28 @@ TEST(FrequencyCode, BandEdgesAndOffChannelDigits) {
     Code (*fn)(Code);
     Code out;
   } const cases[] = {
-      {0x3400, radio::com_whole_inc, 0x3500}, {0x3500, radio::com_whole_inc, 0x1800},
-      {0x3600, radio::com_whole_inc, 0x1800}, {0x1700, radio::com_whole_inc, 0x1800},
-      {0x0000, radio::com_whole_inc, 0x0100}, {0x1800, radio::com_whole_dec, 0x3500},
-      {0x3600, radio::com_whole_dec, 0x3500}, {0x0000, radio::com_whole_dec, 0x3500},
-      {0x1850, radio::com_whole_inc, 0x1950}, {0x1800, radio::com_fract_inc, 0x1802},
-      {0x1802, radio::com_fract_inc, 0x1805}, {0x1805, radio::com_fract_inc, 0x1807},
-      {0x1807, radio::com_fract_inc, 0x1810}, {0x1895, radio::com_fract_inc, 0x1897},
-      {0x1897, radio::com_fract_inc, 0x1800}, {0x1898, radio::com_fract_inc, 0x1800},
-      {0x1899, radio::com_fract_inc, 0x1800}, {0x1801, radio::com_fract_inc, 0x1801},
-      {0x1810, radio::com_fract_dec, 0x1807}, {0x1802, radio::com_fract_dec, 0x1800},
-      {0x1800, radio::com_fract_dec, 0x1897}, {0x1898, radio::com_fract_dec, 0x1898},
-      {0x1700, radio::nav_whole_inc, 0x0800}, {0x0800, radio::nav_whole_dec, 0x1700},
-      {0x11800, radio::com_whole_inc, 0x1900},
+      {0x3400, gauge::com_whole_inc, 0x3500},  {0x3500, gauge::com_whole_inc, 0x1800},
+      {0x3600, gauge::com_whole_inc, 0x1800},  {0x1700, gauge::com_whole_inc, 0x1800},
+      {0x0000, gauge::com_whole_inc, 0x0100},  {0x1800, gauge::com_whole_dec, 0x3500},
+      {0x3600, gauge::com_whole_dec, 0x3500},  {0x0000, gauge::com_whole_dec, 0x3500},
+      {0x1850, gauge::com_whole_inc, 0x1950},  {0x1800, gauge::com_fract_inc, 0x1802},
+      {0x1802, gauge::com_fract_inc, 0x1805},  {0x1805, gauge::com_fract_inc, 0x1807},
+      {0x1807, gauge::com_fract_inc, 0x1810},  {0x1895, gauge::com_fract_inc, 0x1897},
+      {0x1897, gauge::com_fract_inc, 0x1800},  {0x1898, gauge::com_fract_inc, 0x1800},
+      {0x1899, gauge::com_fract_inc, 0x1800},  {0x1801, gauge::com_fract_inc, 0x1801},
+      {0x1810, gauge::com_fract_dec, 0x1807},  {0x1802, gauge::com_fract_dec, 0x1800},
+      {0x1800, gauge::com_fract_dec, 0x1897},  {0x1898, gauge::com_fract_dec, 0x1898},
+      {0x1700, gauge::nav_whole_inc, 0x0800},  {0x0800, gauge::nav_whole_dec, 0x1700},
+      {0x11800, gauge::com_whole_inc, 0x1900},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(c.fn(c.in), c.out) << std::hex << "input 0x" << c.in;
+  for (const Case& c : cases) EXPECT_EQ(c.fn(c.in), c.out) << std::hex << "input 0x" << c.in;
 }
 
 TEST(FrequencyCode, DigitsAboveNineStayInsideTheBandOrSixteenBits) {
-  EXPECT_EQ(radio::com_whole_dec(0xF000), 0x3500u);  // whole part 150 counts as above the band
-  EXPECT_EQ(radio::com_whole_inc(0xF000), 0x1800u);
-  EXPECT_EQ(radio::com_fract_dec(0x18FF), 0x1897u);  // fraction 165 cannot be written back
-  EXPECT_EQ(radio::com_fract_inc(0x18F0), 0x1800u);
+  EXPECT_EQ(gauge::com_whole_dec(0xF000), 0x3500u);  // whole part 150 counts as above the band
+  EXPECT_EQ(gauge::com_whole_inc(0xF000), 0x1800u);
+  EXPECT_EQ(gauge::com_fract_dec(0x18FF), 0x1897u);  // fraction 165 cannot be written back
+  EXPECT_EQ(gauge::com_fract_inc(0x18F0), 0x1800u);
 }
 
 }  // namespace

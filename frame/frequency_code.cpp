@@ -1,6 +1,6 @@
-#include "radio/frequency_code.h"
+#include "frame/frequency_code.h"
 
-namespace radio {
+namespace gauge {
 namespace {
 
 struct Band {
@@ -24,12 +24,14 @@ int fraction(Code code) { return static_cast<int>(10 * code_digit(code, 3) + cod
 
 Code with_whole(Code code, int whole) {
   const auto w = static_cast<Code>(whole);
-  return ((w / 10) << 12) | ((w % 10) << 8) | (code_digit(code, 3) << 4) | code_digit(code, 4);
+  return ((w / 10) << code_digit_shift(1)) | ((w % 10) << code_digit_shift(2)) |
+         (code_digit(code, 3) << code_digit_shift(3)) | code_digit(code, 4);
 }
 
 Code with_fraction(Code code, int fract) {
   const auto f = static_cast<Code>(fract);
-  return (code_digit(code, 1) << 12) | (code_digit(code, 2) << 8) | ((f / 10) << 4) | (f % 10);
+  return (code_digit(code, 1) << code_digit_shift(1)) | (code_digit(code, 2) << code_digit_shift(2)) |
+         ((f / 10) << code_digit_shift(3)) | (f % 10);
 }
 
 Code whole_inc(Code code, Band band) {
@@ -91,4 +93,4 @@ Code nav_whole_dec(Code code) { return whole_dec(code, kNavBand); }
 Code nav_fract_inc(Code code) { return fract_inc(code); }
 Code nav_fract_dec(Code code) { return fract_dec(code); }
 
-}  // namespace radio
+}  // namespace gauge

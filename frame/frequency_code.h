@@ -5,13 +5,19 @@
 
 #include <cstdint>
 
-namespace radio {
+namespace gauge {
 
 using Code = std::uint32_t;
 
-// Digit 1 is the leftmost (bits 12-15), digit 4 the rightmost (bits 0-3).
+inline constexpr int kCodeDigitBits = 4;
+inline constexpr int kCodeDigits = 4;
+
+// Where digit `digit` sits: digit 1 is the leftmost (bits 12-15), digit 4 the
+// rightmost (bits 0-3).
+constexpr int code_digit_shift(int digit) { return kCodeDigitBits * (kCodeDigits - digit); }
+
 constexpr std::uint32_t code_digit(Code code, int digit) {
-  return (code >> (4 * (4 - digit))) & 0xFu;
+  return (code >> code_digit_shift(digit)) & 0xFu;
 }
 
 Code com_whole_inc(Code code);
@@ -23,4 +29,4 @@ Code nav_whole_dec(Code code);
 Code nav_fract_inc(Code code);
 Code nav_fract_dec(Code code);
 
-}  // namespace radio
+}  // namespace gauge
