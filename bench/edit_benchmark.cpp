@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/pages.h"
 #include "bench/scene.h"
-#include "host/live/bench_messages.h"
 #include "host/live/live_panel.h"
 #include "host/live/panel_editor.h"
 
@@ -47,14 +47,7 @@ struct EditScene {
   }
   std::size_t frame() {
     live->frame(now += kFrameSeconds);
-    std::size_t bytes = 0;
-    for (const live::Outgoing& o : live->take_outgoing()) {
-      bytes += o.bytes().size();
-      if (!o.binary) continue;
-      // Taken at once, as by a page that keeps up.
-      live->receive(o.tab, "took " + std::to_string(live::picture_serial(o.bytes())), now);
-    }
-    return bytes;
+    return bench::take_everything_sent(*live, now);
   }
   std::string nudge(long long n) const {
     return "edit move 0 " + std::to_string(kNudgedGauge) + " " + std::to_string(kNudgeX + n % 2) +

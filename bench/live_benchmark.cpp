@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/pages.h"
 #include "bench/scene.h"
 #include "host/flight/flightgear_link.h"
 #include "host/live/bench_messages.h"
@@ -42,13 +43,7 @@ struct LiveScene {
   std::size_t frame() {
     live->frame(now);
     now += kFrameSeconds;
-    std::size_t bytes = 0;
-    for (const live::Outgoing& o : live->take_outgoing()) {
-      bytes += o.bytes().size();
-      if (!o.binary) continue;
-      live->receive(o.tab, "took " + std::to_string(live::picture_serial(o.bytes())), now);
-    }
-    return bytes;
+    return bench::take_everything_sent(*live, now);
   }
 };
 

@@ -41,127 +41,134 @@ bool plain_bitmap_name(std::string_view name) {
   return suffix == kSuffix;
 }
 
+// Words in a form: "edit move IDENT INDEX X Y" has six.
+constexpr std::size_t words_in(std::string_view form) {
+  std::size_t n = 0;
+  bool in_word = false;
+  for (char c : form) {
+    if (c != ' ' && !in_word) ++n;
+    in_word = c != ' ';
+  }
+  return n;
+}
+
 class EditParser {
  public:
   EditParser(std::string_view bytes, const EditRules& rules)
       : bytes_(bytes), rules_(rules), w_(host::split_words(bytes)) {}
 
-  ParsedEdit parse() {
-    if (bytes_.size() > kMaxMessageBytes)
-      return fail("message too long (" + std::to_string(bytes_.size()) + " bytes, at most " +
-                  std::to_string(kMaxMessageBytes) + ")");
-    for (unsigned char c : bytes_)
-      if (c < 0x20 || c > 0x7E) return fail("message holds a byte that is not printable ASCII");
-    if (w_.size() < 2 || w_[0] != "edit") return fail("expected 'edit WHAT ...'");
-    const std::string_view kind = w_[1];
-    if (kind == "move" || kind == "resize") {
-      if (w_.size() != 6)
-        return fail(kind == "move" ? "expected 'edit move IDENT INDEX X Y'"
-                                   : "expected 'edit resize IDENT INDEX W H'");
-      const EditableWindow* win = window(w_[2]);
-      if (!win) return unknown_window(w_[2]);
-      const auto index = host::decimal_integer(w_[3]);
-      if (!index || *index < 0 || static_cast<std::size_t>(*index) >= win->gauges)
-        return fail("window " + host::window_key_text(win->ident) + " has no gauge " +
-                    quoted(w_[3]));
-      const auto i = static_cast<std::size_t>(*index);
-      if (kind == "move") {
-        const auto p = point(*win, w_[4], w_[5]);
-        if (!p) return fail(error_);
-        return accept(MoveGaugeEdit{win->ident, i, p->first, p->second});
-      }
-      const auto s = size(w_[4], w_[5], win->width, win->height);
-      if (!s) return fail(error_);
-      return accept(ResizeGaugeEdit{win->ident, i, s->first, s->second});
-    }
-    if (kind == "add") {
-      if (w_.size() < 6) return fail("expected 'edit add IDENT X Y MODULE!GAUGE'");
-      const EditableWindow* win = window(w_[2]);
-      if (!win) return unknown_window(w_[2]);
-      const auto p = point(*win, w_[3], w_[4]);
-      if (!p) return fail(error_);
-      const std::string_view text = rest_after(bytes_, 5);
-      const std::optional<host::GaugeName> name = host::parse_gauge_name(text);
-      for (const host::GaugeName& g : rules_.gauges)
-        if (name == g) return accept(AddGaugeEdit{win->ident, p->first, p->second, g});
-      return fail("no loaded module has a gauge " + quoted(text));
-    }
-    if (kind == "remove") {
-      if (w_.size() != 4) return fail("expected 'edit remove IDENT INDEX'");
-      const EditableWindow* win = window(w_[2]);
-      if (!win) return unknown_window(w_[2]);
-      const auto index = host::decimal_integer(w_[3]);
-      if (!index || *index < 0 || static_cast<std::size_t>(*index) >= win->gauges)
-        return fail("window " + host::window_key_text(win->ident) + " has no gauge " +
-                    quoted(w_[3]));
-      return accept(RemoveGaugeEdit{win->ident, static_cast<std::size_t>(*index)});
-    }
-    if (kind == "window-add") {
-      if (w_.size() < 6) return fail("expected 'edit window-add IDENT W H TITLE'");
-      const auto ident = host::decimal_integer(w_[2]);
-      if (!ident || *ident < 0 || *ident > 0xFFFFFFFFLL)
-        return fail("bad window ident " + quoted(w_[2]));
-      if (window(w_[2])) return fail("a window with ident " + quoted(w_[2]) + " is already there");
-      const auto s = size(w_[3], w_[4], rules_.max_window_units, rules_.max_window_units);
-      if (!s) return fail(error_);
-      const std::string_view title = rest_after(bytes_, 5);
-      if (title.size() > kMaxWindowTitleBytes)
-        return fail("window title longer than " + std::to_string(kMaxWindowTitleBytes) + " bytes");
-      // A title is a value in the file: it cannot hold a comment.
-      if (title.find(';') != std::string_view::npos || title.find("//") != std::string_view::npos)
-        return fail("a window title cannot hold ';' or '//'");
-      return accept(AddWindowEdit{static_cast<std::uint32_t>(*ident), s->first, s->second,
-                                  std::string(title)});
-    }
-    if (kind == "window-size" || kind == "window-visible" || kind == "window-position" ||
-        kind == "window-background") {
-      const std::size_t arity = kind == "window-size" ? 5 : kind == "window-background" ? 6 : 4;
-      const bool bitmap = kind == "window-background" && w_.size() == 4;
-      if (w_.size() != arity && !bitmap) return fail("wrong number of words for " + quoted(kind));
-      const EditableWindow* win = window(w_[2]);
-      if (!win) return unknown_window(w_[2]);
-      if (kind == "window-size") {
-        const auto s = size(w_[3], w_[4], rules_.max_window_units, rules_.max_window_units);
-        if (!s) return fail(error_);
-        return accept(WindowSizeEdit{win->ident, s->first, s->second});
-      }
-      if (kind == "window-visible") {
-        if (w_[3] != "0" && w_[3] != "1") return fail("visible must be 0 or 1");
-        return accept(WindowVisibleEdit{win->ident, w_[3] == "1"});
-      }
-      if (kind == "window-position") {
-        const auto p = host::decimal_integer(w_[3]);
-        if (!p || *p < 0 || *p > 8) return fail("position must be 0 to 8, got " + quoted(w_[3]));
-        return accept(WindowPositionEdit{win->ident, static_cast<int>(*p)});
-      }
-      if (bitmap) {
-        if (w_[3] == "none") return accept(WindowBitmapEdit{win->ident, ""});
-        if (!plain_bitmap_name(w_[3]))
-          return fail(
-              "a window bitmap is a FILE.bmp of the panel folder (letters, digits, '_', "
-              "'-', '.'), or none; got " +
-              quoted(w_[3]));
-        return accept(WindowBitmapEdit{win->ident, std::string(w_[3])});
-      }
-      int rgb[3] = {};
-      for (int c = 0; c < 3; ++c) {
-        const auto v = host::decimal_integer(w_[3 + c]);
-        if (!v || *v < 0 || *v > 255)
-          return fail("colour values are 0 to 255, got " + quoted(w_[3 + c]));
-        rgb[c] = static_cast<int>(*v);
-      }
-      return accept(WindowBackgroundEdit{win->ident, rgb[0], rgb[1], rgb[2]});
-    }
-    if (kind == "undo" || kind == "redo" || kind == "save") {
-      if (w_.size() != 2) return fail("expected 'edit " + std::string(kind) + "'");
-      if (kind == "undo") return accept(UndoEdit{});
-      if (kind == "redo") return accept(RedoEdit{});
-      return accept(SaveEdit{});
-    }
-    return fail("unknown edit " + quoted(kind));
-  }
+  ParsedEdit parse();
 
  private:
+  // One edit: its form (the words it has, as the page writes them), whether
+  // its last word runs to the end of the line (a name or title with blanks),
+  // and what checks its words and makes it.
+  struct Row {
+    std::string_view form;
+    bool rest_of_line;
+    ParsedEdit (EditParser::*parse)();
+  };
+  static const Row kRows[];
+
+  ParsedEdit move() {
+    const EditableWindow* win = window(w_[2]);
+    if (!win) return unknown_window(w_[2]);
+    const auto i = gauge_index(*win, w_[3]);
+    if (!i) return fail(error_);
+    const auto p = point(*win, w_[4], w_[5]);
+    if (!p) return fail(error_);
+    return accept(MoveGaugeEdit{win->ident, *i, p->first, p->second});
+  }
+  ParsedEdit resize() {
+    const EditableWindow* win = window(w_[2]);
+    if (!win) return unknown_window(w_[2]);
+    const auto i = gauge_index(*win, w_[3]);
+    if (!i) return fail(error_);
+    const auto s = size(w_[4], w_[5], win->width, win->height);
+    if (!s) return fail(error_);
+    return accept(ResizeGaugeEdit{win->ident, *i, s->first, s->second});
+  }
+  ParsedEdit add() {
+    const EditableWindow* win = window(w_[2]);
+    if (!win) return unknown_window(w_[2]);
+    const auto p = point(*win, w_[3], w_[4]);
+    if (!p) return fail(error_);
+    const std::string_view text = rest_after(bytes_, 5);
+    const std::optional<host::GaugeName> name = host::parse_gauge_name(text);
+    for (const host::GaugeName& g : rules_.gauges)
+      if (name == g) return accept(AddGaugeEdit{win->ident, p->first, p->second, g});
+    return fail("no loaded module has a gauge " + quoted(text));
+  }
+  ParsedEdit remove() {
+    const EditableWindow* win = window(w_[2]);
+    if (!win) return unknown_window(w_[2]);
+    const auto i = gauge_index(*win, w_[3]);
+    if (!i) return fail(error_);
+    return accept(RemoveGaugeEdit{win->ident, *i});
+  }
+  ParsedEdit window_add() {
+    const auto ident = host::decimal_integer(w_[2]);
+    if (!ident || *ident < 0 || *ident > 0xFFFFFFFFLL)
+      return fail("bad window ident " + quoted(w_[2]));
+    if (window(w_[2])) return fail("a window with ident " + quoted(w_[2]) + " is already there");
+    const auto s = size(w_[3], w_[4], rules_.max_window_units, rules_.max_window_units);
+    if (!s) return fail(error_);
+    const std::string_view title = rest_after(bytes_, 5);
+    if (title.size() > kMaxWindowTitleBytes)
+      return fail("window title longer than " + std::to_string(kMaxWindowTitleBytes) + " bytes");
+    // A title is a value in the file: it cannot hold a comment.
+    if (title.find(';') != std::string_view::npos || title.find("//") != std::string_view::npos)
+      return fail("a window title cannot hold ';' or '//'");
+    return accept(
+        AddWindowEdit{static_cast<std::uint32_t>(*ident), s->first, s->second, std::string(title)});
+  }
+  ParsedEdit window_size() {
+    const EditableWindow* win = window(w_[2]);
+    if (!win) return unknown_window(w_[2]);
+    const auto s = size(w_[3], w_[4], rules_.max_window_units, rules_.max_window_units);
+    if (!s) return fail(error_);
+    return accept(WindowSizeEdit{win->ident, s->first, s->second});
+  }
+  ParsedEdit window_visible() {
+    const EditableWindow* win = window(w_[2]);
+    if (!win) return unknown_window(w_[2]);
+    if (w_[3] != "0" && w_[3] != "1") return fail("visible must be 0 or 1");
+    return accept(WindowVisibleEdit{win->ident, w_[3] == "1"});
+  }
+  ParsedEdit window_position() {
+    const EditableWindow* win = window(w_[2]);
+    if (!win) return unknown_window(w_[2]);
+    const auto p = host::decimal_integer(w_[3]);
+    if (!p || *p < 0 || *p > 8) return fail("position must be 0 to 8, got " + quoted(w_[3]));
+    return accept(WindowPositionEdit{win->ident, static_cast<int>(*p)});
+  }
+  ParsedEdit window_colour() {
+    const EditableWindow* win = window(w_[2]);
+    if (!win) return unknown_window(w_[2]);
+    int rgb[3] = {};
+    for (int c = 0; c < 3; ++c) {
+      const auto v = host::decimal_integer(w_[3 + c]);
+      if (!v || *v < 0 || *v > 255)
+        return fail("colour values are 0 to 255, got " + quoted(w_[3 + c]));
+      rgb[c] = static_cast<int>(*v);
+    }
+    return accept(WindowBackgroundEdit{win->ident, rgb[0], rgb[1], rgb[2]});
+  }
+  ParsedEdit window_bitmap() {
+    const EditableWindow* win = window(w_[2]);
+    if (!win) return unknown_window(w_[2]);
+    if (w_[3] == "none") return accept(WindowBitmapEdit{win->ident, ""});
+    if (!plain_bitmap_name(w_[3]))
+      return fail(
+          "a window bitmap is a FILE.bmp of the panel folder (letters, digits, '_', "
+          "'-', '.'), or none; got " +
+          quoted(w_[3]));
+    return accept(WindowBitmapEdit{win->ident, std::string(w_[3])});
+  }
+  ParsedEdit undo() { return accept(UndoEdit{}); }
+  ParsedEdit redo() { return accept(RedoEdit{}); }
+  ParsedEdit save() { return accept(SaveEdit{}); }
+
   ParsedEdit fail(std::string text) const {
     ParsedEdit p;
     p.error = std::move(text);
@@ -182,6 +189,15 @@ class EditParser {
     for (const EditableWindow& w : rules_.windows)
       if (static_cast<host::WindowKey>(*key) == w.ident) return &w;
     return nullptr;
+  }
+  // The number of one of the window's gauges.
+  std::optional<std::size_t> gauge_index(const EditableWindow& win, std::string_view word) {
+    const auto index = host::decimal_integer(word);
+    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= win.gauges) {
+      error_ = "window " + host::window_key_text(win.ident) + " has no gauge " + quoted(word);
+      return std::nullopt;
+    }
+    return static_cast<std::size_t>(*index);
   }
   // A point of the window, in design units.
   std::optional<std::pair<int, int>> point(const EditableWindow& win, std::string_view x_word,
@@ -219,6 +235,42 @@ class EditParser {
   std::vector<std::string_view> w_;
   std::string error_;
 };
+
+// The edits, as the page writes them.
+const EditParser::Row EditParser::kRows[] = {
+    {"edit move IDENT INDEX X Y", false, &EditParser::move},
+    {"edit resize IDENT INDEX W H", false, &EditParser::resize},
+    {"edit add IDENT X Y MODULE!GAUGE", true, &EditParser::add},
+    {"edit remove IDENT INDEX", false, &EditParser::remove},
+    {"edit window-add IDENT W H TITLE", true, &EditParser::window_add},
+    {"edit window-size IDENT W H", false, &EditParser::window_size},
+    {"edit window-visible IDENT 0|1", false, &EditParser::window_visible},
+    {"edit window-position IDENT P", false, &EditParser::window_position},
+    {"edit window-background IDENT R G B", false, &EditParser::window_colour},
+    {"edit window-background IDENT FILE.bmp|none", false, &EditParser::window_bitmap},
+    {"edit undo", false, &EditParser::undo},
+    {"edit redo", false, &EditParser::redo},
+    {"edit save", false, &EditParser::save},
+};
+
+ParsedEdit EditParser::parse() {
+  if (bytes_.size() > kMaxMessageBytes)
+    return fail("message too long (" + std::to_string(bytes_.size()) + " bytes, at most " +
+                std::to_string(kMaxMessageBytes) + ")");
+  for (unsigned char c : bytes_)
+    if (c < 0x20 || c > 0x7E) return fail("message holds a byte that is not printable ASCII");
+  if (w_.size() < 2 || w_[0] != "edit") return fail("expected 'edit WHAT ...'");
+  std::string forms;  // of the kind, for a message with the wrong number of words
+  for (const Row& row : kRows) {
+    const std::string_view kind = row.form.substr(5, row.form.find(' ', 5) - 5);
+    if (kind != w_[1]) continue;
+    const std::size_t words = words_in(row.form);
+    if (w_.size() == words || (row.rest_of_line && w_.size() > words)) return (this->*row.parse)();
+    forms += (forms.empty() ? "'" : " or '") + std::string(row.form) + "'";
+  }
+  if (forms.empty()) return fail("unknown edit " + quoted(w_[1]));
+  return fail("expected " + forms);
+}
 
 }  // namespace
 

@@ -180,24 +180,25 @@ std::optional<std::string> Arrangement::change(const EditMessage& edit, Change& 
     if (index < w->gauges.size()) return std::nullopt;
     return "no gauge " + std::to_string(index) + " in window " + host::window_key_text(ident);
   };
-  if (auto* m = std::get_if<MoveGaugeEdit>(&edit)) {
-    if (auto error = no_gauge(m->index)) return error;
+  // A moved or resized gauge: its line before, and after `change`.
+  auto placement = [&](std::size_t index, auto change) -> std::optional<std::string> {
+    if (auto error = no_gauge(index)) return error;
     c.kind = Kind::kPlacement;
-    c.gauge = m->index;
-    c.gauge_before = c.gauge_after = w->gauges[m->index];
-    c.gauge_after.x = m->x;
-    c.gauge_after.y = m->y;
+    c.gauge = index;
+    c.gauge_before = c.gauge_after = w->gauges[index];
+    change(c.gauge_after);
     return std::nullopt;
-  }
-  if (auto* r = std::get_if<ResizeGaugeEdit>(&edit)) {
-    if (auto error = no_gauge(r->index)) return error;
-    c.kind = Kind::kPlacement;
-    c.gauge = r->index;
-    c.gauge_before = c.gauge_after = w->gauges[r->index];
-    c.gauge_after.width = r->width;
-    c.gauge_after.height = r->height;
-    return std::nullopt;
-  }
+  };
+  if (auto* m = std::get_if<MoveGaugeEdit>(&edit))
+    return placement(m->index, [&](host::GaugePlacement& g) {
+      g.x = m->x;
+      g.y = m->y;
+    });
+  if (auto* r = std::get_if<ResizeGaugeEdit>(&edit))
+    return placement(r->index, [&](host::GaugePlacement& g) {
+      g.width = r->width;
+      g.height = r->height;
+    });
   if (auto* a = std::get_if<AddGaugeEdit>(&edit)) {
     c.kind = Kind::kGaugeAdded;
     c.gauge = w->gauges.size();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -14,6 +13,7 @@
 #include "host/core/careful_file.h"
 #include "host/core/host.h"
 #include "host/panel/panel_files.h"
+#include "host/panel/window_keys.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -46,34 +46,14 @@ long long numbered(std::string_view name, std::string_view prefix) {
   return n;
 }
 
-std::string fraction_text(double v) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return ec == std::errc{} ? std::string(buffer, end) : "0";
-}
-
 using Value = std::optional<std::string>;
 
 // A window's keys as the file would hold them, in the order a new window
 // section lists them; nullopt where the key is left out.
 std::vector<std::pair<std::string, Value>> window_values(const WindowConfig& w) {
-  auto pair_text = [](std::optional<ScreenFraction> f) -> Value {
-    if (!f) return std::nullopt;
-    return fraction_text(f->x) + "," + fraction_text(f->y);
-  };
-  return {
-      {"size_mm", std::to_string(w.width) + "," + std::to_string(w.height)},
-      {"file", w.background_file.empty() ? Value{} : Value{w.background_file}},
-      {"background_color", std::to_string(w.background.r) + "," + std::to_string(w.background.g) +
-                               "," + std::to_string(w.background.b)},
-      {"position", w.position >= 0 ? Value{std::to_string(w.position)} : Value{}},
-      {"window_pos", pair_text(w.window_pos)},
-      {"window_size", pair_text(w.window_size)},
-      {"visible", std::string(w.shown ? "1" : "0")},
-      {"ident", w.ident_text()},
-      {"zorder", w.zorder != 0 ? Value{std::to_string(w.zorder)} : Value{}},
-      {"nomenu", w.nomenu ? Value{"1"} : Value{}},
-  };
+  std::vector<std::pair<std::string, Value>> values;
+  for (const WindowKeyRow& row : window_keys()) values.emplace_back(row.name, row.value(w));
+  return values;
 }
 
 bool same_gauges(const std::vector<GaugePlacement>& a, const std::vector<GaugePlacement>& b) {

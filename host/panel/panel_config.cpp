@@ -10,6 +10,7 @@
 #include "host/core/host.h"
 #include "host/core/parse.h"
 #include "host/panel/panel_files.h"
+#include "host/panel/window_keys.h"
 
 namespace host {
 namespace {
@@ -170,49 +171,61 @@ class Reader {
         w.gauges.push_back(gauge(l, static_cast<int>(gauge_number)));
         continue;
       }
-      static const std::set<std::string> known = {
-          "size_mm", "file",  "background_color", "position", "window_pos", "window_size",
-          "visible", "ident", "zorder",           "nomenu"};
-      if (!known.count(l.key)) {
+      const WindowKeyRow* row = window_key(l.key);
+      if (!row) {
         ignore(l);
         continue;
       }
       if (auto [it, fresh] = keys.emplace(l.key, l.number); !fresh)
         throw fail(l.number, l.key + " given twice in [" + s.name + "] (first on line " +
                                  std::to_string(it->second) + ")");
-      if (l.key == "size_mm") {
-        const auto f = exact_fields(l, 1, 2, "WIDTH[,HEIGHT]");
-        w.width = static_cast<int>(integer(l, f[0], 1, kMaxWindowUnits, "width"));
-        if (f.size() == 2)
-          w.height = static_cast<int>(integer(l, f[1], 1, kMaxWindowUnits, "height"));
-        has_size = true;
-      } else if (l.key == "file") {
-        w.background_file = l.value;  // empty: no bitmap
-      } else if (l.key == "background_color") {
-        const auto f = exact_fields(l, 3, 3, "RED,GREEN,BLUE");
-        w.background =
-            render::Rgba{static_cast<std::uint8_t>(integer(l, f[0], 0, 255, "red")),
-                         static_cast<std::uint8_t>(integer(l, f[1], 0, 255, "green")),
-                         static_cast<std::uint8_t>(integer(l, f[2], 0, 255, "blue")), 255};
-      } else if (l.key == "position") {
-        w.position = static_cast<int>(integer(l, l.value, 0, 8, "position"));
-      } else if (l.key == "window_pos" || l.key == "window_size") {
-        const auto f = exact_fields(l, 2, 2, "X,Y");
-        (l.key == "window_pos" ? w.window_pos : w.window_size) =
-            ScreenFraction{fraction(l, f[0], l.key.c_str()), fraction(l, f[1], l.key.c_str())};
-      } else if (l.key == "visible") {
-        w.shown = integer(l, l.value, 0, 1, "visible") == 1;
-      } else if (l.key == "ident") {
-        if (is_word(l.value))
-          w.ident_word = l.value;
-        else
-          w.ident = static_cast<std::uint32_t>(integer(l, l.value, 0, 0xFFFFFFFFLL, "ident"));
-        has_ident = true;
-        w.ident_line = l.number;
-      } else if (l.key == "zorder") {
-        w.zorder = static_cast<int>(integer(l, l.value, -1000000, 1000000, "zorder"));
-      } else if (l.key == "nomenu") {
-        w.nomenu = integer(l, l.value, 0, 1, "nomenu") == 1;
+      switch (row->key) {
+        case WindowKeyName::kSizeMm: {
+          const auto f = exact_fields(l, 1, 2, "WIDTH[,HEIGHT]");
+          w.width = static_cast<int>(integer(l, f[0], 1, kMaxWindowUnits, "width"));
+          if (f.size() == 2)
+            w.height = static_cast<int>(integer(l, f[1], 1, kMaxWindowUnits, "height"));
+          has_size = true;
+          break;
+        }
+        case WindowKeyName::kFile:
+          w.background_file = l.value;  // empty: no bitmap
+          break;
+        case WindowKeyName::kBackgroundColor: {
+          const auto f = exact_fields(l, 3, 3, "RED,GREEN,BLUE");
+          w.background =
+              render::Rgba{static_cast<std::uint8_t>(integer(l, f[0], 0, 255, "red")),
+                           static_cast<std::uint8_t>(integer(l, f[1], 0, 255, "green")),
+                           static_cast<std::uint8_t>(integer(l, f[2], 0, 255, "blue")), 255};
+          break;
+        }
+        case WindowKeyName::kPosition:
+          w.position = static_cast<int>(integer(l, l.value, 0, 8, "position"));
+          break;
+        case WindowKeyName::kWindowPos:
+        case WindowKeyName::kWindowSize: {
+          const auto f = exact_fields(l, 2, 2, "X,Y");
+          (row->key == WindowKeyName::kWindowPos ? w.window_pos : w.window_size) =
+              ScreenFraction{fraction(l, f[0], l.key.c_str()), fraction(l, f[1], l.key.c_str())};
+          break;
+        }
+        case WindowKeyName::kVisible:
+          w.shown = integer(l, l.value, 0, 1, "visible") == 1;
+          break;
+        case WindowKeyName::kIdent:
+          if (is_word(l.value))
+            w.ident_word = l.value;
+          else
+            w.ident = static_cast<std::uint32_t>(integer(l, l.value, 0, 0xFFFFFFFFLL, "ident"));
+          has_ident = true;
+          w.ident_line = l.number;
+          break;
+        case WindowKeyName::kZorder:
+          w.zorder = static_cast<int>(integer(l, l.value, -1000000, 1000000, "zorder"));
+          break;
+        case WindowKeyName::kNomenu:
+          w.nomenu = integer(l, l.value, 0, 1, "nomenu") == 1;
+          break;
       }
     }
     if (!has_size) throw fail(s.line, "[" + s.name + "] has no size_mm");

@@ -156,7 +156,7 @@ void resolve_window_heights(PanelConfig& config);
 // folder (GAUGES/../aircraft/panel and panel-no-tach, as in a build folder and
 // in dist/); any other text is a path to a panel.cfg.
 std::string shipped_panel_path(const std::string& name, const std::string& gauges_dir);
-std::string default_gauges_dir();  // host/host.h
+std::string default_gauges_dir();  // host/core/host.h
 PanelConfig panel_config_named(const std::string& name_or_path,
                                const std::string& gauges_dir = default_gauges_dir());
 

@@ -12,7 +12,7 @@
 //   repeat [N]                     N repeats of the held area
 //   drag X Y                       drag the held area to a point of the gauge or window pressed
 //   release                        let go
-//   fail KEY|NAME                  make a failure key active (host/failures.h)
+//   fail KEY|NAME                  make a failure key active (host/core/failures.h)
 //   repair KEY|NAME                end it
 //   print events|windows|calls|vars | print var TOKEN | print elements GAUGE
 // With a panel, also:

@@ -80,7 +80,9 @@ TEST(EditProtocol, RefusesBadEditsNamingTheFault) {
       {"edit window-visible 0 2", "visible must be 0 or 1"},
       {"edit window-position 0 9", "position must be 0 to 8"},
       {"edit window-background 0 1 2 256", "0 to 255"},
-      {"edit window-background 0 1 2", "wrong number of words"},
+      {"edit window-background 0 1 2",
+       "expected 'edit window-background IDENT R G B' or 'edit window-background IDENT "
+       "FILE.bmp|none'"},
       {"edit window-background 0 ../wall.bmp", "FILE.bmp of the panel folder"},
       {"edit window-background 0 sub/wall.bmp", "FILE.bmp of the panel folder"},
       {"edit window-background 0 .bmp", "FILE.bmp of the panel folder"},

@@ -95,7 +95,7 @@ TEST(GoldenImages, EachElementKindAtItsOwnSizeAndScaled) {
 }
 
 // The panel at night and under failures (render/lighting.h,
-// host/failures.h): the Text gauge's luminous strings on its face, and the
+// host/core/failures.h): the Text gauge's luminous strings on its face, and the
 // Failing gauge's elements, each with a failure key of its own.
 TEST(GoldenImages, NightAndEachFailureAction) {
   const std::vector<std::string> failing = {"--set", "901=50", "--set", "902=50", "--set", "904=1"};
