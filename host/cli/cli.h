@@ -11,14 +11,19 @@
 //          [--scenario FILE]... [--set TOKEN=VALUE]... [--selection ID]
 //       Places every gauge of a panel configuration (default: the shipped one,
 //       DIR/../aircraft/panel/panel.cfg; modules beside a panel.cfg come first),
-//       runs the scenario files (host/panel_scenario.h), sets the variables, runs
+//       runs the scenario files (host/panel/scenario.h), sets the variables, runs
 //       one frame and draws the main window to PNG and/or every window to DIR.
 //   render-gauge MODULE!GAUGE --out PNG [--gauges DIR] [--width PX] [--height PX]
 //          [--scenario FILE]... [--set TOKEN=VALUE]... [--selection ID]
 //       The same for one gauge, at its own size or the size given.
-//   check PANEL.cfg|default|no-tach [--gauges DIR]
-//       Loads a panel configuration and the modules it names and reports what
-//       it gets wrong (host/panel_check.h); exit code 1 when it finds a problem.
+//   check (PANEL.cfg|default|no-tach)... [--gauges DIR]
+//       Loads panel configurations and the modules they name and reports what
+//       each gets wrong (host/panel/panel_check.h); exit code 1 when it finds a problem.
+//   serve [--gauges DIR] [--panel ...] [--port N] [--listen ADDR | --lan] ...
+//       Serves the live panel (host/live/serve_command.h).
+//
+// Every command answers --help with its options, generated from the same
+// definitions that read them.
 #pragma once
 
 #include <iosfwd>

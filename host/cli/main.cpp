@@ -1,4 +1,4 @@
-// panel_bench: the host bench's command line (see host/cli.h).
+// panel_bench: the host bench's command line (see host/cli/cli.h).
 #include <iostream>
 #include <string>
 #include <vector>

@@ -13,64 +13,6 @@
 namespace host {
 namespace {
 
-struct RenderOptions {
-  std::string panel = "default";
-  std::string out_dir;
-  std::string main_png;
-  std::string gauge;  // MODULE!GAUGE for render-gauge
-  int width = 0, height = 0;
-  std::vector<std::string> scenarios;
-  std::vector<std::string> sets;  // scenario lines "set TOKEN VALUE"
-  std::vector<std::string> selection;
-  std::vector<std::string> light;     // scenario line "light LEVEL"
-  std::vector<std::string> failures;  // scenario lines "fail KEY"
-};
-
-RenderOptions parse_options(const std::vector<std::string>& args, bool single_gauge) {
-  RenderOptions o;
-  auto value = [&](std::size_t& i) -> const std::string& {
-    if (i + 1 >= args.size()) throw HostError("option " + args[i] + " needs a value");
-    return args[++i];
-  };
-  auto pixels = [&](const std::string& text) {
-    const auto v = parse_integer(text);
-    if (!v || *v < 1 || *v > 8192) throw HostError("bad size '" + text + "' (expected 1 to 8192)");
-    return static_cast<int>(*v);
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--panel" && !single_gauge)
-      o.panel = value(i);
-    else if (a == "--out")
-      (single_gauge ? o.main_png : o.out_dir) = value(i);
-    else if (a == "--main" && !single_gauge)
-      o.main_png = value(i);
-    else if (a == "--width" && single_gauge)
-      o.width = pixels(value(i));
-    else if (a == "--height" && single_gauge)
-      o.height = pixels(value(i));
-    else if (a == "--scenario")
-      o.scenarios.push_back(value(i));
-    else if (a == "--light")
-      o.light = {"light " + value(i)};
-    else if (a == "--fail")
-      o.failures.push_back("fail " + value(i));
-    else if (a == "--selection")
-      o.selection.push_back("select " + value(i));
-    else if (a == "--set") {
-      const std::string& s = value(i);
-      const auto eq = s.find('=');
-      if (eq == std::string::npos || eq == 0)
-        throw HostError("expected --set TOKEN=VALUE, got '" + s + "'");
-      o.sets.push_back("set " + s.substr(0, eq) + " " + s.substr(eq + 1));
-    } else if (single_gauge && o.gauge.empty() && a.rfind("--", 0) != 0)
-      o.gauge = a;
-    else
-      throw HostError("unknown argument '" + a + "'");
-  }
-  return o;
-}
-
 // Scenario files first, then the command line's values, then one frame of
 // every window, recorded at 100%: the picture that the files are drawn from.
 PanelPicture prepare(Panel& panel, const RenderOptions& o) {
@@ -78,12 +20,17 @@ PanelPicture prepare(Panel& panel, const RenderOptions& o) {
   Scenario scenario(panel.host(), quiet, &panel);
   for (const std::string& file : o.scenarios) scenario.run_file(file);
   int n = 0;
-  for (const std::string& line : o.sets) scenario.run_line(line, "--set", ++n);
+  for (const std::string& set : o.sets) {
+    const auto eq = set.find('=');
+    if (eq == std::string::npos || eq == 0)
+      throw HostError("expected --set TOKEN=VALUE, got '" + set + "'");
+    scenario.run_line("set " + set.substr(0, eq) + " " + set.substr(eq + 1), "--set", ++n);
+  }
   n = 0;
-  for (const std::string& line : o.selection) scenario.run_line(line, "--selection", ++n);
-  for (const std::string& line : o.light) scenario.run_line(line, "--light", 1);
+  for (const std::string& id : o.selections) scenario.run_line("select " + id, "--selection", ++n);
+  if (!o.light.empty()) scenario.run_line("light " + o.light, "--light", 1);
   n = 0;
-  for (const std::string& line : o.failures) scenario.run_line(line, "--fail", ++n);
+  for (const std::string& key : o.failures) scenario.run_line("fail " + key, "--fail", ++n);
   PanelPicture picture(panel, 100);
   PanelPicture* const pictures[] = {&picture};
   panel.frame({.scope = FrameScope::kEveryWindow, .pictures = pictures});
@@ -128,8 +75,7 @@ void write(const render::Image& image, const std::string& path) {
 
 }  // namespace
 
-int render_panel_command(Host& host, const std::vector<std::string>& args, std::ostream& out) {
-  const RenderOptions o = parse_options(args, false);
+int render_panel_command(Host& host, const RenderOptions& o, std::ostream& out) {
   if (o.out_dir.empty() && o.main_png.empty())
     throw HostError("render needs --out DIR or --main PNG");
   Panel panel(host, panel_config_named(o.panel, host.gauges_dir));
@@ -153,8 +99,7 @@ int render_panel_command(Host& host, const std::vector<std::string>& args, std::
   return 0;
 }
 
-int render_gauge_command(Host& host, const std::vector<std::string>& args, std::ostream& out) {
-  const RenderOptions o = parse_options(args, true);
+int render_gauge_command(Host& host, const RenderOptions& o, std::ostream& out) {
   if (o.gauge.empty() || o.main_png.empty())
     throw HostError("render-gauge needs MODULE!GAUGE and --out PNG");
   const std::optional<GaugeName> name = parse_gauge_name(o.gauge);
@@ -168,10 +113,10 @@ int render_gauge_command(Host& host, const std::vector<std::string>& args, std::
   render::ModuleBitmaps bitmaps(module);
   const render::Image* bg = bitmaps.get(header->elements[0]->resource_id);
   if (!bg) throw HostError(o.gauge + " has no background bitmap");
-  const int width = o.width ? o.width : bg->width();
+  const int width = o.width_px ? o.width_px : bg->width();
   const int height =
-      o.height ? o.height
-               : std::max(1, static_cast<int>(width * double(bg->height()) / bg->width() + 0.5));
+      o.height_px ? o.height_px
+                  : std::max(1, static_cast<int>(width * double(bg->height()) / bg->width() + 0.5));
 
   std::ostringstream text;
   text << "[Window Titles]\nWindow00=" << o.gauge

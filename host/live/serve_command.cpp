@@ -5,7 +5,6 @@
 #include <optional>
 #include <ostream>
 
-#include "host/core/parse.h"
 #include "host/live/access_key.h"
 #include "host/live/flightgear_bridge.h"
 #include "host/live/home_screen.h"
@@ -25,58 +24,32 @@ constexpr const char* kEveryAddress = "0.0.0.0";  // --lan
 
 }  // namespace
 
-int serve_command(host::Host& host, const std::vector<std::string>& args, std::ostream& out,
+int serve_command(host::Host& host, const ServeArguments& args, std::ostream& out,
                   std::ostream& err) {
-  std::string panel_name = "default";
-  std::string edit_path;  // --edit: the panel.cfg arranged and saved
-  std::vector<std::string> scenarios;
-  std::optional<flightgear::Address> flightgear;
-  std::string key_file;
-  bool on_network = false;  // --listen or --lan: keys needed
-  bool open_browser = false;
-  bool stop_time = false;
+  if (args.lan && !args.listen.empty())
+    throw host::HostError("give --listen ADDR or --lan, not both");
+  if (args.port < 0 || args.port > kHighestPort)
+    throw host::HostError("bad port '" + std::to_string(args.port) + "' (expected 0 to 65535)");
   ServerOptions options;
-  auto value = [&](std::size_t& i) -> const std::string& {
-    if (i + 1 >= args.size()) throw host::HostError("option " + args[i] + " needs a value");
-    return args[++i];
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--panel") {
-      panel_name = value(i);
-    } else if (a == "--edit") {
-      edit_path = value(i);
-    } else if (a == "--flightgear") {
-      flightgear = flightgear::parse_address(value(i));
-    } else if (a == "--open") {
-      open_browser = true;
-    } else if (a == "--stop-time") {
-      stop_time = true;
-    } else if (a == "--scenario") {
-      scenarios.push_back(value(i));
-    } else if (a == "--port") {
-      const std::string& text = value(i);
-      const auto port = host::parse_integer(text);
-      if (!port || *port < 0 || *port > kHighestPort)
-        throw host::HostError("bad port '" + text + "' (expected 0 to 65535)");
-      options.port = static_cast<int>(*port);
-    } else if (a == "--key-file") {
-      key_file = value(i);
-    } else if (a == "--lan") {
-      options.listen = kEveryAddress;
-      on_network = true;
-    } else if (a == "--listen") {
-      on_network = true;
-      options.listen = value(i);
-      const bool plain =
-          options.listen.find_first_not_of("0123456789abcdefABCDEF.:") == std::string::npos;
-      if (options.listen.empty() || options.listen.size() > 45 || !plain)
-        throw host::HostError("bad listen address '" + options.listen +
-                              "' (expected an IPv4 or IPv6 address)");
-    } else {
-      throw host::HostError("unknown argument '" + a + "'");
-    }
+  options.port = args.port;
+  const bool on_network = args.lan || !args.listen.empty();  // keys needed
+  if (args.lan) options.listen = kEveryAddress;
+  if (!args.listen.empty()) {
+    options.listen = args.listen;
+    const bool plain =
+        options.listen.find_first_not_of("0123456789abcdefABCDEF.:") == std::string::npos;
+    if (options.listen.size() > 45 || !plain)
+      throw host::HostError("bad listen address '" + options.listen +
+                            "' (expected an IPv4 or IPv6 address)");
   }
+  std::optional<flightgear::Address> flightgear;
+  if (!args.flightgear.empty()) flightgear = flightgear::parse_address(args.flightgear);
+  const std::string& key_file = args.key_file;
+  const std::string& edit_path = args.edit;
+  const std::string& panel_name = args.panel;
+  const std::vector<std::string>& scenarios = args.scenarios;
+  const bool open_browser = args.open;
+  const bool stop_time = args.stop_time;
   // Whatever address is named, loopback too, every request needs a key:
   // only the default serves without one.
   if (!key_file.empty() && !on_network)

@@ -85,6 +85,14 @@ TEST(BenchCli, BadInputGivesOneLineNamingItAndFails) {
       {{"run", "-e", "place EngineSwitches!Toggle10!x"}, "'EngineSwitches!Toggle10!x'"},
       {{"run", "-e", "place EngineSwitches!Toggle10", "-e", "click EngineSwitches!Toggle 10 5 5"},
        "'EngineSwitches!Toggle 10'"},
+      // The command line itself.
+      {{"frobnicate"}, "'frobnicate'"},
+      {{"serve", "--port", "70000"}, "70000"},
+      {{"serve", "--port", "eighty"}, "eighty"},
+      {{"render", "--no-such-option"}, "--no-such-option"},
+      {{"render-gauge", "EngineSwitches!Toggle10", "--width", "0"}, "--width"},
+      {{"run"}, "-e LINE"},
+      {{"check"}, "PANEL"},
   };
   for (const Case& c : cases) {
     const CliRun r = cli(c.args);
@@ -93,6 +101,42 @@ TEST(BenchCli, BadInputGivesOneLineNamingItAndFails) {
     EXPECT_EQ(lines(r.err), 1) << r.err;
     EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
   }
+}
+
+// Every command's --help lists its options and does nothing else.
+TEST(BenchCli, EveryCommandAnswersHelpWithItsOptions) {
+  const struct {
+    std::vector<std::string> args;
+    const char* shown;
+  } cases[] = {
+      {{"--help"}, "render-gauge"},
+      {{"list", "--help"}, "--gauges DIR"},
+      {{"run", "--help"}, "-e LINE"},
+      {{"render", "--help"}, "--main PNG"},
+      {{"render-gauge", "--help"}, "--width PX"},
+      {{"check", "--help"}, "PANEL"},
+      {{"serve", "--help"}, "--key-file FILE"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = cli(c.args);
+    SCOPED_TRACE(c.args.front());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Usage: panel_bench"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(c.shown), std::string::npos) << r.out;
+  }
+}
+
+// Files and -e lines run in the order given: the file places the gauge that
+// the line after it clicks.
+TEST(BenchCli, RunTakesFilesAndLinesInTheOrderGiven) {
+  const std::string path = "bench_cli_test_order.txt";
+  std::ofstream(path) << "place EngineSwitches!Toggle10 as switch\n";
+  const CliRun in_order = cli({"run", path, "-e", "click switch 5 5"});
+  EXPECT_EQ(in_order.code, 0) << in_order.err;
+  const CliRun reversed = cli({"run", "-e", "click switch 5 5", path});
+  EXPECT_EQ(reversed.code, 1);
+  EXPECT_NE(reversed.err.find("switch"), std::string::npos) << reversed.err;
+  std::remove(path.c_str());
 }
 
 TEST(BenchCli, ScenarioErrorsNameFileAndLine) {
