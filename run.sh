@@ -4,6 +4,8 @@
 #   ./run.sh live [--port N] [--listen ADDR | --lan] [--key-file FILE]   builds
 #   the same, then serves the default panel in cruise flight to a browser
 #   (http://127.0.0.1:8080/; on the network, with the key it prints).
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
+case "${1:-}" in "" | live) ;; *) echo "run.sh: unknown argument '$1' (./run.sh --help)" >&2; exit 2 ;; esac
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh build

@@ -8,6 +8,7 @@
 #   scripts/behaviour-fingerprint.sh before.txt
 #   ... change ...
 #   scripts/behaviour-fingerprint.sh after.txt && diff before.txt after.txt
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -eu
 if [ $# -gt 1 ]; then
   echo "usage: $0 [OUT]" >&2

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Every built .gau in the given folders: a PE32 DLL exporting exactly ImportTable
 # and Linkage, importing only from Windows system DLLs.
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 status=0
 found=0
 for dir in "$@"; do

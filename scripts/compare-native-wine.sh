@@ -7,6 +7,7 @@
 # red) are kept in DIFF_DIR (default: BUILD_WIN32/render-differences). Wine is
 # started once and its server stopped when the render is done, so that no wine
 # helper outlives the comparison holding its output open.
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -eu
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
   echo "usage: $0 BUILD_NATIVE BUILD_WIN32 [DIFF_DIR]" >&2

@@ -31,6 +31,7 @@
 # removed after a run that went well). FLIGHTGEAR_STAND_IN names a command
 # that plays FlightGear's part instead (given FlightGear's arguments; nothing
 # is installed then): the tests play a recorded flight that way.
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -60,7 +61,7 @@ while [ $# -gt 0 ]; do
     --climb-fpm) need "$1" "${2-}" "a climb rate in ft/min"; climb_fpm=$2; shift ;;
     --takeoff) takeoff=1 ;;
     --screenshot) need "$1" "${2-}" "a PNG file name"; screenshot=$(realpath -m "$2"); shift ;;
-    *) echo "fly-with-flightgear: unknown argument '$1'" >&2; exit 2 ;;
+    *) echo "fly-with-flightgear: unknown argument '$1' (--help lists the options)" >&2; exit 2 ;;
   esac
   shift
 done

@@ -4,6 +4,7 @@
 #   scripts/fuzz-replay.sh [BUILD_DIR]   build/native (the test build's replayers,
 #                                        as ./test.sh runs them) or build/fuzz (libFuzzer)
 # A target that takes longer than ten minutes fails as hung.
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/native}/fuzz

@@ -7,6 +7,7 @@
 # fuzz/regressions/TARGET/, which ./test.sh replays from then on.
 #
 #   scripts/fuzz.sh [SECONDS]      FUZZ_LOG=DIR keeps each target's libFuzzer logs there
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -uo pipefail
 cd "$(dirname "$0")/.."
 budget=${1:-600}

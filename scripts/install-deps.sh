@@ -6,6 +6,7 @@
 #     tests     the native suite, fuzz replay and browser tests (with build)
 #     windows   wine and qemu for the Windows programs (with build)
 #     fuzz      clang and libFuzzer for scripts/fuzz.sh (with build)
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 
 build=(
@@ -13,7 +14,7 @@ build=(
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   libgtest-dev libbenchmark-dev libstb-dev libcairo2-dev
   fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  libboost-dev zlib1g-dev libz-mingw-w64-dev nlohmann-json3-dev libqrencode-dev
+  libboost-dev zlib1g-dev libz-mingw-w64-dev nlohmann-json3-dev libcli11-dev libqrencode-dev
 )
 # The test build replays the fuzz targets with clang's FuzzedDataProvider
 # header (libclang-rt-19-dev), without clang itself.

@@ -8,6 +8,7 @@
 # size with its number, size and depth under it), drawn by the bitmap
 # generator that the Windows build ran; and panel-tools-win32.zip, the
 # download for Windows users (scripts/make-windows-zip.sh).
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tmp=$(mktemp -d dist.tmp.XXXX)

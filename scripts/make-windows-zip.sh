@@ -5,6 +5,7 @@
 # own), the aircraft's panel folder with its .gau files, README.txt and the
 # two .cmd files that start the live panel and the editor, all in Windows'
 # CR LF line ends. Zipped by cmake, which the build needs anyway.
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 if [ $# -ne 2 ]; then
   echo "usage: $0 BUILD_WIN32 OUT.zip" >&2

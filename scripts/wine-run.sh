@@ -7,6 +7,7 @@
 # Wine's helper processes (services, explorer) outlive the program and hold
 # its output open, so that whoever reads it waits minutes for them: stopping
 # the server when the program is done ends them with it.
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 . "$(dirname "$0")/wine-env.sh"
 stop() {
   wineserver -k </dev/null >/dev/null 2>&1

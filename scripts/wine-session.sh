@@ -8,6 +8,7 @@
 # processes are started here, with no caller's output, so that none holds a
 # later program's output open. scripts/wine-run.sh keeps the server running
 # when PANEL_WINE_SESSION=kept.
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/wine-env.sh

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the machine ready to run the 32-bit Windows test programs under wine:
 # 32-bit Linux programs must run (wine32 is one), and wine needs its prefix.
+case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

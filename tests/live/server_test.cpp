@@ -210,10 +210,10 @@ class ServerTest : public ::testing::Test {
           "request");
     beast::flat_buffer buffer;
     http::response<http::string_body> response;
-    check(within_deadline(
-              socket, [&](auto done) { http::async_read(socket, buffer, response, done); },
-              "answer"),
-          "answer");
+    check(
+        within_deadline(
+            socket, [&](auto done) { http::async_read(socket, buffer, response, done); }, "answer"),
+        "answer");
     return response;
   }
 
@@ -254,27 +254,33 @@ TEST_F(ServerTest, ATabThatStopsReadingHoldsUpNoOtherAndIsClosed) {
   // Long enough that the tab that reads is never closed on a loaded machine.
   start(/*picture_wait_s=*/5);
   auto tab = open_tab();
-  check(write(*tab, "demo on"), "write");
   // The demo flight changes the panel every frame: a tab that keeps up takes
   // picture after picture. Its rate alone and beside a tab that stopped
-  // reading, over stretches of the same length in the order alone, beside,
-  // beside, alone (twice): the demo's pictures grow and shrink as it flies,
-  // and the machine's other work comes and goes, and this order weighs such
-  // a drift on both alike.
+  // reading, over stretches of the same length: each stretch flies the same
+  // first seconds of the demo from the same state (the cruise preset), as the
+  // demo's pictures grow and shrink by twice from one phase of its flight to
+  // another. The stretches go alone, beside, beside, alone (twice), so that
+  // the machine's other work, as it comes and goes, weighs on both alike.
   constexpr double kStretchSeconds = 1.5;
+  const auto stretch = [&] {
+    check(write(*tab, "preset cruise"), "write");
+    check(write(*tab, "demo on"), "write");
+    return take_pictures_for(*tab, kStretchSeconds);
+  };
+  check(write(*tab, "demo on"), "write");
   take_pictures(*tab, 10);
   int alone = 0, beside = 0;
   const auto stretch_beside_a_stalled_tab = [&] {
     // A tab that has its first picture and never takes it.
     auto stalled = open_tab();
     receive_picture(*stalled);
-    beside += take_pictures_for(*tab, kStretchSeconds);
+    beside += stretch();
   };
   for (int round = 0; round < 2; ++round) {
-    alone += take_pictures_for(*tab, kStretchSeconds);
+    alone += stretch();
     stretch_beside_a_stalled_tab();
     stretch_beside_a_stalled_tab();
-    alone += take_pictures_for(*tab, kStretchSeconds);
+    alone += stretch();
   }
   EXPECT_GE(beside, 0.9 * alone) << "pictures beside a stalled tab " << beside << ", alone "
                                  << alone;
@@ -346,8 +352,7 @@ TEST_F(ServerTest, PingsGetPongsAndACloseIsEchoed) {
     pong = pong || (kind == websocket::frame_type::pong && payload == "are you there");
   });
   check(within_deadline(
-            tab->next_layer(), [&](auto done) { tab->async_ping("are you there", done); },
-            "ping"),
+            tab->next_layer(), [&](auto done) { tab->async_ping("are you there", done); }, "ping"),
         "ping");
   take_pictures(*tab, 1);
   while (!pong) {
@@ -356,8 +361,8 @@ TEST_F(ServerTest, PingsGetPongsAndACloseIsEchoed) {
   }
   // Waits for the bench's close.
   const beast::error_code ec = within_deadline(
-      tab->next_layer(),
-      [&](auto done) { tab->async_close(websocket::close_code::normal, done); }, "close");
+      tab->next_layer(), [&](auto done) { tab->async_close(websocket::close_code::normal, done); },
+      "close");
   EXPECT_FALSE(ec) << ec.message();
 }
 
@@ -568,19 +573,21 @@ TEST(ServeCommand, KeyFilesAreForTheNetworkAndAreCheckedBeforeServing) {
   const std::string bad_keys = ::testing::TempDir() + "bad_keys.txt";
   std::ofstream(bad_keys) << "# keys\nshort\n";
   const struct {
-    std::vector<std::string> args;
+    live::ServeArguments args;
     const char* error;
   } cases[] = {
-      {{"--key-file", bad_keys}, "--key-file is for serving on the network"},
-      {{"--lan", "--key-file", bad_keys}, "bad_keys.txt:2: a key has 16 to 128 characters"},
-      {{"--listen", "127.0.0.2", "--key-file", "/nonexistent/keys"}, "cannot read key file"},
+      {{.key_file = bad_keys}, "--key-file is for serving on the network"},
+      {{.lan = true, .key_file = bad_keys}, "bad_keys.txt:2: a key has 16 to 128 characters"},
+      {{.listen = "127.0.0.2", .key_file = "/nonexistent/keys"}, "cannot read key file"},
+      {{.listen = "127.0.0.2", .lan = true}, "--listen ADDR or --lan, not both"},
+      {{.listen = "panel.home"}, "bad listen address 'panel.home'"},
   };
   host::Host host;
   for (const auto& c : cases) {
     std::ostringstream out, err;
     try {
       live::serve_command(host, c.args, out, err);
-      ADD_FAILURE() << "served with " << c.args.back();
+      ADD_FAILURE() << "served expecting " << c.error;
     } catch (const host::HostError& e) {
       EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
     }

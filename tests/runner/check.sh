@@ -65,5 +65,15 @@ expect 2 "test.sh with PANEL_GOLDEN_RECORD=1" "$(cat "$work/golden.log")" $statu
 status=$?
 expect 2 "test.sh with an unknown part" "$(cat "$work/part.log")" $status "unknown part 'no-such-part'"
 
+# Every command a user runs answers --help with its usage and does nothing
+# else (the sourced files aside).
+for script in run.sh test.sh scripts/*.sh; do
+  case $script in scripts/test-verdicts.sh | scripts/wine-env.sh) continue ;; esac
+  usage=$(timeout 20 bash "$script" --help 2>&1 </dev/null)
+  status=$?
+  [ -n "$usage" ] || status=1
+  expect 0 "$script --help" "$(head -n 1 <<<"$usage")" $status
+done
+
 echo "runner check: $passed passed, $failed failed"
 [ "$failed" = 0 ]
