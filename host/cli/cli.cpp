@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/cli/command_help.h"
 #include "host/cli/panel_cli.h"
 #include "host/core/host.h"
 #include "host/live/serve_command.h"
@@ -19,23 +20,7 @@
 namespace {
 
 int usage(std::ostream& err) {
-  err << "usage: panel_bench list [--gauges DIR] [MODULE...]\n"
-         "       panel_bench run [--gauges DIR] (SCENARIO | -e LINE)...\n"
-         "       panel_bench render [--gauges DIR] [--panel default|no-tach|FILE] [--out DIR]\n"
-         "                          [--main PNG] [--scenario FILE]... [--set TOKEN=VALUE]...\n"
-         "                          [--selection ID] [--light day|dusk|night] [--fail "
-         "KEY|NAME]...\n"
-         "       panel_bench render-gauge MODULE!GAUGE --out PNG [--gauges DIR] [--width PX]\n"
-         "                          [--height PX] [--scenario FILE]... [--set TOKEN=VALUE]...\n"
-         "                          [--light day|dusk|night] [--fail KEY|NAME]...\n"
-         "       panel_bench check (PANEL.cfg|default|no-tach)... [--gauges DIR]\n"
-
-         "       panel_bench serve [--gauges DIR] [--panel default|no-tach|FILE] [--scenario "
-         "FILE]...\n"
-         "                          [--port N] [--listen ADDR | --lan] [--key-file FILE]\n"
-         "                          [--edit PANEL.cfg]\n"
-         "                          [--flightgear [HOST:]PORT[,PORT_BACK]] [--open] "
-         "[--stop-time]\n";
+  host::print_usage(err);
   return 2;
 }
 
@@ -108,6 +93,15 @@ namespace host {
 int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
   if (argv.empty()) return usage(err);
   const std::string command = argv[0];
+  if (asks_for_help(command) || command == "help") {
+    print_help(out);
+    return 0;
+  }
+  for (std::size_t i = 1; i < argv.size(); ++i)
+    if (asks_for_help(argv[i])) {
+      if (print_command_help(command, out)) return 0;
+      break;
+    }
   std::vector<std::string> args;
   host::Host host;
   try {

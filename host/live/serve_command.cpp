@@ -25,6 +25,25 @@ constexpr const char* kEveryAddress = "0.0.0.0";  // --lan
 
 }  // namespace
 
+// Beside the parser below: an option added there is told here.
+const std::string_view kServeOptionsHelp =
+    "Serves the panel live to browsers: the whole panel at /, each window on its own\n"
+    "screen at /window/IDENT, the start page at /start. Runs until Ctrl-C.\n"
+    "\n"
+    "  --gauges DIR        the folder of the gauge modules\n"
+    "  --panel NAME|FILE   default, no-tach or a panel.cfg (default: default)\n"
+    "  --scenario FILE     a scenario run at start (repeatable)\n"
+    "  --port N            the port, 0 for any free one (default: 8080)\n"
+    "  --listen ADDR       serve on this address, with keys (default: 127.0.0.1, no key)\n"
+    "  --lan               serve on every address of this machine, with keys\n"
+    "  --key-file FILE     the owner's key on the first line, the viewer's on the\n"
+    "                      second, so that devices stay paired across starts\n"
+    "  --edit PANEL.cfg    arrange that panel in the browser and save it\n"
+    "  --flightgear [HOST:]PORT[,PORT_BACK]\n"
+    "                      take the flight's values from FlightGear, send it the switches\n"
+    "  --open              open the page in this machine's browser\n"
+    "  --stop-time         the panel's time stands still\n";
+
 int serve_command(host::Host& host, const std::vector<std::string>& args, std::ostream& out,
                   std::ostream& err) {
   std::string panel_name = "default";
@@ -95,7 +114,8 @@ int serve_command(host::Host& host, const std::vector<std::string>& args, std::o
     for (const std::string& file : scenarios) scenario.run_file(file);
   }
   for (const host::WindowConfig& w : panel->config().windows)
-    options.windows.push_back({.key = w.key, .title = w.name});
+    options.windows.push_back(
+        {.key = w.key, .title = w.name, .width = w.width, .height = w.height});
   if (stop_time) panel->stop_time();
   std::vector<Preset> presets;
   for (const PresetText& p : builtin_presets()) presets.push_back({p.name, p.scenario});

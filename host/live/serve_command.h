@@ -3,11 +3,15 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/core/host.h"
 
 namespace live {
+
+// What serve's options do, for `panel_bench serve --help`.
+extern const std::string_view kServeOptionsHelp;
 
 int serve_command(host::Host& host, const std::vector<std::string>& args, std::ostream& out,
                   std::ostream& err);

@@ -95,6 +95,39 @@ TEST(BenchCli, BadInputGivesOneLineNamingItAndFails) {
   }
 }
 
+// --help is an answer, not a bad argument: on standard output, exit code 0,
+// naming the command's options.
+TEST(BenchCli, EveryCommandAnswersHelpWithItsOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> named;
+  } const cases[] = {
+      {{"--help"}, {"panel_bench list", "panel_bench serve", "panel_bench render-gauge", "--help"}},
+      {{"-h"}, {"panel_bench check"}},
+      {{"help"}, {"panel_bench run"}},
+      {{"serve", "--help"},
+       {"usage: panel_bench serve", "--port N", "--listen ADDR", "--lan", "--key-file FILE",
+        "--edit PANEL.cfg", "--flightgear", "--open", "--stop-time", "--scenario FILE"}},
+      {{"serve", "--port", "9", "-h"}, {"--key-file FILE"}},
+      {{"list", "--help"}, {"usage: panel_bench list", "--gauges DIR"}},
+      {{"run", "--help"}, {"usage: panel_bench run", "-e LINE"}},
+      {{"render", "--help"}, {"usage: panel_bench render ", "--main PNG", "--light"}},
+      {{"render-gauge", "--help"}, {"usage: panel_bench render-gauge", "--width PX"}},
+      {{"check", "--help"}, {"usage: panel_bench check"}},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = cli(c.args);
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    for (const std::string& name : c.named) EXPECT_NE(r.out.find(name), std::string::npos) << name;
+  }
+  // An unknown command stays a fault, --help or not.
+  const CliRun unknown = cli({"fly", "--help"});
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_NE(unknown.err.find("unknown command 'fly'"), std::string::npos) << unknown.err;
+}
+
 TEST(BenchCli, ScenarioErrorsNameFileAndLine) {
   const std::string path = "bench_cli_test_scenario.txt";
   {
