@@ -155,7 +155,7 @@ run_browser() {
     node_tests build/browser-tests.log tests/browser/live_panel.test.mjs \
     tests/browser/panel_editor.test.mjs tests/browser/flightgear_link.test.mjs \
     tests/browser/fly_with_flightgear.test.mjs tests/browser/real_panel_files.test.mjs \
-    tests/browser/home_cockpit.test.mjs
+    tests/browser/home_cockpit.test.mjs tests/browser/home_cockpit_left_on.test.mjs
   finish browser $? "$node_summary"
 }
 

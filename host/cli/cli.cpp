@@ -208,6 +208,11 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
   serve->add_flag("--stop-time", serve_arguments.stop_time,
                   "hold the panel's time: no ticks, the clock standing");
 
+  // `panel_bench help` as `panel_bench --help`.
+  if (!argv.empty() && argv[0] == "help") {
+    out << app.help();
+    return 0;
+  }
   if (!argv.empty() && argv[0].rfind('-', 0) != 0 &&
       std::find(std::begin(kCommands), std::end(kCommands), argv[0]) == std::end(kCommands)) {
     err << "panel_bench: unknown command '" << argv[0] << "' (panel_bench --help lists them)\n";

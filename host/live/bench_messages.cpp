@@ -142,6 +142,31 @@ std::string link_message(bool receiving, std::string_view text) {
   return text_of(m);
 }
 
+std::string screens_message(std::span<const ScreenReport> screens) {
+  Json list = Json::array();
+  for (const ScreenReport& s : screens) {
+    Json screen{{"window", s.window ? Json(*s.window) : Json(nullptr)},
+                {"shown", s.shown},
+                {"viewer", s.watches_only},
+                {"zoom_percent", s.zoom_percent}};
+    if (s.health)
+      screen["health"] = Json{{"picture_age_ms", s.health->picture_age_ms},
+                              {"round_trip_ms", s.health->round_trip_ms},
+                              {"pictures_per_second", s.health->pictures_per_second}};
+    list.push_back(std::move(screen));
+  }
+  Json m = message("screens");
+  m["screens"] = std::move(list);
+  return text_of(m);
+}
+
+std::string pong_message(std::uint32_t ping, bool pictures_waiting) {
+  Json m = message("pong");
+  m["ping"] = ping;
+  m["pictures_waiting"] = pictures_waiting;
+  return text_of(m);
+}
+
 std::string arrangement_message(const Arrangement& arrangement, host::Panel& panel,
                                 std::span<const host::GaugeName> palette,
                                 std::span<const unsigned> palette_widths_mm,

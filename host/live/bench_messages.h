@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -38,6 +39,27 @@ std::string demo_message(bool running);
 std::string vars_message(std::span<const std::pair<std::uint32_t, double>> values,
                          std::span<const std::pair<std::uint32_t, double>> pilot);
 std::string link_message(bool receiving, std::string_view text);
+// The answer to a ping; `pictures_waiting`: the tab has a picture on its way
+// or due, so what it shows is not yet the panel as it is.
+std::string pong_message(std::uint32_t ping, bool pictures_waiting);
+
+// A connected screen (a tab) as the start page lists it: the window it is
+// for (none: the whole panel), whether that window is shown, and the
+// figures its page last told, when it told any and the asker may see them.
+struct ScreenHealth {
+  std::int64_t picture_age_ms = 0;
+  std::int64_t round_trip_ms = 0;
+  double pictures_per_second = 0;
+};
+struct ScreenReport {
+  std::optional<host::WindowKey> window;
+  bool shown = false;
+  bool watches_only = false;
+  int zoom_percent = 100;
+  std::optional<ScreenHealth> health;
+};
+// The start page's answer: {"type":"screens","screens":[...]}.
+std::string screens_message(std::span<const ScreenReport> screens);
 // The palette: every gauge that may be added, with its default width.
 std::string arrangement_message(const Arrangement& arrangement, host::Panel& panel,
                                 std::span<const host::GaugeName> palette,

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "host/core/parse.h"
+#include "host/live/window_thumbnail.h"
 #include "render/png.h"
 
 namespace live {
@@ -92,11 +93,25 @@ std::string start_page_html(const std::vector<WindowLink>& windows, std::string_
   html +=
       "<p><a id=\"whole-panel\" href=\"/\">The whole panel</a>, with its flight controls</p>\n"
       "<h2>One window a screen</h2>\n<ul id=\"windows\">\n";
-  for (const WindowLink& w : windows)
-    html += "<li><a href=\"" + std::string(kWindowPagePrefix) + std::to_string(w.key) + "\">" +
-            html_escaped(w.title.empty() ? "Window " + std::to_string(w.key) : w.title) +
-            "</a></li>\n";
-  html += "</ul>\n</body>\n</html>\n";
+  for (const WindowLink& w : windows) {
+    const std::string key = std::to_string(w.key);
+    const std::string page = std::string(kWindowPagePrefix) + key;
+    const ThumbnailSize size = thumbnail_size(w.width, w.height);
+    // The picture's link is the title's twin, left out of the tab order.
+    html += "<li data-window=\"" + key + "\"><a class=\"picture\" href=\"" + page +
+            "\" tabindex=\"-1\" aria-hidden=\"true\"><img src=\"" + std::string(kThumbnailPrefix) +
+            key + ".png\" alt=\"\" width=\"" + std::to_string(size.width) + "\" height=\"" +
+            std::to_string(size.height) + "\"></a><a href=\"" + page + "\">" +
+            html_escaped(w.title.empty() ? "Window " + key : w.title) +
+            "</a><span class=\"size\">" + std::to_string(w.width) + " &times; " +
+            std::to_string(w.height) +
+            "</span><span class=\"on-screen-mark\" hidden>on a screen</span></li>\n";
+  }
+  html +=
+      "</ul>\n<section id=\"screens-now\" hidden>\n<h2>Screens now</h2>\n"
+      "<table id=\"screens\"><thead><tr><th>Screen</th><th>Connected</th><th>Picture age</th>"
+      "<th>Round trip</th><th>Pictures a second</th></tr></thead><tbody></tbody></table>\n"
+      "</section>\n<script type=\"module\" src=\"/start.js\"></script>\n</body>\n</html>\n";
   return html;
 }
 

@@ -83,10 +83,11 @@ void LivePanel::send_to_all(const std::string& text) {
   for (const auto& [id, t] : tabs_) send_text(id, text);
 }
 
-TabId LivePanel::connect(bool watches_only) {
+TabId LivePanel::connect(TabKind kind) {
   const TabId id = next_tab_++;
   Tab tab;
-  tab.watches_only = watches_only;
+  tab.watches_only = kind.watches_only;
+  tab.waits_for_zoom = kind.waits_for_zoom;
   tabs_[id] = std::move(tab);
   return id;
 }
@@ -105,7 +106,9 @@ std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes,
   ParsedMessage parsed = parse_message(bytes, rules_);
   const bool watching = std::holds_alternative<ZoomMessage>(parsed.message) ||
                         std::holds_alternative<TookMessage>(parsed.message) ||
-                        std::holds_alternative<OnlyWindowMessage>(parsed.message);
+                        std::holds_alternative<OnlyWindowMessage>(parsed.message) ||
+                        std::holds_alternative<PingMessage>(parsed.message) ||
+                        std::holds_alternative<HealthMessage>(parsed.message);
   if (watches_only && (parsed.ok ? !watching : is_edit_message(bytes))) {
     parsed.ok = false;
     parsed.error = "this screen only watches: it came with the viewer's key";
@@ -176,17 +179,26 @@ void LivePanel::act(TabId tab, const ClientMessage& message, double received_s) 
     Tab& t = tabs_.at(tab);
     if (t.only_window != only->ident) {
       t.only_window = only->ident;
-      t.needs_everything = true;
+      // A tab that waits for its zoom has no picture yet to draw anew.
+      t.needs_everything = t.needs_everything || !t.waits_for_zoom;
       t.dirty.clear();
     }
   } else if (auto* z = std::get_if<ZoomMessage>(&message)) {
     Tab& t = tabs_.at(tab);
-    if (t.zoom_percent != z->zoom_percent) {
+    if (t.waits_for_zoom || t.zoom_percent != z->zoom_percent) {
+      t.waits_for_zoom = false;
       t.zoom_percent = z->zoom_percent;
       t.needs_everything = true;
       t.dirty.clear();
       forget_unused_pictures();
     }
+  } else if (auto* health = std::get_if<HealthMessage>(&message)) {
+    tabs_.at(tab).health = ScreenHealth{.picture_age_ms = health->picture_age_ms,
+                                        .round_trip_ms = health->round_trip_ms,
+                                        .pictures_per_second = health->pictures_per_second};
+  } else if (auto* ping = std::get_if<PingMessage>(&message)) {
+    const Tab& t = tabs_.at(tab);
+    send_text(tab, pong_message(ping->number, t.in_flight != 0 || !t.dirty.empty()));
   }
 }
 
@@ -211,7 +223,7 @@ void LivePanel::apply_preset(std::size_t index) {
 void LivePanel::frame(double now_seconds) {
   if (before_frame_) before_frame_(now_seconds);
   for (auto& [id, t] : tabs_)
-    if (!pictures_.count(t.zoom_percent))
+    if (!t.waits_for_zoom && !pictures_.count(t.zoom_percent))
       pictures_[t.zoom_percent] = std::make_unique<host::PanelPicture>(*panel_, t.zoom_percent);
   std::vector<host::PanelPicture*> pictures;
   for (auto& [zoom, picture] : pictures_) pictures.push_back(picture.get());
@@ -252,6 +264,9 @@ void LivePanel::frame(double now_seconds) {
   if (windows_changed)
     for (auto& [id, t] : tabs_)
       if (!t.needs_everything) send_text(id, windows_message());
+  // A tab waiting for its zoom is told the panel, to choose its zoom by.
+  for (auto& [id, t] : tabs_)
+    if (t.waits_for_zoom && t.needs_everything) send_everything_but_pictures(id, t);
 
   for (auto& [zoom, picture] : pictures_) {
     std::vector<host::WindowPatch> patches;
@@ -275,19 +290,12 @@ void LivePanel::frame(double now_seconds) {
     for (auto& [id, t] : tabs_) {
       if (t.zoom_percent != zoom) continue;
       if (t.needs_everything) {
-        send_text(id, panel_message());
-        send_text(id, zoom_message(zoom));
-        send_text(id, windows_message());
-        send_text(id, demo_message());
-        send_text(id, vars_message(0));
-        t.vars_frame = frame_number_;
-        t.dirty.clear();
+        send_everything_but_pictures(id, t);
         for (host::WindowKey ident : shown)
           if (wants(t, ident))
             add_dirty(t.dirty, {ident,
                                 {0, 0, picture->window_image(ident)->width(),
                                  picture->window_image(ident)->height()}});
-        t.needs_everything = false;
         continue;
       }
       for (const host::WindowPatch& p : patches)
@@ -298,6 +306,17 @@ void LivePanel::frame(double now_seconds) {
   for (auto& [id, t] : tabs_) t.error_replied = false;
   send_to_ready_tabs(now_seconds);
   forget_unused_pictures();
+}
+
+void LivePanel::send_everything_but_pictures(TabId id, Tab& t) {
+  send_text(id, panel_message());
+  send_text(id, zoom_message(t.zoom_percent));
+  send_text(id, windows_message());
+  send_text(id, demo_message());
+  send_text(id, vars_message(0));
+  t.vars_frame = frame_number_;
+  t.dirty.clear();
+  t.needs_everything = false;
 }
 
 bool LivePanel::wanted_at(int zoom_percent, host::WindowKey ident) const {
@@ -480,7 +499,8 @@ std::shared_ptr<const std::string> LivePanel::encode_picture(const host::PanelPi
 void LivePanel::forget_unused_pictures() {
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     bool used = false;
-    for (const auto& [id, t] : tabs_) used = used || t.zoom_percent == it->first;
+    for (const auto& [id, t] : tabs_)
+      used = used || (!t.waits_for_zoom && t.zoom_percent == it->first);
     it = used ? std::next(it) : pictures_.erase(it);
   }
 }
@@ -507,6 +527,17 @@ std::string LivePanel::panel_message() {
 }
 
 std::string LivePanel::windows_message() const { return live::windows_message(shown_); }
+
+std::string LivePanel::screens_message(bool with_health) const {
+  std::vector<ScreenReport> screens;
+  for (const auto& [id, t] : tabs_)
+    screens.push_back({.window = t.only_window,
+                       .shown = t.only_window && shown_.count(*t.only_window) != 0,
+                       .watches_only = t.watches_only,
+                       .zoom_percent = t.zoom_percent,
+                       .health = with_health ? t.health : std::nullopt});
+  return live::screens_message(screens);
+}
 
 std::string LivePanel::demo_message() const { return live::demo_message(demo_.running()); }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "host/flight/demo_flight.h"
+#include "host/live/bench_messages.h"
 #include "host/live/protocol.h"
 #include "host/panel/panel.h"
 #include "host/panel/panel_picture.h"
@@ -64,10 +65,21 @@ class LivePanel {
   DemoFlight& demo() { return demo_; }
 
   // A tab that only watches (a viewer's) is sent everything but may only
-  // choose its zoom and take its pictures: whatever else it sends is refused.
-  TabId connect(bool watches_only = false);
+  // choose its zoom, take its pictures and ping: whatever else it sends is
+  // refused. A tab that waits for its zoom (a window page's) is sent no
+  // picture before its first zoom message.
+  struct TabKind {
+    bool watches_only = false;
+    bool waits_for_zoom = false;
+  };
+  TabId connect(TabKind kind);
+  TabId connect() { return connect(TabKind{}); }
+  TabId connect(bool watches_only) { return connect(TabKind{.watches_only = watches_only}); }
   void disconnect(TabId tab);
   std::size_t tabs() const { return tabs_.size(); }
+  // The connected tabs as the start page lists them; their pages' health
+  // figures only for one who may see them (the owner).
+  std::string screens_message(bool with_health) const;
 
   // Checks a message from a tab and acts on it; a bad one gets an error
   // reply (at most one a frame) and is returned, for the log, and changes
@@ -116,7 +128,9 @@ class LivePanel {
   struct Tab {
     int zoom_percent = 100;
     bool watches_only = false;
+    bool waits_for_zoom = false;                 // until its first zoom message: no picture
     std::optional<host::WindowKey> only_window;  // a window page's; none: every window
+    std::optional<ScreenHealth> health;          // as its page last told them
     bool needs_everything = true;
     std::uint32_t in_flight = 0;  // the serial of the picture not yet taken; 0: none
     double in_flight_since_s = 0;
@@ -126,8 +140,9 @@ class LivePanel {
   };
   void act(TabId tab, const ClientMessage& message, double received_s);
   static bool wants(const Tab& t, host::WindowKey ident) {
-    return !t.only_window || *t.only_window == ident;
+    return !t.waits_for_zoom && (!t.only_window || *t.only_window == ident);
   }
+  void send_everything_but_pictures(TabId id, Tab& t);
   bool wanted_at(int zoom_percent, host::WindowKey ident) const;
   void reply_error(TabId tab, const std::string& text);
   static void add_dirty(Dirty& dirty, const host::WindowPatch& patch);

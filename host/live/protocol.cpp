@@ -139,6 +139,22 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
     if (!win) return fail("unknown window " + quoted(w[1]));
     return accept(OnlyWindowMessage{(*win)->ident});
   }
+  if (kind == "ping") {
+    if (!arity(1)) return wrong_arity("ping NUMBER");
+    const auto number = host::decimal_integer(w[1]);
+    if (!number || *number < 0 || *number > 0xFFFFFFFF) return fail("bad ping " + quoted(w[1]));
+    return accept(PingMessage{static_cast<std::uint32_t>(*number)});
+  }
+  if (kind == "health") {
+    if (!arity(3)) return wrong_arity("health AGE_MS ROUND_TRIP_MS PICTURES_PER_SECOND");
+    const auto age = host::decimal_integer(w[1]), trip = host::decimal_integer(w[2]);
+    const auto rate = host::finite_number(w[3]);
+    if (!age || !trip || *age < 0 || *trip < 0 || *age > kMaxHealthMs || *trip > kMaxHealthMs)
+      return fail("health needs whole milliseconds from 0 to " + std::to_string(kMaxHealthMs));
+    if (!rate || *rate < 0 || *rate > kMaxPicturesPerSecond)
+      return fail("bad pictures a second " + quoted(w[3]));
+    return accept(HealthMessage{*age, *trip, *rate});
+  }
   if (kind == "took") {
     if (!arity(1)) return wrong_arity("took SERIAL");
     const auto serial = host::decimal_integer(w[1]);

@@ -28,6 +28,15 @@
 //                          sent the next one
 //   only IDENT             the tab shows this window alone (a window page): its
 //                          pictures hold only that window, drawn at its zoom
+//   ping NUMBER            answered at once with a pong of the same number: the
+//                          page times the round trip, and knows that the bench
+//                          still runs and its picture is current
+//   health AGE_MS ROUND_TRIP_MS PICTURES_PER_SECOND
+//                          the page's own figures, as its health badge shows
+//                          them, for the start page's list of screens: the
+//                          picture's age and the round trip in whole
+//                          milliseconds (at most kMaxHealthMs), pictures a
+//                          second (at most kMaxPicturesPerSecond)
 //   edit ...               an edit of the arrangement, in edit mode (edit_protocol.h)
 //
 // Bench -> browser: JSON texts, each an object whose "type" names it, and
@@ -44,11 +53,18 @@
 //   link          how the FlightGear link fares (receiving, text)
 //   arrangement   in edit mode: the windows and gauges as arranged, the
 //                 gauges that may be added, the findings of the panel check
+//   pong          {"type":"pong","ping":NUMBER,"pictures_waiting":BOOL}: the
+//                 answer to a ping; pictures_waiting when the tab has a picture
+//                 on its way or due (what it shows is not yet the panel now)
 //   error         {"type":"error","message":TEXT}: the one shape of every
 //                 refusal, naming what was wrong
 //
 // A tab that connects is sent panel, zoom, windows, demo, vars and a picture
-// of every shown window whole; afterwards only what changed.
+// of every shown window whole; afterwards only what changed. A tab whose
+// socket address asks for pictures at its zoom (/panel?pictures=at-zoom, a window
+// page's) is sent the texts alike, but its first picture waits for its first
+// zoom message: it is not sent the window at 100% only to have it again at
+// the zoom that fills its screen.
 //
 // A tab has at most one picture in flight: the next is sent once the page
 // says it took the last ("took SERIAL"). What changes meanwhile is merged into
@@ -97,6 +113,12 @@ inline constexpr std::size_t kMaxWindowTitleBytes = 64;
 inline constexpr std::size_t kMaxBitmapNameBytes = 64;
 // How long a tab may leave a picture untaken before it is closed.
 inline constexpr double kMaxPictureWaitSeconds = 30;
+// The socket address's query that holds a tab's pictures until its zoom.
+inline constexpr std::string_view kPicturesQueryName = "pictures";
+inline constexpr std::string_view kPicturesAtZoom = "at-zoom";
+// The ranges of a page's health figures.
+inline constexpr long long kMaxHealthMs = 24LL * 3600 * 1000;
+inline constexpr double kMaxPicturesPerSecond = 1000;
 
 // Press, drag, release, open and close are the panel's own commands; the
 // rest are the live panel's: a value in the pilot's units, a preset, the
@@ -120,11 +142,19 @@ struct TookMessage {
 struct OnlyWindowMessage {
   host::WindowKey ident = 0;
 };
+struct PingMessage {
+  std::uint32_t number = 0;
+};
+struct HealthMessage {
+  std::int64_t picture_age_ms = 0;
+  std::int64_t round_trip_ms = 0;
+  double pictures_per_second = 0;
+};
 
-using ClientMessage =
-    std::variant<host::PressCommand, host::DragCommand, host::ReleaseCommand,
-                 host::OpenWindowCommand, host::CloseWindowCommand, SetVariableMessage,
-                 PresetMessage, DemoMessage, ZoomMessage, TookMessage, OnlyWindowMessage>;
+using ClientMessage = std::variant<host::PressCommand, host::DragCommand, host::ReleaseCommand,
+                                   host::OpenWindowCommand, host::CloseWindowCommand,
+                                   SetVariableMessage, PresetMessage, DemoMessage, ZoomMessage,
+                                   TookMessage, OnlyWindowMessage, PingMessage, HealthMessage>;
 
 // What the panel accepts.
 struct WindowBounds {

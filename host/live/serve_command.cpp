@@ -68,7 +68,8 @@ int serve_command(host::Host& host, const ServeArguments& args, std::ostream& ou
     for (const std::string& file : scenarios) scenario.run_file(file);
   }
   for (const host::WindowConfig& w : panel->config().windows)
-    options.windows.push_back({.key = w.key, .title = w.name});
+    options.windows.push_back(
+        {.key = w.key, .title = w.name, .width = w.width, .height = w.height});
   if (stop_time) panel->stop_time();
   std::vector<Preset> presets;
   for (const PresetText& p : builtin_presets()) presets.push_back({p.name, p.scenario});

@@ -24,8 +24,10 @@
 #include <thread>
 
 #include "host/core/host.h"
+#include "host/core/parse.h"
 #include "host/live/host_names.h"
 #include "host/live/qr_code.h"
+#include "host/live/window_thumbnail.h"
 
 namespace live {
 namespace {
@@ -79,11 +81,13 @@ BOOL WINAPI on_console_stop(DWORD) {
 #endif
 
 struct Inbound {
-  enum class Kind { kConnect, kText, kBad, kClose } kind;
+  // kAsk: a page's request that the frame loop answers (a window's small
+  // picture, the list of screens), `connection` the request's number.
+  enum class Kind { kConnect, kText, kBad, kClose, kAsk } kind;
   ConnectionId connection = 0;
   std::string bytes;  // the message; for kClose, why the bench closed it ("" when the tab did)
   double received_s = 0;
-  bool watches_only = false;  // kConnect: a viewer's tab
+  LivePanel::TabKind tab_kind = {};  // kConnect: a viewer's tab, a window page's
 };
 
 // What the network thread and the frame loop share: the messages that came
@@ -138,6 +142,12 @@ class Inbox {
 };
 
 class WebSocketSession;
+class HttpSession;
+
+// What a request asks the frame loop for.
+constexpr std::string_view kAskThumbnail = "thumbnail ";
+constexpr std::string_view kAskScreens = "screens";
+constexpr std::string_view kAskScreensWithHealth = "screens with health";
 
 // The network side; everything in it runs on the network thread.
 struct Network {
@@ -151,6 +161,9 @@ struct Network {
   std::size_t connections = 0;
   ConnectionId next_connection = 1;
   std::map<ConnectionId, std::weak_ptr<WebSocketSession>> sockets;
+  // Requests waiting for the frame loop's answer, by number.
+  std::map<std::uint64_t, std::shared_ptr<HttpSession>> asked;
+  std::uint64_t next_ask = 1;
   // Last, so that it goes first: the sessions its handlers hold still find
   // the rest of the network when they end.
   asio::io_context io{1};
@@ -174,12 +187,12 @@ class ConnectionCount {
 
 class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
  public:
-  WebSocketSession(Network& net, beast::tcp_stream&& stream, bool watches_only)
+  WebSocketSession(Network& net, beast::tcp_stream&& stream, LivePanel::TabKind tab_kind)
       : net_(net),
         count_(net),
         ws_(std::move(stream)),
         id_(net.next_connection++),
-        watches_only_(watches_only) {}
+        tab_kind_(tab_kind) {}
 
   void start(http::request<http::empty_body> request) {
     beast::get_lowest_layer(ws_).expires_never();
@@ -192,7 +205,7 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
     ws_.async_accept(request, [self = shared_from_this()](beast::error_code ec) {
       if (ec) return;
       self->net_.sockets[self->id_] = self;
-      self->net_.inbox.push({Inbound::Kind::kConnect, self->id_, {}, 0, self->watches_only_});
+      self->net_.inbox.push({Inbound::Kind::kConnect, self->id_, {}, 0, self->tab_kind_});
       self->read();
     });
   }
@@ -286,7 +299,7 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
   ConnectionCount count_;
   websocket::stream<beast::tcp_stream> ws_;
   ConnectionId id_;
-  bool watches_only_;
+  LivePanel::TabKind tab_kind_;
   beast::flat_buffer buffer_;
   std::deque<Outgoing> queue_;
   std::size_t unsent_text_bytes_ = 0;
@@ -352,8 +365,10 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
       if (path != kWebSocketPath) return refuse(http::status::not_found);
       if (!own_origin(std::string(request[http::field::origin]), host))
         return refuse(http::status::forbidden);
-      std::make_shared<WebSocketSession>(net_, std::move(stream_), access == Access::kViewer)
-          ->start(std::move(request));
+      const LivePanel::TabKind kind{
+          .watches_only = access == Access::kViewer,
+          .waits_for_zoom = query_value(target, kPicturesQueryName) == kPicturesAtZoom};
+      std::make_shared<WebSocketSession>(net_, std::move(stream_), kind)->start(std::move(request));
       return;
     }
     if (request.method() != http::verb::get) return refuse(http::status::method_not_allowed);
@@ -368,9 +383,29 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
         if (icon->second.empty()) icon->second = app_icon_png(size_px);
         return answer_with("image/png", icon->second);
       }
+    if (const WindowLink* w = window_of_path(path, kThumbnailPrefix, ".png", net_.windows))
+      return ask(std::string(kAskThumbnail) + std::to_string(w->key));
+    if (path == kScreensPath)
+      return ask(std::string(access == Access::kOwner ? kAskScreensWithHealth : kAskScreens));
     const PageFile* file = page_file(path);
     if (!file) return refuse(http::status::not_found);
     serve_file(*file);
+  }
+
+ public:
+  void answer_with(const char* content_type, std::string body) {
+    auto response = std::make_shared<http::response<http::string_body>>(http::status::ok, 11);
+    response->set(http::field::content_type, content_type);
+    response->body() = std::move(body);
+    write(response);
+  }
+
+ private:
+  // What only the frame loop, which has the panel, can answer.
+  void ask(std::string what) {
+    const std::uint64_t number = net_.next_ask++;
+    net_.asked[number] = shared_from_this();
+    net_.inbox.push({Inbound::Kind::kAsk, number, std::move(what), 0, {}});
   }
 
   // The start page, its code holding the address this visitor used and the
@@ -386,13 +421,6 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   }
 
   void serve_file(const PageFile& file) { answer_with(file.content_type, file.body); }
-
-  void answer_with(const char* content_type, std::string body) {
-    auto response = std::make_shared<http::response<http::string_body>>(http::status::ok, 11);
-    response->set(http::field::content_type, content_type);
-    response->body() = std::move(body);
-    write(response);
-  }
 
   void redirect(const std::string& location, const std::string& cookie) {
     auto response =
@@ -524,8 +552,10 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
   while (!stop_requested.load()) {
     const auto turn_started = std::chrono::steady_clock::now();
     bool input = net.inbox.take(batch);
+    // A took or a ping only asks for what is ready to be sent.
     for (const Inbound& in : batch)
-      input = input || in.kind != Inbound::Kind::kText || in.bytes.rfind("took ", 0) != 0;
+      input = input || in.kind != Inbound::Kind::kText ||
+              (in.bytes.rfind("took ", 0) != 0 && in.bytes.rfind("ping ", 0) != 0);
     const bool full_frame = input || turn_started - last_frame >= frame_time;
     if (full_frame) last_frame = turn_started;
     if (full_frame && options.before_messages) options.before_messages(net.seconds_since_start());
@@ -533,7 +563,7 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
     for (Inbound& in : batch) {
       switch (in.kind) {
         case Inbound::Kind::kConnect: {
-          const TabId tab = live.connect(in.watches_only);
+          const TabId tab = live.connect(in.tab_kind);
           tab_of[in.connection] = tab;
           connection_of[tab] = in.connection;
           break;
@@ -547,6 +577,27 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
                                  : live.receive(it->second, in.bytes, in.received_s);
           if (error && logged.insert(it->second).second)
             log << "panel_bench serve: tab " << it->second << ": " << *error << std::endl;
+          break;
+        }
+        case Inbound::Kind::kAsk: {
+          std::string body;
+          const char* type = "application/json";
+          if (in.bytes.starts_with(kAskThumbnail)) {
+            type = "image/png";
+            const auto key =
+                host::decimal_integer(std::string_view(in.bytes).substr(kAskThumbnail.size()));
+            if (key && *key >= 0)
+              body = window_thumbnail_png(live.panel(), static_cast<host::WindowKey>(*key));
+          } else {
+            body = live.screens_message(in.bytes == kAskScreensWithHealth);
+          }
+          asio::post(net.io,
+                     [&net, number = in.connection, type, body = std::move(body)]() mutable {
+                       auto asked = net.asked.find(number);
+                       if (asked == net.asked.end()) return;
+                       asked->second->answer_with(type, std::move(body));
+                       net.asked.erase(asked);
+                     });
           break;
         }
         case Inbound::Kind::kClose: {
@@ -603,6 +654,8 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
   out << "Live panel stopped." << std::endl;
   net.io.stop();
   network.join();
+  // Requests still waiting go while the network they belong to is whole.
+  net.asked.clear();
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
 #ifdef _WIN32

@@ -60,12 +60,19 @@ export function stopBench(server) {
   }
 }
 
-// Debian's chromium, headless, with nothing fetched from the network.
-export function launchChromium() {
+// Resolves once a bench stopped by stopBench has exited (its port is free).
+export function benchExited(server) {
+  if (server.exitCode !== null || server.signalCode !== null) return Promise.resolve();
+  return new Promise((resolve) => server.once('exit', resolve));
+}
+
+// Debian's chromium, headless, with nothing fetched from the network; `extra`:
+// more of its switches.
+export function launchChromium(extra = []) {
   return chromium.launch({
     executablePath: chromiumPath,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      '--disable-background-networking', '--disable-component-update', '--disable-sync', ...extra],
   });
 }
 

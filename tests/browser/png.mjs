@@ -1,11 +1,12 @@
 // Reads the bench's PNGs in Node, to compare a canvas with the pixels the
-// bench sent: 8-bit RGBA, not interlaced, any of the five row filters.
+// bench sent, and the browser's screenshots: 8-bit RGBA or RGB (read as RGBA,
+// opaque), not interlaced, any of the five row filters.
 import { inflateSync } from 'node:zlib';
 
 export function readPng(bytes) {
   const buffer = Buffer.from(bytes);
   let at = 8;
-  let width = 0, height = 0;
+  let width = 0, height = 0, channels = 4;
   const data = [];
   while (at < buffer.length) {
     const length = buffer.readUInt32BE(at);
@@ -14,22 +15,25 @@ export function readPng(bytes) {
     if (type === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      if (body[8] !== 8 || body[9] !== 6 || body[12] !== 0) throw new Error('not 8-bit RGBA');
+      if (body[8] !== 8 || (body[9] !== 6 && body[9] !== 2) || body[12] !== 0)
+        throw new Error('not 8-bit RGBA or RGB');
+      channels = body[9] === 6 ? 4 : 3;
     } else if (type === 'IDAT') {
       data.push(body);
     }
     at += 12 + length;
   }
   const raw = inflateSync(Buffer.concat(data));
-  const stride = width * 4;
+  const n = channels;
+  const stride = width * n;
   const pixels = new Uint8Array(stride * height);
   for (let y = 0; y < height; ++y) {
     const filter = raw[y * (stride + 1)];
     const row = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
     for (let x = 0; x < stride; ++x) {
-      const a = x >= 4 ? pixels[y * stride + x - 4] : 0;
+      const a = x >= n ? pixels[y * stride + x - n] : 0;
       const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
-      const c = x >= 4 && y > 0 ? pixels[(y - 1) * stride + x - 4] : 0;
+      const c = x >= n && y > 0 ? pixels[(y - 1) * stride + x - n] : 0;
       const p = a + b - c;
       const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
       const paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
@@ -37,5 +41,11 @@ export function readPng(bytes) {
       pixels[y * stride + x] = (row[x] + predicted) & 0xFF;
     }
   }
-  return { width, height, pixels };
+  if (n === 4) return { width, height, pixels };
+  const rgba = new Uint8Array(width * height * 4);
+  for (let i = 0, j = 0; i < pixels.length; i += 3, j += 4) {
+    rgba.set(pixels.subarray(i, i + 3), j);
+    rgba[j + 3] = 255;
+  }
+  return { width, height, pixels: rgba };
 }

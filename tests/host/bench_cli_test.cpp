@@ -103,27 +103,37 @@ TEST(BenchCli, BadInputGivesOneLineNamingItAndFails) {
   }
 }
 
-// Every command's --help lists its options and does nothing else.
+// --help is an answer, not a bad argument: on standard output, exit code 0,
+// naming the command's options, and nothing done.
 TEST(BenchCli, EveryCommandAnswersHelpWithItsOptions) {
-  const struct {
+  struct Case {
     std::vector<std::string> args;
-    const char* shown;
-  } cases[] = {
-      {{"--help"}, "render-gauge"},
-      {{"list", "--help"}, "--gauges DIR"},
-      {{"run", "--help"}, "-e LINE"},
-      {{"render", "--help"}, "--main PNG"},
-      {{"render-gauge", "--help"}, "--width PX"},
-      {{"check", "--help"}, "PANEL"},
-      {{"serve", "--help"}, "--key-file FILE"},
+    std::vector<std::string> named;
+  } const cases[] = {
+      {{"--help"}, {"Usage: panel_bench", "list", "serve", "render-gauge", "--help"}},
+      {{"-h"}, {"check"}},
+      {{"help"}, {"run"}},
+      {{"serve", "--help"},
+       {"Usage: panel_bench serve", "--port N", "--listen ADDR", "--lan", "--key-file FILE",
+        "--edit PANEL.cfg", "--flightgear", "--open", "--stop-time", "--scenario FILE"}},
+      {{"serve", "--port", "9", "-h"}, {"--key-file FILE"}},
+      {{"list", "--help"}, {"Usage: panel_bench list", "--gauges DIR"}},
+      {{"run", "--help"}, {"Usage: panel_bench run", "-e LINE"}},
+      {{"render", "--help"}, {"Usage: panel_bench render ", "--main PNG", "--light"}},
+      {{"render-gauge", "--help"}, {"Usage: panel_bench render-gauge", "--width PX"}},
+      {{"check", "--help"}, {"Usage: panel_bench check", "PANEL"}},
   };
-  for (const auto& c : cases) {
+  for (const Case& c : cases) {
     const CliRun r = cli(c.args);
-    SCOPED_TRACE(c.args.front());
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("Usage: panel_bench"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(c.shown), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+    for (const std::string& name : c.named) EXPECT_NE(r.out.find(name), std::string::npos) << name;
   }
+  // An unknown command stays a fault, --help or not.
+  const CliRun unknown = cli({"fly", "--help"});
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_NE(unknown.err.find("unknown command 'fly'"), std::string::npos) << unknown.err;
 }
 
 // Files and -e lines run in the order given: the file places the gauge that

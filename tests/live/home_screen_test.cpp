@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/live/qr_code.h"
+#include "host/live/window_thumbnail.h"
 
 namespace {
 
@@ -48,13 +49,48 @@ TEST(HomeScreen, TheStartPageEscapesTitlesAndShowsACodeOnlyOnTheNetwork) {
   const std::string local = live::start_page_html(windows, "", "");
   EXPECT_NE(local.find("&lt;img src=x onerror=alert(1)&gt; &amp; &quot;co&quot;"),
             std::string::npos);
-  EXPECT_EQ(local.find("<img"), std::string::npos);
+  EXPECT_EQ(local.find("<img src=x"), std::string::npos);
   EXPECT_NE(local.find("href=\"/window/8\">Window 8</a>"), std::string::npos);
   EXPECT_EQ(local.find("id=\"code\""), std::string::npos);
   const std::string shared =
       live::start_page_html(windows, "http://10.0.0.2:8080/start?key=k\"1", "<svg></svg>");
   EXPECT_NE(shared.find("<svg></svg>"), std::string::npos);
   EXPECT_NE(shared.find("href=\"http://10.0.0.2:8080/start?key=k&quot;1\""), std::string::npos);
+}
+
+// Each window a small picture the bench draws, its title and its size; the
+// picture's link twin of the title's, out of the tab order; the script that
+// marks the windows on screens.
+TEST(HomeScreen, TheStartPageShowsEachWindowsPictureTitleAndSize) {
+  const std::vector<live::WindowLink> windows = {
+      {.key = 1012, .title = "Radio stack", .width = 620, .height = 910},
+      {.key = 0, .title = "Main panel", .width = 1400, .height = 800}};
+  const std::string html = live::start_page_html(windows, "", "");
+  for (const char* part : {
+           "<li data-window=\"1012\"><a class=\"picture\" href=\"/window/1012\" tabindex=\"-1\"",
+           "<img src=\"/thumbnail/1012.png\" alt=\"\" width=\"161\" height=\"237\">",
+           "<a href=\"/window/1012\">Radio stack</a><span class=\"size\">620 &times; 910</span>",
+           "<img src=\"/thumbnail/0.png\" alt=\"\" width=\"238\" height=\"136\">",
+           "<script type=\"module\" src=\"/start.js\"></script>",
+       })
+    EXPECT_NE(html.find(part), std::string::npos) << part;
+}
+
+TEST(HomeScreen, AWindowsSmallPictureKeepsItsAspectWithinItsSide) {
+  const struct {
+    int width, height;
+    live::ThumbnailSize size;
+  } cases[] = {
+      {620, 910, {26, 161, 237}}, {1400, 800, {17, 238, 136}}, {240, 240, {100, 240, 240}},
+      {10, 5, {400, 40, 20}},  // small windows are not blown up past a tab's zoom
+      {0, 0, {400, 1, 1}},        {100000, 1, {1, 1000, 1}},
+  };
+  for (const auto& c : cases) {
+    const live::ThumbnailSize got = live::thumbnail_size(c.width, c.height);
+    EXPECT_EQ(got.zoom_percent, c.size.zoom_percent) << c.width << "x" << c.height;
+    EXPECT_EQ(got.width, c.size.width) << c.width << "x" << c.height;
+    EXPECT_EQ(got.height, c.size.height) << c.width << "x" << c.height;
+  }
 }
 
 TEST(HomeScreen, IconsAreServedAtTheirSizesOnly) {

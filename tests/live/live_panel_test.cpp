@@ -16,6 +16,7 @@
 #include "host/live/help_texts.h"
 #include "host/live/mouse_map.h"
 #include "host/live/serve_command.h"
+#include "host/live/window_thumbnail.h"
 #include "picture_reader.h"
 
 namespace {
@@ -30,6 +31,7 @@ struct TabPicture {
   std::map<host::WindowKey, render::Image> windows;  // at 100%
   std::vector<std::string> texts;
   std::vector<picture_test::ReadPatch> patches;  // of every picture, in order
+  std::vector<int> zooms_percent;                // of every picture, in order
   int pictures = 0;
 
   void take(const live::Outgoing& o, live::LivePanel& live) {
@@ -40,6 +42,7 @@ struct TabPicture {
     const auto picture = picture_test::read_picture(o.bytes());
     ASSERT_TRUE(picture);
     ++pictures;
+    zooms_percent.push_back(picture->zoom_percent);
     for (const picture_test::ReadPatch& p : picture->patches) {
       patches.push_back(p);
       if (picture->zoom_percent != 100) continue;
@@ -714,6 +717,121 @@ TEST_F(LivePanelTest, AWindowPagesTabGetsItsWindowAlone) {
   EXPECT_FALSE(live_.receive(whole, "release", last_frame_s()));
   got = frame(2 * kFrame);
   for (const auto& p : got[tablet].patches) EXPECT_EQ(p.ident, 1012u);
+}
+
+}  // namespace
+
+namespace {
+
+// A window page's tab waits for its zoom: it hears the panel at once, to
+// choose its zoom by, and its first picture is its window at that zoom, not
+// the whole panel at 100% first.
+TEST_F(LivePanelTest, ATabThatWaitsForItsZoomIsFirstDrawnAtThatZoom) {
+  const live::TabId tablet = live_.connect({.waits_for_zoom = true});
+  const live::TabId whole = live_.connect();
+  auto first = frame(0);
+  EXPECT_EQ(first[tablet].pictures, 0);
+  ASSERT_FALSE(first[tablet].texts.empty());
+  EXPECT_EQ(nlohmann::json::parse(first[tablet].texts[0])["type"], "panel");
+  EXPECT_EQ(first[whole].pictures, 1) << "a tab of the whole panel is drawn at once";
+  EXPECT_FALSE(live_.receive(tablet, "only 0", last_frame_s()));
+  EXPECT_EQ(frame(kFrame)[tablet].pictures, 0) << "drawn before its zoom";
+  EXPECT_FALSE(live_.receive(tablet, "zoom 150", last_frame_s()));
+  auto drawn = frame(2 * kFrame);
+  ASSERT_EQ(drawn[tablet].pictures, 1);
+  EXPECT_EQ(drawn[tablet].zooms_percent, std::vector<int>{150});
+  for (const auto& p : drawn[tablet].patches) {
+    EXPECT_EQ(p.ident, 0u);
+    EXPECT_EQ(p.pixels.width(), 2100) << "1400 pixels at 150%";
+  }
+  // Asked for 100% at once, as a tab could: drawn at 100% then.
+  const live::TabId at_100 = live_.connect({.waits_for_zoom = true});
+  frame(3 * kFrame);
+  EXPECT_FALSE(live_.receive(at_100, "zoom 100", last_frame_s()));
+  EXPECT_EQ(frame(4 * kFrame)[at_100].zooms_percent, std::vector<int>{100});
+}
+
+// A ping is answered at once, without a frame, a viewer's too: the page
+// times the round trip by it and knows the bench still runs.
+TEST_F(LivePanelTest, APingIsAnsweredAtOnceWithItsNumber) {
+  const live::TabId tab = live_.connect();
+  const live::TabId viewer = live_.connect(/*watches_only=*/true);
+  frame(0);
+  EXPECT_FALSE(live_.receive(tab, "ping 7", last_frame_s()));
+  EXPECT_FALSE(live_.receive(viewer, "ping 4294967295", last_frame_s()));
+  auto got = deliver();
+  ASSERT_EQ(got[tab].texts.size(), 1u);
+  EXPECT_EQ(got[tab].texts[0], R"({"type":"pong","ping":7,"pictures_waiting":false})");
+  ASSERT_EQ(got[viewer].texts.size(), 1u);
+  EXPECT_EQ(got[viewer].texts[0], R"({"type":"pong","ping":4294967295,"pictures_waiting":false})");
+  // With a picture on its way, the tab hears that what it shows is not yet now.
+  live_.frame(kFrame);
+  live_.receive(tab, "open 1012", last_frame_s());
+  live_.frame(2 * kFrame);
+  (void)live_.take_outgoing();  // sent, not taken
+  EXPECT_FALSE(live_.receive(tab, "ping 8", last_frame_s()));
+  got = deliver();
+  ASSERT_EQ(got[tab].texts.size(), 1u);
+  EXPECT_EQ(got[tab].texts[0], R"({"type":"pong","ping":8,"pictures_waiting":true})");
+}
+
+}  // namespace
+
+namespace {
+
+// The start page's list of screens: the window each tab is for, whether it
+// is shown, and its page's own figures, for the owner only.
+TEST_F(LivePanelTest, TheScreensAreListedWithTheirPagesFiguresForTheOwner) {
+  const live::TabId whole = live_.connect();
+  const live::TabId tablet = live_.connect({.waits_for_zoom = true});
+  frame(0);
+  for (const char* message : {"open 1012", "only 1012", "zoom 137", "health 120 4 2.5"})
+    EXPECT_FALSE(live_.receive(tablet, message, last_frame_s())) << message;
+  EXPECT_FALSE(live_.receive(whole, "health 900 12 0", last_frame_s()));
+  frame(kFrame);
+  const auto owner = nlohmann::json::parse(live_.screens_message(/*with_health=*/true));
+  EXPECT_EQ(owner["type"], "screens");
+  ASSERT_EQ(owner["screens"].size(), 2u);
+  const auto& panel_tab = owner["screens"][0];
+  const auto& radio_tab = owner["screens"][1];
+  EXPECT_TRUE(panel_tab["window"].is_null());
+  EXPECT_EQ(panel_tab["health"]["round_trip_ms"], 12);
+  EXPECT_EQ(radio_tab["window"], 1012);
+  EXPECT_EQ(radio_tab["shown"], true);
+  EXPECT_EQ(radio_tab["zoom_percent"], 137);
+  EXPECT_EQ(radio_tab["health"]["picture_age_ms"], 120);
+  EXPECT_EQ(radio_tab["health"]["round_trip_ms"], 4);
+  EXPECT_EQ(radio_tab["health"]["pictures_per_second"], 2.5);
+  const auto viewer = nlohmann::json::parse(live_.screens_message(/*with_health=*/false));
+  for (const auto& screen : viewer["screens"]) EXPECT_FALSE(screen.contains("health"));
+  // Closed elsewhere, the tablet's window is no longer shown on it; gone, the tab is not listed.
+  EXPECT_FALSE(live_.receive(whole, "close 1012", last_frame_s()));
+  frame(2 * kFrame);
+  EXPECT_EQ(nlohmann::json::parse(live_.screens_message(true))["screens"][1]["shown"], false);
+  live_.disconnect(tablet);
+  EXPECT_EQ(nlohmann::json::parse(live_.screens_message(true))["screens"].size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The start page's small picture of a window: at its size, drawn from the
+// panel whether the window is shown or not; none for a window the panel lacks.
+TEST_F(LivePanelTest, AWindowsSmallPictureIsDrawnAtItsSize) {
+  live_.connect();
+  frame(0);
+  for (const host::WindowKey key : {host::WindowKey{0}, host::WindowKey{1012}}) {
+    const std::string png = live::window_thumbnail_png(panel_, key);
+    ASSERT_GT(png.size(), 24u) << key;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(png[i]); };
+    const host::WindowConfig* w = panel_.config().window(key);
+    const live::ThumbnailSize size = live::thumbnail_size(w->width, w->height);
+    EXPECT_EQ((byte(18) << 8) | byte(19), size.width) << key;
+    EXPECT_EQ((byte(22) << 8) | byte(23), size.height) << key;
+  }
+  EXPECT_EQ(live::window_thumbnail_png(panel_, 1013), "");
+  EXPECT_FALSE(live_.panel().host().windows().is_shown(1012)) << "drawing it opened it";
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ TEST(LiveProtocol, AcceptsEachKindWithItsValues) {
   EXPECT_EQ(std::get<live::ZoomMessage>(parsed("zoom 137")).zoom_percent, 137);
   EXPECT_EQ(std::get<live::OnlyWindowMessage>(parsed("only 1012")).ident, 1012u);
   EXPECT_EQ(std::get<live::TookMessage>(parsed("took 4294967295")).serial, 0xFFFFFFFFu);
+  EXPECT_EQ(std::get<live::PingMessage>(parsed("ping 0")).number, 0u);
+  EXPECT_EQ(std::get<live::PingMessage>(parsed("ping 4294967295")).number, 0xFFFFFFFFu);
+  const auto health = std::get<live::HealthMessage>(parsed("health 86400000 0 12.5"));
+  EXPECT_EQ(health.picture_age_ms, 86400000);
+  EXPECT_EQ(health.round_trip_ms, 0);
+  EXPECT_EQ(health.pictures_per_second, 12.5);
 }
 
 TEST(LiveProtocol, RefusesBadMessagesNamingTheFault) {
@@ -96,6 +102,19 @@ TEST(LiveProtocol, RefusesBadMessagesNamingTheFault) {
       {"took 1 2", "expected 'took SERIAL'"},
       {"only 1013", "unknown window '1013'"},
       {"only", "expected 'only IDENT'"},
+      {"ping", "expected 'ping NUMBER'"},
+      {"ping 1 2", "expected 'ping NUMBER'"},
+      {"ping -1", "bad ping '-1'"},
+      {"ping 4294967296", "bad ping"},
+      {"ping 1.5", "bad ping"},
+      {"ping x", "bad ping 'x'"},
+      {"health 1 2", "expected 'health AGE_MS ROUND_TRIP_MS PICTURES_PER_SECOND'"},
+      {"health -1 2 3", "whole milliseconds"},
+      {"health 86400001 2 3", "whole milliseconds"},
+      {"health 1 1.5 3", "whole milliseconds"},
+      {"health 1 2 -0.5", "bad pictures a second '-0.5'"},
+      {"health 1 2 1000.5", "bad pictures a second"},
+      {"health 1 2 nan", "bad pictures a second"},
   };
   for (const auto& c : cases) {
     const live::ParsedMessage p = parse_message(c.text, rules());

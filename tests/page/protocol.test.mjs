@@ -17,6 +17,9 @@ test('each message to the bench is the line the bench parses', () => {
     [messages.demo(false), 'demo off'],
     [messages.zoom(125), 'zoom 125'],
     [messages.edit('move 0 1 2 3'), 'edit move 0 1 2 3'],
+    [messages.ping(4294967295), 'ping 4294967295'],
+    [messages.health(120.4, 3.6, 12), 'health 120 4 12.0'],
+    [messages.health(1e12, -1, 5000), 'health 86400000 0 1000.0'],
   ];
   for (const [got, want] of cases) assert.equal(got, want);
 });

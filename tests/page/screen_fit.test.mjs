@@ -1,7 +1,7 @@
 // A window page's fit to its screen, and its one pressing pointer.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fitZoomPercent, canvasSize } from '../../host/live/page/screen_fit.js';
+import { fitZoomPercent, canvasSize, canvasPlace } from '../../host/live/page/screen_fit.js';
 import { createPressGate } from '../../host/live/page/touch.js';
 
 const limits = { min_zoom_percent: 50, max_zoom_percent: 375 };
@@ -43,4 +43,23 @@ test('only the first primary pointer presses, moves and lifts', () => {
   assert.equal(gate.down(finger(3, true, 2)), false, 'a right button presses nothing');
   assert.equal(gate.down(finger(4, false)), false, 'a finger that is not primary, alone');
   assert.equal(gate.down(finger(5)), true);
+});
+
+test('the canvas stands centred on whole device pixels at any pixel ratio', () => {
+  const cases = [
+    // screen (CSS px), pixel ratio, picture (pixels), left and top in device pixels
+    [[768, 1024], 2, [1395, 2048], [70, 0]],     // centred alone it would stand at 70.5
+    [[1024, 768], 2, [1041, 1528], [503, 4]],
+    [[412, 732], 2.625, [1081, 1586], [0, 168]],  // 412 * 2.625 = 1081.5
+    [[732, 412], 2.625, [1500, 1000], [211, 41]],
+    [[393, 851], 3, [1179, 1729], [0, 412]],
+    [[800, 1280], 1.5, [1197, 1757], [1, 81]],
+    [[600, 600], 1, [620, 910], [0, 0]],        // larger than the screen: at its corner
+  ];
+  for (const [[cw, ch], ratio, [pw, ph], [left, top]] of cases) {
+    const place = canvasPlace(cw, ch, ratio, pw, ph);
+    const at = `${pw}x${ph} on ${cw}x${ch}@${ratio}`;
+    assert.equal(Math.round(place.cssLeft * ratio * 1e6) / 1e6, left, at);
+    assert.equal(Math.round(place.cssTop * ratio * 1e6) / 1e6, top, at);
+  }
 });

@@ -13,6 +13,7 @@ import { createFlightControls } from './flight_controls.js';
 import { createMouse } from './mouse.js';
 import { createWindows } from './windows.js';
 import { zoomControls } from './zoom.js';
+import { showHealth } from './health_view.js';
 
 const ERROR_SHOWN_MS = 3000;
 
@@ -41,12 +42,19 @@ const testing = new URLSearchParams(location.search).has('test');
 const drawnPictures = [];
 const canvases = createCanvases({
   took: (serial) => socket.send(messages.took(serial)),
-  drawn: testing ? (serial, at) => drawnPictures.push({ serial, at }) : undefined,
+  drawn: (serial, at) => {
+    health.drawn(at);
+    if (testing) drawnPictures.push({ serial, at });
+  },
 });
+const health = showHealth({ badgeHolder: $('bar'), staleHolder: document.body,
+  send: (text) => socket.send(text) });
 const socket = openSocket('ws://' + location.host + SOCKET_PATH, {
   text: hear,
   picture: canvases.picture,
   status: setStatus,
+  opened: () => health.opened(),
+  closed: () => health.closed(),
 });
 function send(text) {
   if (fitsLimits(text, page.limits)) socket.send(text);
@@ -126,6 +134,9 @@ function hear(m) {
       link.classList.toggle('bad', !m.receiving);
       break;
     }
+    case 'pong':
+      health.pong(m);
+      break;
     case 'error':
       refused(m.message);
       break;
@@ -142,6 +153,8 @@ if (testing) {
     pixels: (ident, rect) => canvases.pixels(ident, rect),
     picturesDrawnBy: canvases.drawnBy,  // 'worker' or 'page'
     drawnPictures,
+    // The figures the health badge shows.
+    health: () => health.figures(),
     // Sends bytes as they are, unchecked: the tests send malformed ones.
     send: (data) => socket.send(data),
   });

@@ -6,6 +6,9 @@
 
 export const SOCKET_PATH = '/panel';
 const RECONNECT_MS = 1000;
+// The ranges the bench takes a page's health figures in.
+const HEALTH_MAX_MS = 24 * 3600 * 1000;
+const HEALTH_MAX_PER_SECOND = 1000;
 
 // Messages to the bench, one short line of words each.
 export const messages = {
@@ -22,7 +25,18 @@ export const messages = {
   edit: (words) => `edit ${words}`,
   took: (serial) => `took ${serial}`,
   only: (ident) => `only ${ident}`,
+  ping: (number) => `ping ${number}`,
+  // The page's health figures (health.js), within the bench's ranges.
+  health: (pictureAgeMs, roundTripMs, picturesPerSecond) => {
+    const ms = (v) => Math.min(HEALTH_MAX_MS, Math.max(0, Math.round(v)));
+    const rate = Math.min(HEALTH_MAX_PER_SECOND, Math.max(0, picturesPerSecond));
+    return `health ${ms(pictureAgeMs)} ${ms(roundTripMs)} ${rate.toFixed(1)}`;
+  },
 };
+
+// A window page's socket: the bench holds its first picture until the page
+// has said its zoom, rather than send the window at 100% first.
+export const WINDOW_SOCKET_QUERY = '?pictures=at-zoom';
 
 // A JSON text of the bench as a message object with a `type`; null for
 // anything else.
@@ -41,13 +55,17 @@ export function fitsLimits(text, limits) {
 
 // The panel's socket, opened again a second after it closes. `handlers`:
 // text(message) for each JSON message, picture(ArrayBuffer) for each picture,
-// status(text, bad) for the connection's state.
+// status(text, bad) for the connection's state, and if given opened() and
+// closed() as the socket opens and closes.
 export function openSocket(url, handlers) {
   let socket = null;
   const connect = () => {
     socket = new WebSocket(url);
     socket.binaryType = 'arraybuffer';
-    socket.addEventListener('open', () => handlers.status('connected', false));
+    socket.addEventListener('open', () => {
+      handlers.status('connected', false);
+      handlers.opened?.();
+    });
     socket.addEventListener('message', (e) => {
       if (typeof e.data !== 'string') { handlers.picture(e.data); return; }
       const m = parseMessage(e.data);
@@ -55,6 +73,7 @@ export function openSocket(url, handlers) {
     });
     socket.addEventListener('close', () => {
       handlers.status('disconnected; trying again', true);
+      handlers.closed?.();
       setTimeout(connect, RECONNECT_MS);
     });
   };

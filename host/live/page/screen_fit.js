@@ -24,3 +24,16 @@ export function canvasSize(width, height, zoomPercent, pixelRatio) {
   return { pixelWidth, pixelHeight,
     cssWidth: pixelWidth / pixelRatio, cssHeight: pixelHeight / pixelRatio };
 }
+
+// Where the canvas stands, centred on a screen of `cssWidth` x `cssHeight`
+// CSS pixels: its top left corner on a whole device pixel, so that the
+// browser shows each of the picture's pixels as one of the screen's instead
+// of resampling it half a pixel over (centring alone lands on halves at
+// ratio 2, on odd fractions at 2.625). In CSS pixels, from the screen's top
+// left.
+export function canvasPlace(cssWidth, cssHeight, pixelRatio, pixelWidth, pixelHeight) {
+  const spare = (screenCss, pixels) =>
+    Math.max(0, Math.floor((Math.round(screenCss * pixelRatio) - pixels) / 2));
+  return { cssLeft: spare(cssWidth, pixelWidth) / pixelRatio,
+    cssTop: spare(cssHeight, pixelHeight) / pixelRatio };
+}

@@ -1,15 +1,20 @@
 // A window page (/window/KEY): one window of the panel filling its screen, a
 // tablet's or a phone's, drawn by the bench at the screen's own pixels, and
 // worked by finger, pen or mouse. It follows the panel as any tab does, and
-// opens its window when it connects to a panel where the window is closed.
+// opens its window whenever it connects to a panel where the window is
+// closed (window_wanted.js). While it shows its window live it keeps the
+// screen awake, and it shows its health (health_view.js).
 //
 // Opened with ?test, it shows the browser tests its state in
 // window.panelTest, as the whole panel's page does.
 
-import { fitsLimits, openSocket, messages, SOCKET_PATH } from './protocol.js';
+import { fitsLimits, openSocket, messages, SOCKET_PATH, WINDOW_SOCKET_QUERY } from './protocol.js';
 import { createCanvases } from './canvases.js';
-import { fitZoomPercent, canvasSize } from './screen_fit.js';
+import { fitZoomPercent, canvasSize, canvasPlace } from './screen_fit.js';
 import { attachTouch } from './touch.js';
+import { createWindowWanted } from './window_wanted.js';
+import { createWakeLock } from './wake_lock.js';
+import { showHealth } from './health_view.js';
 
 const ERROR_SHOWN_MS = 3000;
 
@@ -18,6 +23,7 @@ const canvas = $('screen');
 const statusLine = $('status');
 const closed = $('closed');
 const ident = Number(location.pathname.split('/').pop());
+const testing = new URLSearchParams(location.search).has('test');
 
 const page = {
   panel: null,
@@ -28,8 +34,10 @@ const page = {
   vars: {},            // token -> value, raw, as the bench last told them
   pilot: {},           // flight control token -> value in the pilot's units
   errors: [],
-  openedOnce: false,
+  connected: false,
 };
+const windowWanted = createWindowWanted();
+const wakeLock = createWakeLock();
 
 // The web app manifest of this window: installed on a home screen it opens
 // here, full screen. It is fetched with the key's cookie.
@@ -52,14 +60,34 @@ function refused(text) {
   errorTimer = setTimeout(() => setStatus('connected'), ERROR_SHOWN_MS);
 }
 
+// The tests' record of the pictures drawn: {serial, at (ms since 1970)}.
+const drawnPictures = [];
 // The page's one canvas is its window's for the page's life: while the window
 // is closed the bench sends it nothing.
-const canvases = createCanvases({ took: (serial) => socket.send(messages.took(serial)) });
+const canvases = createCanvases({
+  took: (serial) => socket.send(messages.took(serial)),
+  drawn: (serial, at) => {
+    health.drawn(at);
+    if (testing) drawnPictures.push({ serial, at });
+  },
+});
 canvases.add(ident, canvas);
-const socket = openSocket('ws://' + location.host + SOCKET_PATH, {
+const health = showHealth({ badgeHolder: document.body, staleHolder: document.body,
+  send: (text) => socket.send(text) });
+const socket = openSocket('ws://' + location.host + SOCKET_PATH + WINDOW_SOCKET_QUERY, {
   text: hear,
   picture: canvases.picture,
   status: setStatus,
+  opened() {
+    page.connected = true;
+    windowWanted.connected();
+    health.opened();
+  },
+  closed() {
+    page.connected = false;
+    health.closed();
+    keepAwake();
+  },
 });
 function send(text) {
   if (fitsLimits(text, page.limits)) socket.send(text);
@@ -67,7 +95,10 @@ function send(text) {
 
 attachTouch(canvas, { config: () => page.config, limits: () => page.limits, send });
 document.addEventListener('gesturestart', (e) => e.preventDefault());
-$('open-button').addEventListener('click', () => send(messages.open(ident)));
+$('open-button').addEventListener('click', () => {
+  windowWanted.openPressed();
+  send(messages.open(ident));
+});
 
 const pixelRatio = () => window.devicePixelRatio || 1;
 
@@ -76,23 +107,31 @@ function wantedZoom() {
     window.innerWidth, window.innerHeight, pixelRatio(), page.limits);
 }
 
-// The canvas at the zoom the bench draws at; cleared only when its pixel
-// size changes (a picture of the whole window follows a new zoom).
+// The canvas at the zoom the bench draws at, centred on whole device pixels;
+// cleared only when its pixel size changes (a picture of the whole window
+// follows a new zoom).
 function sizeCanvas() {
   if (!page.config || !page.zoomPercent) return;
-  const size = canvasSize(page.config.width, page.config.height, page.zoomPercent, pixelRatio());
+  const ratio = pixelRatio();
+  const size = canvasSize(page.config.width, page.config.height, page.zoomPercent, ratio);
   canvases.size(ident, size.pixelWidth, size.pixelHeight);
   canvas.style.width = size.cssWidth + 'px';
   canvas.style.height = size.cssHeight + 'px';
+  const place = canvasPlace(window.innerWidth, window.innerHeight, ratio,
+    size.pixelWidth, size.pixelHeight);
+  canvas.style.left = place.cssLeft + 'px';
+  canvas.style.top = place.cssTop + 'px';
 }
 
-function fit() {
+// `always`: a new connection's bench, which draws nothing for this page
+// before it hears its zoom.
+function fit(always = false) {
   if (!page.config) return;
   const zoom = wantedZoom();
-  if (zoom !== page.zoomPercent) send(messages.zoom(zoom));
+  if (always || zoom !== page.zoomPercent) send(messages.zoom(zoom));
   sizeCanvas();
 }
-window.addEventListener('resize', fit);
+window.addEventListener('resize', () => fit());
 let ratioQuery = null;
 function watchPixelRatio() {
   ratioQuery?.removeEventListener('change', onRatio);
@@ -102,11 +141,18 @@ function watchPixelRatio() {
 function onRatio() { watchPixelRatio(); fit(); }
 watchPixelRatio();
 
+// Awake while the window is live on this screen; asleep when the bench stops.
+function keepAwake() {
+  if (page.connected && page.config && page.shown.has(ident)) wakeLock.hold();
+  else wakeLock.release();
+}
+
 function showWindows(shown) {
   page.shown = new Set(shown);
   const isShown = page.config && page.shown.has(ident);
   canvas.hidden = !isShown;
   closed.hidden = !page.config || isShown;
+  keepAwake();
 }
 
 function hear(m) {
@@ -123,7 +169,7 @@ function hear(m) {
       send(messages.only(ident));
       document.title = page.config.title || 'Window ' + ident;
       $('open-button').textContent = 'Open ' + document.title;
-      fit();
+      fit(true);
       break;
     case 'zoom':
       page.zoomPercent = m.zoom_percent;
@@ -132,14 +178,14 @@ function hear(m) {
       break;
     case 'windows':
       showWindows(m.shown);
-      // The screen is for this window: it opens it once, when it first
-      // finds it closed; closed later from elsewhere, it offers to open it.
-      if (page.config && !page.shown.has(ident) && !page.openedOnce) send(messages.open(ident));
-      page.openedOnce = true;
+      if (page.config && windowWanted.windows(page.shown.has(ident))) send(messages.open(ident));
       break;
     case 'vars':
       Object.assign(page.vars, m.values);
       Object.assign(page.pilot, m.pilot);
+      break;
+    case 'pong':
+      health.pong(m);
       break;
     case 'error':
       refused(m.message);
@@ -147,7 +193,7 @@ function hear(m) {
   }
 }
 
-if (new URLSearchParams(location.search).has('test')) {
+if (testing) {
   window.panelTest = Object.freeze({
     state: page,
     // Whether the bench draws at the zoom that fits the screen now.
@@ -155,6 +201,10 @@ if (new URLSearchParams(location.search).has('test')) {
     // A window canvas's pixels (this page has one, its window's), all or a
     // rectangle [x, y, width, height]: a promise of {width, height, data}.
     pixels: (id, rect) => canvases.pixels(id, rect),
+    drawnPictures,
+    // The figures the health badge shows.
+    health: () => health.figures(),
+    wakeLock: wakeLock.state,
     send: (data) => socket.send(data),
   });
 }
