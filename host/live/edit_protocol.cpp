@@ -41,17 +41,6 @@ bool plain_bitmap_name(std::string_view name) {
   return suffix == kSuffix;
 }
 
-// Words in a form: "edit move IDENT INDEX X Y" has six.
-constexpr std::size_t words_in(std::string_view form) {
-  std::size_t n = 0;
-  bool in_word = false;
-  for (char c : form) {
-    if (c != ' ' && !in_word) ++n;
-    in_word = c != ' ';
-  }
-  return n;
-}
-
 class EditParser {
  public:
   EditParser(std::string_view bytes, const EditRules& rules)
@@ -264,7 +253,7 @@ ParsedEdit EditParser::parse() {
   for (const Row& row : kRows) {
     const std::string_view kind = row.form.substr(5, row.form.find(' ', 5) - 5);
     if (kind != w_[1]) continue;
-    const std::size_t words = words_in(row.form);
+    const std::size_t words = host::split_words(row.form).size();
     if (w_.size() == words || (row.rest_of_line && w_.size() > words)) return (this->*row.parse)();
     forms += (forms.empty() ? "'" : " or '") + std::string(row.form) + "'";
   }

@@ -102,6 +102,8 @@
 
 namespace live {
 
+// The panel's WebSocket.
+inline constexpr std::string_view kSocketPath = "/panel";
 // The limits; the panel message tells them to the page.
 inline constexpr std::size_t kMaxMessageBytes = 200;
 inline constexpr int kMinZoomPercent = 50;
@@ -181,5 +183,10 @@ struct ParsedMessage {
 };
 
 ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules);
+
+// The forms of the messages a tab sends, as the page writes them ("press
+// IDENT X Y"): the table the parser reads, which the page's own builders
+// (protocol.js) are checked against.
+std::vector<std::string_view> message_forms();
 
 }  // namespace live

@@ -44,7 +44,6 @@ constexpr double kFramesPerSecond = 60;
 // and turns that only send at most this often.
 constexpr auto kMinFrameGap = std::chrono::milliseconds(4);
 constexpr auto kMinTurnGap = std::chrono::milliseconds(1);
-constexpr const char* kWebSocketPath = "/panel";
 // An address of the documentation range: a route to it tells which of the
 // machine's addresses its network sees.
 constexpr const char* kProbeAddress = "192.0.2.1";
@@ -362,7 +361,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     }
 
     if (upgrade) {
-      if (path != kWebSocketPath) return refuse(http::status::not_found);
+      if (path != kSocketPath) return refuse(http::status::not_found);
       if (!own_origin(std::string(request[http::field::origin]), host))
         return refuse(http::status::forbidden);
       const LivePanel::TabKind kind{

@@ -6,14 +6,13 @@
 // Opened as /?test, the page shows the browser tests its state through one
 // read-only object, window.panelTest.
 
-import { fitsLimits, openSocket, messages, SOCKET_PATH } from './protocol.js';
-import { createCanvases } from './canvases.js';
+import { fitsLimits, messages } from './protocol.js';
+import { connectToBench } from './connection.js';
 import { createEditor } from './editor.js';
 import { createFlightControls } from './flight_controls.js';
 import { createMouse } from './mouse.js';
 import { createWindows } from './windows.js';
 import { zoomControls } from './zoom.js';
-import { showHealth } from './health_view.js';
 
 const ERROR_SHOWN_MS = 3000;
 
@@ -38,23 +37,8 @@ function setStatus(text, bad) {
 }
 
 const testing = new URLSearchParams(location.search).has('test');
-// The tests' record of the pictures drawn: {serial, at (ms since 1970)}.
-const drawnPictures = [];
-const canvases = createCanvases({
-  took: (serial) => socket.send(messages.took(serial)),
-  drawn: (serial, at) => {
-    health.drawn(at);
-    if (testing) drawnPictures.push({ serial, at });
-  },
-});
-const health = showHealth({ badgeHolder: $('bar'), staleHolder: document.body,
-  send: (text) => socket.send(text) });
-const socket = openSocket('ws://' + location.host + SOCKET_PATH, {
-  text: hear,
-  picture: canvases.picture,
-  status: setStatus,
-  opened: () => health.opened(),
-  closed: () => health.closed(),
+const { socket, canvases, health, drawnPictures } = connectToBench({
+  hear, status: setStatus, badgeHolder: $('bar'), testing,
 });
 function send(text) {
   if (fitsLimits(text, page.limits)) socket.send(text);

@@ -8,13 +8,12 @@
 // Opened with ?test, it shows the browser tests its state in
 // window.panelTest, as the whole panel's page does.
 
-import { fitsLimits, openSocket, messages, SOCKET_PATH, WINDOW_SOCKET_QUERY } from './protocol.js';
-import { createCanvases } from './canvases.js';
+import { fitsLimits, messages, WINDOW_SOCKET_QUERY } from './protocol.js';
+import { connectToBench } from './connection.js';
 import { fitZoomPercent, canvasSize, canvasPlace } from './screen_fit.js';
 import { attachTouch } from './touch.js';
 import { createWindowWanted } from './window_wanted.js';
 import { createWakeLock } from './wake_lock.js';
-import { showHealth } from './health_view.js';
 
 const ERROR_SHOWN_MS = 3000;
 
@@ -60,35 +59,20 @@ function refused(text) {
   errorTimer = setTimeout(() => setStatus('connected'), ERROR_SHOWN_MS);
 }
 
-// The tests' record of the pictures drawn: {serial, at (ms since 1970)}.
-const drawnPictures = [];
 // The page's one canvas is its window's for the page's life: while the window
 // is closed the bench sends it nothing.
-const canvases = createCanvases({
-  took: (serial) => socket.send(messages.took(serial)),
-  drawn: (serial, at) => {
-    health.drawn(at);
-    if (testing) drawnPictures.push({ serial, at });
-  },
-});
-canvases.add(ident, canvas);
-const health = showHealth({ badgeHolder: document.body, staleHolder: document.body,
-  send: (text) => socket.send(text) });
-const socket = openSocket('ws://' + location.host + SOCKET_PATH + WINDOW_SOCKET_QUERY, {
-  text: hear,
-  picture: canvases.picture,
-  status: setStatus,
+const { socket, canvases, health, drawnPictures } = connectToBench({
+  query: WINDOW_SOCKET_QUERY, hear, status: setStatus, badgeHolder: document.body, testing,
   opened() {
     page.connected = true;
     windowWanted.connected();
-    health.opened();
   },
   closed() {
     page.connected = false;
-    health.closed();
     keepAwake();
   },
 });
+canvases.add(ident, canvas);
 function send(text) {
   if (fitsLimits(text, page.limits)) socket.send(text);
 }
