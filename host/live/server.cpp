@@ -147,6 +147,8 @@ class HttpSession;
 constexpr std::string_view kAskThumbnail = "thumbnail ";
 constexpr std::string_view kAskScreens = "screens";
 constexpr std::string_view kAskScreensWithHealth = "screens with health";
+// A window's small picture is drawn again when asked for after this long.
+constexpr double kThumbnailKeptSeconds = 5;
 
 // The network side; everything in it runs on the network thread.
 struct Network {
@@ -544,6 +546,18 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
   const auto frame_time = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1 / kFramesPerSecond));
   std::deque<Inbound> batch;
+  // Requests for a window's small picture waiting for their turn, and the
+  // pictures drawn: when, and the PNG.
+  std::deque<Inbound> thumbnails_asked;
+  std::map<host::WindowKey, std::pair<double, std::string>> thumbnails;
+  const auto answer = [&net](std::uint64_t number, const char* type, std::string body) {
+    asio::post(net.io, [&net, number, type, body = std::move(body)]() mutable {
+      auto asked = net.asked.find(number);
+      if (asked == net.asked.end()) return;
+      asked->second->answer_with(type, std::move(body));
+      net.asked.erase(asked);
+    });
+  };
   // The loop turns when a message comes, or a frame is due: a frame of the
   // panel when an input came or 1/60 s passed, otherwise (a tab took its
   // picture) only the sending of what the tabs are ready for.
@@ -578,27 +592,13 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
             log << "panel_bench serve: tab " << it->second << ": " << *error << std::endl;
           break;
         }
-        case Inbound::Kind::kAsk: {
-          std::string body;
-          const char* type = "application/json";
-          if (in.bytes.starts_with(kAskThumbnail)) {
-            type = "image/png";
-            const auto key =
-                host::decimal_integer(std::string_view(in.bytes).substr(kAskThumbnail.size()));
-            if (key && *key >= 0)
-              body = window_thumbnail_png(live.panel(), static_cast<host::WindowKey>(*key));
-          } else {
-            body = live.screens_message(in.bytes == kAskScreensWithHealth);
-          }
-          asio::post(net.io,
-                     [&net, number = in.connection, type, body = std::move(body)]() mutable {
-                       auto asked = net.asked.find(number);
-                       if (asked == net.asked.end()) return;
-                       asked->second->answer_with(type, std::move(body));
-                       net.asked.erase(asked);
-                     });
+        case Inbound::Kind::kAsk:
+          if (in.bytes.starts_with(kAskThumbnail))
+            thumbnails_asked.push_back(std::move(in));
+          else
+            answer(in.connection, "application/json",
+                   live.screens_message(in.bytes == kAskScreensWithHealth));
           break;
-        }
         case Inbound::Kind::kClose: {
           auto it = tab_of.find(in.connection);
           if (it == tab_of.end()) break;
@@ -612,6 +612,27 @@ void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std
       }
     }
     batch.clear();
+    // Small pictures: a recent one again, or at most one drawn a turn, so
+    // that a start page asking for every window does not stall the screens.
+    bool drew_one = false;
+    while (!thumbnails_asked.empty()) {
+      const Inbound& in = thumbnails_asked.front();
+      const auto key =
+          host::decimal_integer(std::string_view(in.bytes).substr(kAskThumbnail.size()));
+      const host::WindowKey window = key && *key >= 0 ? static_cast<host::WindowKey>(*key) : 0;
+      auto drawn = thumbnails.find(window);
+      const double now_s = net.seconds_since_start();
+      if (drawn == thumbnails.end() || now_s - drawn->second.first > kThumbnailKeptSeconds) {
+        if (drew_one) break;
+        drew_one = true;
+        drawn = thumbnails
+                    .insert_or_assign(window,
+                                      std::pair{now_s, window_thumbnail_png(live.panel(), window)})
+                    .first;
+      }
+      answer(in.connection, "image/png", drawn->second.second);
+      thumbnails_asked.pop_front();
+    }
 
     const double now_s = net.seconds_since_start();
     if (full_frame) {

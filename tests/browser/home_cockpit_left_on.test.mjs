@@ -19,7 +19,7 @@ import { mkdirSync, mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
-import { benchExited, launchChromium, root, startBench, stopBench, waitForPicture, waitInPage }
+import { benchExited, launchChromium, root, startBench, stopBench, waitForPicture }
   from './bench.mjs';
 import { readPng } from './png.mjs';
 
@@ -77,8 +77,6 @@ async function openWindow(context, url, ident, { key = keys.owner } = {}) {
   await waitForPicture(p, ident);
   return p;
 }
-
-const picturesDrawn = (p) => p.evaluate(() => window.panelTest.drawnPictures?.length ?? 0);
 
 before(async () => {
   bench = await startOnPort(await freePort());
@@ -278,9 +276,12 @@ test('a window page keeps its screen awake while live and lets it sleep when the
   }
 });
 
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
 // The round trip as the browser's network layer saw the page's pings go and
 // their answers come (DevTools' own timestamps), and the pictures it
-// received, over `ms`.
+// received, over `ms`; beside them the page's own figures, looked at four
+// times a second over the same time.
 async function measureSocket(p, ms) {
   const cdp = await p.context().newCDPSession(p);
   const pingsSent = new Map(), roundTripsMs = [];
@@ -296,11 +297,17 @@ async function measureSocket(p, ms) {
     if (m.type === 'pong' && pingsSent.has(m.ping)) roundTripsMs.push((timestamp - pingsSent.get(m.ping)) * 1000);
   });
   await cdp.send('Network.enable');
-  await new Promise((r) => setTimeout(r, ms));
+  const figures = [];
+  for (const end = Date.now() + ms; Date.now() < end;) {
+    figures.push(await p.evaluate(() => window.panelTest.health()));
+    await new Promise((r) => setTimeout(r, 250));
+  }
   await cdp.detach();
-  const sorted = [...roundTripsMs].sort((a, b) => a - b);
-  return { roundTripMs: sorted[Math.floor(sorted.length / 2)], pings: sorted.length,
-    picturesPerSecond: pictures / (ms / 1000) };
+  return { roundTripMs: median(roundTripsMs), pings: roundTripsMs.length,
+    picturesPerSecond: pictures / (ms / 1000),
+    page: { roundTripMs: median(figures.map((f) => f.roundTripMs)),
+      pictureAgeMs: median(figures.map((f) => f.pictureAgeMs)),
+      picturesPerSecond: median(figures.map((f) => f.picturesPerSecond)) } };
 }
 
 test('each page shows its health on demand, and a picture older than a second as stale', async () => {
@@ -329,11 +336,12 @@ test('each page shows its health on demand, and a picture older than a second as
   await whole.evaluate(() => window.panelTest.send('demo on'));
   for (const [name, p] of pages) {
     const measured = await measureSocket(p, 4000);
-    const figures = await p.evaluate(() => window.panelTest.health());
+    const figures = measured.page;
     assert.ok(measured.pings >= 4 && Number.isFinite(figures.roundTripMs), name);
-    console.log(`health of the ${name}: the page says round trip ${figures.roundTripMs.toFixed(1)} ms, `
-      + `picture ${figures.pictureAgeMs.toFixed(0)} ms old, ${figures.picturesPerSecond} pictures/s; `
-      + `the network saw round trip ${measured.roundTripMs.toFixed(1)} ms (median of ${measured.pings}), `
+    console.log(`health of the ${name} (medians over 4 s): the page says round trip `
+      + `${figures.roundTripMs.toFixed(1)} ms, picture ${figures.pictureAgeMs.toFixed(0)} ms old, `
+      + `${figures.picturesPerSecond} pictures/s; the network saw round trip `
+      + `${measured.roundTripMs.toFixed(1)} ms (${measured.pings} pings), `
       + `${measured.picturesPerSecond.toFixed(1)} pictures/s`);
   }
   await whole.evaluate(() => window.panelTest.send('demo off'));
@@ -422,21 +430,35 @@ test('a bench restarted under open window pages brings each back live without a 
   // The main window, shown at start, and two closed at start that the pages opened.
   const idents = [0, RADIO, 1001];
   const pages = [];
-  for (const ident of idents)
-    pages.push(await openWindow(context, bench.url, ident, { key: pages.length === 0 ? keys.owner : null }));
-  const drawnBefore = await Promise.all(pages.map(picturesDrawn));
+  const pictures = [];  // received by each page's sockets
+  for (const [i, ident] of idents.entries()) {
+    const p = await openWindow(context, bench.url, ident, { key: i === 0 ? keys.owner : null });
+    pictures.push(0);
+    p.on('websocket', (ws) => ws.on('framereceived', ({ payload }) => {
+      if (typeof payload !== 'string') ++pictures[i];
+    }));
+    pages.push(p);
+  }
 
   await stop(bench);
-  for (const p of pages) await p.waitForFunction(() => !window.panelTest.state.connected);
+  for (const p of pages)
+    await p.waitForFunction(() => document.getElementById('status').textContent.startsWith('disconnected'));
+  pictures.fill(0);
   bench = await startOnPort(bench.port);
 
   for (const [i, p] of pages.entries()) {
     const ident = idents[i];
-    // Live again: its window shown, a new picture drawn at the zoom that fits.
-    await waitInPage(p, ([id, before]) => window.panelTest.state.connected
-      && window.panelTest.state.shown.has(id) && window.panelTest.fitted()
-      && (window.panelTest.drawnPictures?.length ?? 0) > before, [ident, drawnBefore[i]], WAIT_MS);
+    // Live again: its window shown, at the zoom that fits, and drawn anew.
+    await p.waitForFunction((id) => window.panelTest.state.shown.has(id) && window.panelTest.fitted(), ident)
+      .catch((e) => assert.fail(`window ${ident} is not shown again: ${e.message}`));
+    const giveUp = Date.now() + WAIT_MS;
+    while (pictures[i] === 0) {
+      assert.ok(Date.now() < giveUp, `window ${ident}: no picture since the restart`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    await waitForPicture(p, ident);
     assert.equal(await p.locator('#closed').isVisible(), false, `window ${ident} offers to open`);
+    assert.equal(await p.locator('#screen').isVisible(), true, `window ${ident}`);
   }
   await context.close();
 });
