@@ -75,7 +75,9 @@ void LiveFrameFollowingFlightGear(benchmark::State& state) {
   LiveScene s(1, static_cast<int>(state.range(0)));
   s.live->receive(1, "demo off", s.now);
   std::ostream quiet(nullptr);
-  live::flightgear::Link link(s.scene.panel->host().sim(), quiet);
+  live::flightgear::Link link(
+      s.scene.panel->host().sim(),
+      [&](const host::PanelCommand& c) { s.scene.panel->run(c); }, quiet);
   std::size_t frame = 0;
   double bytes = 0;
   for (auto _ : state) {

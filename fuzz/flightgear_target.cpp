@@ -15,6 +15,7 @@
 
 #include "host/core/simulator.h"
 #include "host/flight/flightgear_link.h"
+#include "tests/support/store_commands.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view input(reinterpret_cast<const char*>(data), size);
   host::Simulator sim;
   std::ostringstream log;
-  fg::Link link(sim, log);
+  fg::Link link(sim, test_support::into_store(sim), log);
   double now_s = 1;
   for (std::size_t n = 0; n < kMaxDatagrams; ++n) {
     const std::size_t end = input.find('\0');

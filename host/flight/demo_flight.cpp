@@ -53,9 +53,9 @@ constexpr double kFlagCovered = 0, kFlagShown = 1;
 
 // The turn coordinator's gyro runs on the main bus: its flag is covered
 // while a master switch powers the bus.
-void turn_flag_from_power(host::Simulator& sim) {
+void turn_flag_from_power(const host::Simulator& sim, const host::RunCommand& run) {
   const bool powered = sim.get(var::kMasterBattery) != 0 || sim.get(var::kMasterAlternator) != 0;
-  sim.set(var::kTurnFlag, powered ? kFlagCovered : kFlagShown);
+  run(host::SetVariableCommand{var::kTurnFlag, powered ? kFlagCovered : kFlagShown});
 }
 
 double smooth(double from, double to, double t) {
@@ -63,7 +63,7 @@ double smooth(double from, double to, double t) {
   return from + (to - from) * s;
 }
 
-void set_pilot(host::Simulator& sim, std::uint32_t token, double value) {
+void set_pilot(const host::RunCommand& run, std::uint32_t token, double value) {
   const FlightControl* c = flight_control(token);
   if (!c) return;
   if (token == var::kGyroHeading || token == var::kCompassHeading || token == var::kAdfBearing)
@@ -74,7 +74,7 @@ void set_pilot(host::Simulator& sim, std::uint32_t token, double value) {
   value = std::round(value / unit.step) * unit.step;
   if (value < unit.min) value = unit.min;
   if (value > unit.max) value = unit.max;
-  apply_control(sim, *c, value);
+  run(host::SetPilotValueCommand{token, value});
 }
 
 }  // namespace
@@ -92,9 +92,10 @@ void DemoFlight::start(const host::Simulator& sim) {
   running_ = true;
 }
 
-void DemoFlight::apply(host::Simulator& sim, double seconds) const {
+void DemoFlight::apply(const host::Simulator& sim, double seconds,
+                       const host::RunCommand& run) const {
   if (!running_ || !(seconds >= 0)) return;
-  turn_flag_from_power(sim);
+  turn_flag_from_power(sim, run);
   const Keyframe& first = kFlight[0];
   if (seconds < kBlendSeconds) {
     for (std::size_t i = 0; i < kColumns; ++i) {
@@ -103,7 +104,7 @@ void DemoFlight::apply(host::Simulator& sim, double seconds) const {
       if (kFlown[i] == var::kGyroHeading || kFlown[i] == var::kCompassHeading ||
           kFlown[i] == var::kAdfBearing)
         target = from_[i] + std::remainder(target - from_[i], 360.0);
-      set_pilot(sim, kFlown[i], smooth(from_[i], target, seconds / kBlendSeconds));
+      set_pilot(run, kFlown[i], smooth(from_[i], target, seconds / kBlendSeconds));
     }
     return;
   }
@@ -114,7 +115,7 @@ void DemoFlight::apply(host::Simulator& sim, double seconds) const {
   const Keyframe& b = kFlight[k + 1];
   const double f = (t - a.at_s) / (b.at_s - a.at_s);
   for (std::size_t i = 0; i < kColumns; ++i)
-    set_pilot(sim, kFlown[i], smooth(a.values[i], b.values[i], std::min(1.0, std::max(0.0, f))));
+    set_pilot(run, kFlown[i], smooth(a.values[i], b.values[i], std::min(1.0, std::max(0.0, f))));
 }
 
 }  // namespace live

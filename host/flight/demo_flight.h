@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/core/simulator.h"
+#include "host/panel/panel_command.h"
 
 namespace live {
 
@@ -17,9 +18,9 @@ class DemoFlight {
   void start(const host::Simulator& sim);
   void stop() { running_ = false; }
   bool running() const { return running_; }
-  // Sets the flight controls for `seconds` after the start, through the
-  // variable store.
-  void apply(host::Simulator& sim, double seconds) const;
+  // Sets the flight controls for `seconds` after the start, as the panel's
+  // commands given to `run`; `sim` is read for what they depend on.
+  void apply(const host::Simulator& sim, double seconds, const host::RunCommand& run) const;
 
   static double lap_seconds();  // one circuit, after the first blend
 

@@ -82,7 +82,7 @@ void Link::receive(std::string_view bytes, double now_s) {
     else
       holds_[p].reset();
   }
-  to_panel(*sim_, record_);
+  to_panel(host::CommandWriter(run_), record_);
 
   const auto second = static_cast<long long>(std::floor(now_s));
   if (second != rate_second_) {

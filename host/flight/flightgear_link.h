@@ -51,7 +51,10 @@ struct LinkCounts {
 
 class Link {
  public:
-  Link(host::Simulator& sim, std::ostream& log) : sim_(&sim), log_(&log) {}
+  // What FlightGear sends becomes commands given to `run` (the panel's);
+  // `sim` is read for what the panel's events change.
+  Link(const host::Simulator& sim, host::RunCommand run, std::ostream& log)
+      : sim_(&sim), run_(std::move(run)), log_(&log) {}
 
   // One datagram from FlightGear, received at `now_s` (a steady clock).
   void receive(std::string_view bytes, double now_s);
@@ -69,7 +72,8 @@ class Link {
  private:
   void warn(const char* what, long long count, double now_s);
 
-  host::Simulator* sim_;
+  const host::Simulator* sim_;
+  host::RunCommand run_;
   std::ostream* log_;
   LinkCounts counts_;
   Values record_{};  // FlightGear's last values, with the panel's changes

@@ -46,38 +46,38 @@ constexpr double kNormalFuelPressurePsi = 5;
 double on_off(double v) { return v != 0 ? 1 : 0; }
 
 template <std::uint32_t token>
-void plain(host::Simulator& sim, double v) {
+void plain(const host::CommandWriter& sim, double v) {
   sim.set(token, v);
 }
 template <std::uint32_t token>
-void switch_on(host::Simulator& sim, double v) {
+void switch_on(const host::CommandWriter& sim, double v) {
   sim.set(token, on_off(v));
 }
 template <std::uint32_t token>
-void com(host::Simulator& sim, double v) {
+void com(const host::CommandWriter& sim, double v) {
   sim.set_code(token, host::channel_code(v));
 }
 
-void vertical_speed(host::Simulator& sim, double fpm) {
+void vertical_speed(const host::CommandWriter& sim, double fpm) {
   sim.set(var::kVerticalSpeed, fpm / kVerticalSpeedFpmPerUnit);
 }
 // FlightGear's turn rate reads 1 at standard rate.
-void turn_rate(host::Simulator& sim, double std_rate) {
+void turn_rate(const host::CommandWriter& sim, double std_rate) {
   sim.set(var::kTurnRate, std_rate * kStandardRateTurn);
 }
-void slip_skid(host::Simulator& sim, double v) {
+void slip_skid(const host::CommandWriter& sim, double v) {
   sim.set(var::kTurnBall, std::clamp(v / kSlipSkidFull, -1.0, 1.0) * kBall.max);
 }
-void oil_temperature(host::Simulator& sim, double deg_f) {
+void oil_temperature(const host::CommandWriter& sim, double deg_f) {
   sim.set(var::kOilTemperature, deg_f + kRankineOffsetDegF);
 }
-void oil_pressure(host::Simulator& sim, double psi) {
+void oil_pressure(const host::CommandWriter& sim, double psi) {
   sim.set(var::kOilPressure, psi * kSquareInchesPerSquareFoot);
 }
-void outside_air(host::Simulator& sim, double deg_c) {
+void outside_air(const host::CommandWriter& sim, double deg_c) {
   sim.set(var::kOutsideAirTemp, deg_c / kCelsiusPerAirTemperatureUnit);
 }
-void clock(host::Simulator& sim, double seconds_of_day) {
+void clock(const host::CommandWriter& sim, double seconds_of_day) {
   const long long s = whole_within(seconds_of_day, 0, 1e9);
   const long long per_minute = kSecondsPerMinute;
   const long long per_hour = per_minute * kMinutesPerHour;
@@ -85,27 +85,27 @@ void clock(host::Simulator& sim, double seconds_of_day) {
   sim.set(var::kClockMinute, static_cast<double>((s / per_minute) % kMinutesPerHour));
   sim.set(var::kClockSecond, static_cast<double>(s % per_minute));
 }
-void nav1(host::Simulator& sim, double mhz) {
+void nav1(const host::CommandWriter& sim, double mhz) {
   sim.set_code(var::kNav1Active, host::channel_code(mhz));
 }
-void adf(host::Simulator& sim, double khz) {
+void adf(const host::CommandWriter& sim, double khz) {
   const host::AdfCodes codes = host::adf_codes_of_khz(khz);
   sim.set_code(var::kAdfFrequencyLow, codes.low);
   sim.set_code(var::kAdfFrequencyHigh, codes.high);
 }
-void transponder(host::Simulator& sim, double n) {
+void transponder(const host::CommandWriter& sim, double n) {
   sim.set_code(var::kTransponderCode, host::squawk_code(n));
 }
-void throttle(host::Simulator& sim, double norm) {
+void throttle(const host::CommandWriter& sim, double norm) {
   sim.set(var::kThrottleLever, std::clamp(norm, 0.0, 1.0) * kThrottle.max);
 }
-void mixture(host::Simulator& sim, double norm) {
+void mixture(const host::CommandWriter& sim, double norm) {
   sim.set(var::kMixtureLever, std::clamp(norm, 0.0, 1.0) * kMixture.max);
 }
-void flaps(host::Simulator& sim, double norm) {
+void flaps(const host::CommandWriter& sim, double norm) {
   sim.set(var::kFlapLever, std::clamp(norm, 0.0, 1.0) * kFlaps.max);
 }
-void trim(host::Simulator& sim, double norm) {
+void trim(const host::CommandWriter& sim, double norm) {
   sim.set(var::kPitchTrim, std::clamp(norm, -1.0, 1.0) * kTrim.max);
 }
 
@@ -207,7 +207,7 @@ void selector_to_record(double selector, Values& r) {
 std::span<const PropertyRow> properties() { return kProperties; }
 const PropertyRow& property(Property p) { return kProperties[p]; }
 
-void combined_to_panel(host::Simulator& sim, const Values& v) {
+void combined_to_panel(const host::CommandWriter& sim, const Values& v) {
   const double magnetos = std::clamp(std::round(v[kMagnetos]), 0.0, kKeyBoth);
   sim.set_code(var::kMagnetoKey,
                static_cast<std::uint32_t>(v[kStarter] != 0 ? kKeyStart : magnetos));
@@ -233,7 +233,7 @@ void combined_to_panel(host::Simulator& sim, const Values& v) {
                                                       : 0);
 }
 
-void to_panel(host::Simulator& sim, const Values& values) {
+void to_panel(const host::CommandWriter& sim, const Values& values) {
   for (const PropertyRow& row : kProperties)
     if (row.to_panel) row.to_panel(sim, values[row.id]);
   combined_to_panel(sim, values);

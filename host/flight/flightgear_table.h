@@ -16,6 +16,7 @@
 #include <string>
 
 #include "host/core/simulator.h"
+#include "host/panel/panel_command.h"
 
 namespace live::flightgear {
 
@@ -89,7 +90,7 @@ struct PropertyRow {
   Chunk chunk;
   // Writes the variables this property alone feeds; null for a property that
   // only feeds a combination, or that the panel only sends back.
-  void (*to_panel)(host::Simulator& sim, double value);
+  void (*to_panel)(const host::CommandWriter& sim, double value);
   bool input;  // also in the input protocol: an event of the panel changes it
 };
 
@@ -100,10 +101,10 @@ const PropertyRow& property(Property p);
 // the fuel selector from two tanks, the turn coordinator's flag from its
 // power and serviceability, the fuel pressure from the engine and its pump,
 // ...).
-void combined_to_panel(host::Simulator& sim, const Values& values);
+void combined_to_panel(const host::CommandWriter& sim, const Values& values);
 
 // Writes every variable the record feeds.
-void to_panel(host::Simulator& sim, const Values& values);
+void to_panel(const host::CommandWriter& sim, const Values& values);
 
 // An event of the panel, carried out by the bench's simulator already, as
 // changes of the record: it writes into `record` what FlightGear should now

@@ -14,7 +14,9 @@ constexpr double kStatusIntervalSeconds = 1;
 Bridge::Bridge(LivePanel& live, const Address& address, std::ostream& log)
     : live_(&live),
       udp_(address),
-      link_(live.panel().host().sim(), log),
+      link_(
+          live.panel().host().sim(),
+          [this](const host::PanelCommand& c) { live_->panel().run(c); }, log),
       log_(&log),
       host_(&live.panel().host()) {
   host_->subscribe(*this);

@@ -155,10 +155,9 @@ void LivePanel::act(TabId tab, const ClientMessage& message, double received_s) 
   } else if (auto* close = std::get_if<host::CloseWindowCommand>(&message)) {
     panel_->run(*close);
   } else if (auto* s = std::get_if<SetVariableMessage>(&message)) {
-    // A value in the pilot's units: the flight controls turn it into the
-    // variable store's.
-    if (const FlightControl* control = flight_control(s->token))
-      if (auto error = apply_control(host.sim(), *control, s->value)) reply_error(tab, *error);
+    // A flight control's value, in the pilot's units.
+    if (auto refused = panel_->run(host::SetPilotValueCommand{s->token, s->value}).refused)
+      reply_error(tab, *refused);
   } else if (auto* p = std::get_if<PresetMessage>(&message)) {
     demo_.stop();
     apply_preset(p->preset);
@@ -235,7 +234,9 @@ void LivePanel::frame(double now_seconds) {
       .pictures = pictures,
       .timed_inputs =
           [&](double now) {
-            if (demo_.running()) demo_.apply(panel_->host().sim(), now - demo_started_);
+            if (demo_.running())
+              demo_.apply(panel_->host().sim(), now - demo_started_,
+                          [&](const host::PanelCommand& c) { panel_->run(c); });
           },
   });
   const std::vector<std::size_t>& changed = result.changed;

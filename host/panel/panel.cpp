@@ -8,6 +8,7 @@
 #include "frame/sim_units.h"
 #include "frame/sim_vars.h"
 #include "host/core/safe_convert.h"
+#include "host/core/variables.h"
 #include "host/panel/panel_files.h"
 #include "render/resample.h"
 
@@ -215,7 +216,12 @@ FrameResult Panel::frame(const FrameRequest& request) {
   return result;
 }
 
-MouseResult Panel::run(const PanelCommand& command) {
+Panel::Ran Panel::run(const PanelCommand& command) {
+  if (auto* set = std::get_if<SetPilotValueCommand>(&command)) {
+    const Variable* v = variable(set->token);
+    if (!v) return {.mouse = {}, .refused = "no variable " + std::to_string(set->token)};
+    return {.mouse = {}, .refused = set_pilot_value(host_->sim(), *v, set->pilot_value)};
+  }
   struct Run {
     Panel& p;
     MouseResult operator()(const PressCommand& c) {
@@ -252,6 +258,7 @@ MouseResult Panel::run(const PanelCommand& command) {
       p.host_->sim().set_code(c.token, c.code);
       return {};
     }
+    MouseResult operator()(const SetPilotValueCommand&) { return {}; }  // above
     MouseResult operator()(const LightCommand& c) {
       p.set_light(c.level);
       return {};
@@ -272,7 +279,7 @@ MouseResult Panel::run(const PanelCommand& command) {
       return {};
     }
   };
-  return std::visit(Run{*this}, command);
+  return {.mouse = std::visit(Run{*this}, command), .refused = std::nullopt};
 }
 
 void Panel::press_held(const MouseResult& r, bool at_window, std::optional<double> received_s) {

@@ -90,8 +90,13 @@ class Panel {
   std::vector<std::unique_ptr<PlacedGauge>>& gauges() { return gauges_; }
 
   // Carries out one input; a press or drag returns what the mouse routing
-  // did, other commands nothing.
-  MouseResult run(const PanelCommand& command);
+  // did, other commands nothing. A value the panel refuses is returned as
+  // its reason, and changes nothing.
+  struct Ran {
+    MouseResult mouse;
+    std::optional<std::string> refused;
+  };
+  Ran run(const PanelCommand& command);
 
   // The one frame loop. The panel's time first: the tick count follows
   // now_s at kTicksPerSecond, the clock runs in whole seconds, a held repeat

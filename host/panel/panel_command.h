@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -51,6 +52,14 @@ struct SetVariableCommand {
   std::uint32_t token = 0;
   double value = 0;
 };
+// A variable in the pilot's units (feet, knots, MHz, a squawk), as a flight
+// control or the demo flight sets it: the variable registry turns it into
+// the store's units and codes (host/core/variables.h). A value the registry
+// refuses (out of range, a squawk digit above 7) changes nothing.
+struct SetPilotValueCommand {
+  std::uint32_t token = 0;
+  double pilot_value = 0;
+};
 // An integer variable's code (a packed frequency, say), as it is stored.
 struct SetCodeCommand {
   std::uint32_t token = 0;
@@ -76,7 +85,26 @@ struct TickCommand {
 
 using PanelCommand =
     std::variant<PressCommand, PressGaugeCommand, DragCommand, ReleaseCommand, RepeatCommand,
-                 OpenWindowCommand, CloseWindowCommand, SetVariableCommand, SetCodeCommand,
-                 LightCommand, SelectCommand, FailCommand, TickCommand>;
+                 OpenWindowCommand, CloseWindowCommand, SetVariableCommand, SetPilotValueCommand,
+                 SetCodeCommand, LightCommand, SelectCommand, FailCommand, TickCommand>;
+
+// Carries out a command: what a source that writes the panel's variables
+// (the FlightGear link, the demo flight) is given, so that nothing writes
+// them around the panel.
+using RunCommand = std::function<void(const PanelCommand&)>;
+
+// A table that writes variables one by one (the FlightGear link's) writes
+// them as commands.
+class CommandWriter {
+ public:
+  explicit CommandWriter(const RunCommand& run) : run_(&run) {}
+  void set(std::uint32_t token, double value) const { (*run_)(SetVariableCommand{token, value}); }
+  void set_code(std::uint32_t token, std::uint32_t code) const {
+    (*run_)(SetCodeCommand{token, code});
+  }
+
+ private:
+  const RunCommand* run_;
+};
 
 }  // namespace host

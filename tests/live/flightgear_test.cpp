@@ -21,6 +21,7 @@
 #include "host/live/live_panel.h"
 #include "host/panel/panel.h"
 #include "host/panel/panel_files.h"
+#include "store_commands.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST(FlightGearTable, ShippedProtocolFilesAreTheTables) {
 TEST(FlightGearLink, PacketBecomesTheGaugesVariables) {
   host::Simulator sim;
   std::ostringstream log;
-  fg::Link link(sim, log);
+  fg::Link link(sim, test_support::into_store(sim), log);
   link.receive(packet_text(12.5, cruise()), 1.0);
   EXPECT_EQ(link.counts().accepted, 1);
 
@@ -197,7 +198,7 @@ TEST(FlightGearLink, FlagAndFuelPressureFollowPowerAndPumps) {
     SCOPED_TRACE(c.what);
     host::Simulator sim;
     std::ostringstream log;
-    fg::Link link(sim, log);
+    fg::Link link(sim, test_support::into_store(sim), log);
     fg::Values v = cruise();
     v[fg::kTurnIndicatorVolts] = c.volts;
     v[fg::kTurnIndicatorServiceable] = c.serviceable;
@@ -220,7 +221,7 @@ TEST(FlightGearLink, FlagAndFuelPressureFollowPowerAndPumps) {
     SCOPED_TRACE(c.what);
     host::Simulator sim;
     std::ostringstream log;
-    fg::Link link(sim, log);
+    fg::Link link(sim, test_support::into_store(sim), log);
     fg::Values v = cruise();
     v[fg::kFuelPressurePsi] = c.fuel_psi;
     v[fg::kEngineRunning] = c.running;
@@ -234,7 +235,7 @@ TEST(FlightGearLink, FlagAndFuelPressureFollowPowerAndPumps) {
 TEST(FlightGearLink, BadPacketsAreDroppedAndCounted) {
   host::Simulator sim;
   std::ostringstream log;
-  fg::Link link(sim, log);
+  fg::Link link(sim, test_support::into_store(sim), log);
   link.receive(packet_text(10, cruise()), 1.0);
   ASSERT_EQ(link.counts().accepted, 1);
 
@@ -292,7 +293,7 @@ TEST(FlightGearLink, BadPacketsAreDroppedAndCounted) {
 TEST(FlightGearLink, StoppedStreamKeepsTheLastValuesAndSaysSo) {
   host::Simulator sim;
   std::ostringstream log;
-  fg::Link link(sim, log);
+  fg::Link link(sim, test_support::into_store(sim), log);
   EXPECT_EQ(link.status(0), "FlightGear: waiting for data");
   for (int i = 1; i <= 40; ++i) link.receive(packet_text(10 + i * 0.05, cruise()), i * 0.05);
   EXPECT_TRUE(link.receiving(2.0));
@@ -370,7 +371,7 @@ TEST(FlightGearLink, EventsBecomePropertyChanges) {
     SCOPED_TRACE(testing::Message() << "event 0x" << std::hex << c.event << " from " << c.before);
     host::Simulator sim;
     std::ostringstream log;
-    fg::Link link(sim, log);
+    fg::Link link(sim, test_support::into_store(sim), log);
     fg::Values v = cruise();
     v[c.property] = c.before;
     if (c.property == fg::kStarter) v[fg::kMagnetos] = 3;
@@ -396,7 +397,7 @@ TEST(FlightGearLink, EventsBecomePropertyChanges) {
 TEST(FlightGearLink, InputLineCarriesTheNewFrequency) {
   host::Simulator sim;
   std::ostringstream log;
-  fg::Link link(sim, log);
+  fg::Link link(sim, test_support::into_store(sim), log);
   link.receive(packet_text(10, cruise()), 1.0);
   sim.apply_event(ev::kCom1WholeUp, 0);
   const auto line = link.events(std::vector<host::SentEvent>{{ev::kCom1WholeUp, 0, false}}, 1.0);
@@ -408,7 +409,7 @@ TEST(FlightGearLink, InputLineCarriesTheNewFrequency) {
 TEST(FlightGearLink, EventsWithoutPropertyStayLocalAndAreLoggedOnce) {
   host::Simulator sim;
   std::ostringstream log;
-  fg::Link link(sim, log);
+  fg::Link link(sim, test_support::into_store(sim), log);
   link.receive(packet_text(10, cruise()), 1.0);
   const std::vector<host::SentEvent> local = {{ev::kAudioSelectCom2, 0, false},
                                               {ev::kAudioSelectCom2, 0, false},
@@ -424,7 +425,7 @@ TEST(FlightGearLink, EventsWithoutPropertyStayLocalAndAreLoggedOnce) {
   // Before FlightGear has said anything, nothing goes back: a whole input
   // line of zeros would stop its engine.
   host::Simulator fresh;
-  fg::Link waiting(fresh, log);
+  fg::Link waiting(fresh, test_support::into_store(fresh), log);
   fresh.apply_event(ev::kCom1WholeUp, 0);
   EXPECT_FALSE(waiting.events(std::vector<host::SentEvent>{{ev::kCom1WholeUp, 0, false}}, 1.0));
 }
@@ -441,7 +442,7 @@ TEST(FlightGearReplay, RecordedFlightReachesTheGauges) {
   host::Panel panel(host, host::panel_config_named("default"));
   live::LivePanel live(panel, {});
   std::ostringstream log;
-  fg::Link link(host.sim(), log);
+  fg::Link link(host.sim(), test_support::into_store(host.sim()), log);
 
   // FlightGear's units to the variables', written out once more here.
   const struct {
