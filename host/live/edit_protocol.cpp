@@ -251,9 +251,8 @@ ParsedEdit EditParser::parse() {
   if (w_.size() < 2 || w_[0] != "edit") return fail("expected 'edit WHAT ...'");
   std::string forms;  // of the kind, for a message with the wrong number of words
   for (const Row& row : kRows) {
-    const std::string_view kind = row.form.substr(5, row.form.find(' ', 5) - 5);
-    if (kind != w_[1]) continue;
-    const std::size_t words = host::split_words(row.form).size();
+    if (host::nth_word(row.form, 1) != w_[1]) continue;
+    const std::size_t words = host::word_count(row.form);
     if (w_.size() == words || (row.rest_of_line && w_.size() > words)) return (this->*row.parse)();
     forms += (forms.empty() ? "'" : " or '") + std::string(row.form) + "'";
   }

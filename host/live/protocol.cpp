@@ -80,7 +80,9 @@ ParsedMessage parse_drag(const Words& w, const MessageRules&) {
   return accept(host::DragCommand{static_cast<int>(*x), static_cast<int>(*y)});
 }
 
-ParsedMessage parse_release(const Words&, const MessageRules&) { return accept(host::ReleaseCommand{}); }
+ParsedMessage parse_release(const Words&, const MessageRules&) {
+  return accept(host::ReleaseCommand{});
+}
 
 ParsedMessage parse_open(const Words& w, const MessageRules& rules) {
   const WindowBounds* win = window_named(w[1], rules);
@@ -196,9 +198,9 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
   const Words w = host::split_words(bytes);
   if (w.empty()) return fail("empty message");
   for (const Row& row : kRows) {
-    const Words form = host::split_words(row.form);
-    if (form[0] != w[0]) continue;
-    if (w.size() != form.size()) return fail("expected '" + std::string(row.form) + "'");
+    if (host::nth_word(row.form, 0) != w[0]) continue;
+    if (w.size() != host::word_count(row.form))
+      return fail("expected '" + std::string(row.form) + "'");
     return row.parse(w, rules);
   }
   return fail("unknown message kind " + quoted(w[0]));
