@@ -83,8 +83,6 @@ int run(host::Host& host, const std::vector<RunInput>& inputs, std::ostream& out
   return 0;
 }
 
-const char* const kCommands[] = {"list", "run", "render", "render-gauge", "check", "serve"};
-
 }  // namespace
 
 namespace host {
@@ -213,8 +211,8 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     out << app.help();
     return 0;
   }
-  if (!argv.empty() && argv[0].rfind('-', 0) != 0 &&
-      std::find(std::begin(kCommands), std::end(kCommands), argv[0]) == std::end(kCommands)) {
+  const auto is_command = [&](CLI::App* command) { return command->get_name() == argv[0]; };
+  if (!argv.empty() && argv[0].rfind('-', 0) != 0 && app.get_subcommands(is_command).empty()) {
     err << "panel_bench: unknown command '" << argv[0] << "' (panel_bench --help lists them)\n";
     return 2;
   }

@@ -44,40 +44,34 @@ int serve_command(host::Host& host, const ServeArguments& args, std::ostream& ou
   }
   std::optional<flightgear::Address> flightgear;
   if (!args.flightgear.empty()) flightgear = flightgear::parse_address(args.flightgear);
-  const std::string& key_file = args.key_file;
-  const std::string& edit_path = args.edit;
-  const std::string& panel_name = args.panel;
-  const std::vector<std::string>& scenarios = args.scenarios;
-  const bool open_browser = args.open;
-  const bool stop_time = args.stop_time;
   // Whatever address is named, loopback too, every request needs a key:
   // only the default serves without one.
-  if (!key_file.empty() && !on_network)
+  if (!args.key_file.empty() && !on_network)
     throw host::HostError("--key-file is for serving on the network: give --listen ADDR or --lan");
   if (on_network)
-    options.keys = key_file.empty() ? AccessKeys{.owner = random_key(), .viewer = random_key()}
-                                    : read_key_file(key_file);
+    options.keys = args.key_file.empty() ? AccessKeys{.owner = random_key(), .viewer = random_key()}
+                                         : read_key_file(args.key_file);
 
   auto panel = std::make_unique<host::Panel>(
-      host, edit_path.empty() ? host::panel_config_named(panel_name, host.gauges_dir)
-                              : host::load_panel_config(edit_path));
+      host, args.edit.empty() ? host::panel_config_named(args.panel, host.gauges_dir)
+                              : host::load_panel_config(args.edit));
   host::report_notices(panel->config(), err);
   {
     std::ostream quiet(nullptr);
     host::Scenario scenario(panel->host(), quiet, panel.get());
-    for (const std::string& file : scenarios) scenario.run_file(file);
+    for (const std::string& file : args.scenarios) scenario.run_file(file);
   }
   for (const host::WindowConfig& w : panel->config().windows)
     options.windows.push_back(
         {.key = w.key, .title = w.name, .width = w.width, .height = w.height});
-  if (stop_time) panel->stop_time();
+  if (args.stop_time) panel->stop_time();
   std::vector<Preset> presets;
   for (const PresetText& p : builtin_presets()) presets.push_back({p.name, p.scenario});
   LivePanel live(*panel, std::move(presets));
   std::unique_ptr<PanelEditor> editor;
-  if (!edit_path.empty()) {
-    log_leftovers_removed(err, edit_path, host::remove_save_leftovers(edit_path));
-    Arrangement arrangement(panel->config(), edit_path);
+  if (!args.edit.empty()) {
+    log_leftovers_removed(err, args.edit, host::remove_save_leftovers(args.edit));
+    Arrangement arrangement(panel->config(), args.edit);
     arrangement.set_log(err);
     editor = std::make_unique<PanelEditor>(host, live, std::move(panel), std::move(arrangement));
     live.set_edit_handler(
@@ -92,7 +86,7 @@ int serve_command(host::Host& host, const ServeArguments& args, std::ostream& ou
       bridge->wake_on_packets(std::move(wake));
     };
   }
-  if (open_browser)
+  if (args.open)
     options.listening = [&](int port) {
       // With keys, the owner's start page: the browser here is the owner's.
       std::string address = local_page_address(options.listen, port);
