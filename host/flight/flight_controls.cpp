@@ -84,10 +84,6 @@ std::vector<VariableRange> flight_control_ranges() {
   return ranges;
 }
 
-std::optional<std::string> apply_control(host::Simulator& sim, const FlightControl& c, double v) {
-  return host::set_pilot_value(sim, *c.variable, v);
-}
-
 double control_value(const host::Simulator& sim, const FlightControl& c) {
   return host::pilot_value(sim, *c.variable);
 }

@@ -4,9 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "host/core/simulator.h"
@@ -34,10 +32,6 @@ const FlightControl* flight_control(std::uint32_t token);
 // The ranges that `set` messages are checked against.
 std::vector<VariableRange> flight_control_ranges();
 
-// Puts a pilot's value into the variable store. An error (a squawk digit
-// above 7) leaves the store as it was.
-std::optional<std::string> apply_control(host::Simulator& sim, const FlightControl& control,
-                                         double pilot_value);
 // The control's value as the pilot reads it.
 double control_value(const host::Simulator& sim, const FlightControl& control);
 

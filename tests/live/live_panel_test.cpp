@@ -646,15 +646,16 @@ TEST(LiveFlightControls, PilotValuesGoIntoTheStoreInItsUnits) {
     SCOPED_TRACE(c.pilot);
     const live::FlightControl* control = live::flight_control(c.token);
     ASSERT_TRUE(control);
-    EXPECT_FALSE(live::apply_control(sim, *control, c.pilot));
+    EXPECT_FALSE(host::set_pilot_value(sim, *control->variable, c.pilot));
     EXPECT_NEAR(sim.get(c.token_read), c.stored, 1e-9);
   }
   // A squawk digit above 7, and values out of range, change nothing.
   const live::FlightControl& squawk = *live::flight_control(var::kTransponderCode);
-  EXPECT_TRUE(live::apply_control(sim, squawk, 1280));
-  EXPECT_TRUE(live::apply_control(sim, squawk, 7778));
+  EXPECT_TRUE(host::set_pilot_value(sim, *squawk.variable, 1280));
+  EXPECT_TRUE(host::set_pilot_value(sim, *squawk.variable, 7778));
   EXPECT_EQ(sim.get_code(var::kTransponderCode), 0x7700u);
-  EXPECT_TRUE(live::apply_control(sim, *live::flight_control(var::kAltimeterFeet), 1e9));
+  EXPECT_TRUE(
+      host::set_pilot_value(sim, *live::flight_control(var::kAltimeterFeet)->variable, 1e9));
 }
 
 }  // namespace
