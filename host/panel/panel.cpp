@@ -217,69 +217,68 @@ FrameResult Panel::frame(const FrameRequest& request) {
 }
 
 Panel::Ran Panel::run(const PanelCommand& command) {
-  if (auto* set = std::get_if<SetPilotValueCommand>(&command)) {
-    const Variable* v = variable(set->token);
-    if (!v) return {.mouse = {}, .refused = "no variable " + std::to_string(set->token)};
-    return {.mouse = {}, .refused = set_pilot_value(host_->sim(), *v, set->pilot_value)};
-  }
   struct Run {
     Panel& p;
-    MouseResult operator()(const PressCommand& c) {
+    Ran operator()(const PressCommand& c) {
       const MouseResult r = p.press(c.window_ident, c.x, c.y);
       p.press_held(r, true, c.received_s);
-      return r;
+      return {.mouse = r};
     }
-    MouseResult operator()(const PressGaugeCommand& c) {
+    Ran operator()(const PressGaugeCommand& c) {
       const MouseResult r = p.host_->press(*c.gauge, c.x, c.y);
       p.press_held(r, false, c.received_s);
-      return r;
+      return {.mouse = r};
     }
-    MouseResult operator()(const DragCommand& c) {
-      return p.held_at_window_ ? p.drag_to(c.x, c.y) : p.host_->drag_to(c.x, c.y);
+    Ran operator()(const DragCommand& c) {
+      return {.mouse = p.held_at_window_ ? p.drag_to(c.x, c.y) : p.host_->drag_to(c.x, c.y)};
     }
-    MouseResult operator()(const ReleaseCommand&) {
+    Ran operator()(const ReleaseCommand&) {
       p.release();
       return {};
     }
-    MouseResult operator()(const RepeatCommand&) { return p.host_->repeat(); }
-    MouseResult operator()(const OpenWindowCommand& c) {
+    Ran operator()(const RepeatCommand&) { return {.mouse = p.host_->repeat()}; }
+    Ran operator()(const OpenWindowCommand& c) {
       p.host_->windows().open(c.ident);
       return {};
     }
-    MouseResult operator()(const CloseWindowCommand& c) {
+    Ran operator()(const CloseWindowCommand& c) {
       p.host_->windows().close(c.ident);
       return {};
     }
-    MouseResult operator()(const SetVariableCommand& c) {
+    Ran operator()(const SetVariableCommand& c) {
       p.host_->sim().set(c.token, c.value);
       return {};
     }
-    MouseResult operator()(const SetCodeCommand& c) {
+    Ran operator()(const SetCodeCommand& c) {
       p.host_->sim().set_code(c.token, c.code);
       return {};
     }
-    MouseResult operator()(const SetPilotValueCommand&) { return {}; }  // above
-    MouseResult operator()(const LightCommand& c) {
+    Ran operator()(const SetPilotValueCommand& c) {
+      const Variable* v = variable(c.token);
+      if (!v) return {.refused = "no variable " + std::to_string(c.token)};
+      return {.refused = set_pilot_value(p.host_->sim(), *v, c.pilot_value)};
+    }
+    Ran operator()(const LightCommand& c) {
       p.set_light(c.level);
       return {};
     }
-    MouseResult operator()(const SelectCommand& c) {
+    Ran operator()(const SelectCommand& c) {
       p.set_selection(c.id);
       return {};
     }
-    MouseResult operator()(const FailCommand& c) {
+    Ran operator()(const FailCommand& c) {
       if (c.failed)
         p.host_->failed_keys.insert(c.key);
       else
         p.host_->failed_keys.erase(c.key);
       return {};
     }
-    MouseResult operator()(const TickCommand& c) {
+    Ran operator()(const TickCommand& c) {
       p.host_->sim().advance_ticks(c.ticks);
       return {};
     }
   };
-  return {.mouse = std::visit(Run{*this}, command), .refused = std::nullopt};
+  return std::visit(Run{*this}, command);
 }
 
 void Panel::press_held(const MouseResult& r, bool at_window, std::optional<double> received_s) {

@@ -93,8 +93,8 @@ class Panel {
   // did, other commands nothing. A value the panel refuses is returned as
   // its reason, and changes nothing.
   struct Ran {
-    MouseResult mouse;
-    std::optional<std::string> refused;
+    MouseResult mouse = {};
+    std::optional<std::string> refused = {};
   };
   Ran run(const PanelCommand& command);
 

@@ -11,7 +11,6 @@
 #include "host/core/gauge_name.h"
 #include "host/core/parse.h"
 #include "host/core/record_text.h"
-#include "host/core/variables.h"
 #include "host/panel/panel.h"
 
 namespace host {
@@ -148,11 +147,6 @@ MouseResult Scenario::run_without_panel(const PanelCommand& command) {
   if (auto* c = std::get_if<CloseWindowCommand>(&command)) host_.windows().close(c->ident);
   if (auto* c = std::get_if<SetVariableCommand>(&command)) host_.sim().set(c->token, c->value);
   if (auto* c = std::get_if<SetCodeCommand>(&command)) host_.sim().set_code(c->token, c->code);
-  if (auto* c = std::get_if<SetPilotValueCommand>(&command)) {
-    const Variable* v = variable(c->token);
-    if (!v) throw HostError("no variable " + std::to_string(c->token));
-    if (auto refused = set_pilot_value(host_.sim(), *v, c->pilot_value)) throw HostError(*refused);
-  }
   if (auto* c = std::get_if<TickCommand>(&command)) host_.sim().advance_ticks(c->ticks);
   if (auto* c = std::get_if<FailCommand>(&command)) {
     if (c->failed)
