@@ -32,6 +32,8 @@ targets=(
   "fuzz_bitmap renderer 4"
   "fuzz_resample renderer 1"
   "fuzz_host_header text 1"
+  "fuzz_board_line text 1"
+  "fuzz_board_map text 1"
 )
 
 scripts/install-deps.sh fuzz || exit 1

@@ -15,10 +15,12 @@ build=(
   libgtest-dev libbenchmark-dev libstb-dev libcairo2-dev
   fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   libboost-dev zlib1g-dev libz-mingw-w64-dev nlohmann-json3-dev libcli11-dev libqrencode-dev
+  gcc-avr avr-libc
 )
 # The test build replays the fuzz targets with clang's FuzzedDataProvider
-# header (libclang-rt-19-dev), without clang itself.
-tests=(chromium nodejs libclang-rt-19-dev)
+# header (libclang-rt-19-dev), without clang itself. The board's firmware
+# runs in the tests on simavr's emulated ATmega328P (libsimavr needs libelf).
+tests=(chromium nodejs libclang-rt-19-dev simavr libsimavr-dev libelf-dev)
 windows=(wine wine32:i386 qemu-user-static)
 fuzz=(clang-19 libclang-rt-19-dev llvm)
 

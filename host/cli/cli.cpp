@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "boards/actions.h"
+#include "boards/board_map.h"
 #include "host/cli/panel_cli.h"
 #include "host/core/host.h"
 #include "host/live/serve_command.h"
@@ -206,6 +208,16 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
   serve->add_flag("--stop-time", serve_arguments.stop_time,
                   "hold the panel's time: no ticks, the clock standing");
 
+  bool board_actions = false;
+  std::vector<std::string> board_maps;
+  CLI::App* board = app.add_subcommand(
+      "board", "The panel board's side: the actions a map file may name, and map files checked.");
+  board->add_flag("--actions", board_actions,
+                  "list every action, lamp and shown value a map file may name");
+  board->add_option("--check", board_maps, "a map file to read and check")
+      ->type_name("MAPFILE")
+      ->allow_extra_args(false);
+
   // `panel_bench help` as `panel_bench --help`.
   if (!argv.empty() && argv[0] == "help") {
     out << app.help();
@@ -249,6 +261,20 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     if (render->parsed()) return host::render_panel_command(host, render_options, out);
     if (render_gauge->parsed()) return host::render_gauge_command(host, render_options, out);
     if (check->parsed()) return host::check_panel_command(host, panels, out);
+    if (board->parsed()) {
+      if (!board_actions && board_maps.empty()) {
+        err << "panel_bench: board needs --actions or --check MAPFILE (panel_bench board --help)\n";
+        return 2;
+      }
+      if (board_actions) boards::list_actions(out);
+      for (const std::string& path : board_maps) {
+        const boards::BoardMap map = boards::read_board_map(path);
+        out << path << ": " << map.inputs.size() << " inputs, " << map.lamps.size() << " lamps"
+            << (map.display ? std::string(", display: ") + map.display->name : std::string())
+            << "\n";
+      }
+      return 0;
+    }
     return live::serve_command(host, serve_arguments, out, err);
   } catch (const std::runtime_error& e) {  // HostError, and faults in bitmaps and fonts
     err << "panel_bench: " << e.what() << "\n";

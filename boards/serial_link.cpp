@@ -1,0 +1,137 @@
+#include "boards/serial_link.h"
+
+#include <boost/asio/write.hpp>
+#include <boost/system/error_code.hpp>
+
+namespace boards {
+
+namespace asio = boost::asio;
+
+void BoundedLog::refused(const std::string& what) {
+  ++refusals_;
+  if (said_ < first_) {
+    ++said_;
+    say(what + (said_ == first_ ? " (further refusals are counted only)" : ""));
+  } else if (refusals_ % 1000 == 0) {
+    say(std::to_string(refusals_) + " lines refused so far");
+  }
+}
+
+SerialLink::SerialLink(asio::io_context& io, std::string port, BoundedLog& log, Options options)
+    : io_(io), port_(std::move(port)), log_(log), options_(options), retry_(io) {}
+
+SerialLink::~SerialLink() {
+  *alive_ = false;
+  boost::system::error_code ignored;
+  retry_.cancel();
+  if (serial_) serial_->close(ignored);
+}
+
+bool SerialLink::is_open() const { return serial_ && serial_->is_open(); }
+
+void SerialLink::start() { try_open(); }
+
+void SerialLink::try_open() {
+  auto port = std::make_unique<asio::serial_port>(io_);
+  boost::system::error_code ec;
+  port->open(port_, ec);
+  if (!ec) port->set_option(asio::serial_port_base::baud_rate(options_.baud), ec);
+  if (!ec) port->set_option(asio::serial_port_base::character_size(8), ec);
+  if (!ec)
+    port->set_option(asio::serial_port_base::parity(asio::serial_port_base::parity::none), ec);
+  if (!ec)
+    port->set_option(asio::serial_port_base::stop_bits(asio::serial_port_base::stop_bits::one), ec);
+  if (!ec)
+    port->set_option(
+        asio::serial_port_base::flow_control(asio::serial_port_base::flow_control::none), ec);
+  if (ec) {
+    if (ec.message() != last_error_) {
+      last_error_ = ec.message();
+      log_.say(port_ + ": cannot open (" + last_error_ + "); trying again");
+    }
+    port.reset();
+    retry_.expires_after(options_.retry);
+    retry_.async_wait([this, alive = std::weak_ptr<bool>(alive_)](boost::system::error_code e) {
+      if (!alive.lock() || e) return;
+      try_open();
+    });
+    return;
+  }
+  last_error_.clear();
+  serial_ = std::move(port);
+  ++connection_;
+  splitter_.reset();
+  lines_.clear();
+  writes_.clear();
+  writing_ = false;
+  log_.reset();
+  log_.say(port_ + ": open");
+  read();
+  write(hello_request());
+}
+
+void SerialLink::lost(const std::string& why) {
+  if (!serial_) return;
+  log_.say(port_ + ": lost (" + why + "); waiting for it to come back");
+  boost::system::error_code ignored;
+  serial_->close(ignored);
+  serial_.reset();
+  writes_.clear();
+  writing_ = false;
+  retry_.expires_after(options_.retry);
+  retry_.async_wait([this, alive = std::weak_ptr<bool>(alive_)](boost::system::error_code e) {
+    if (!alive.lock() || e) return;
+    try_open();
+  });
+}
+
+void SerialLink::read() {
+  serial_->async_read_some(asio::buffer(buffer_), [this, alive = std::weak_ptr<bool>(alive_),
+                                                   conn = connection_](boost::system::error_code ec,
+                                                                       std::size_t n) {
+    if (!alive.lock() || !serial_ || connection_ != conn) return;  // an old port's read
+    if (ec) return lost(ec.message());
+    splitter_.feed(std::string_view(buffer_.data(), n), [&](LineSplitter::Piece piece) {
+      if (piece.overlong) {
+        log_.refused(port_ + ": refused a line over " + std::to_string(protocol::kMaxBoardLine) +
+                     " bytes: " + quoted(piece.line, 24));
+      } else if (lines_.size() >= options_.max_pending_lines) {
+        log_.refused(port_ + ": refused a line: more than " +
+                     std::to_string(options_.max_pending_lines) + " waiting (a flood)");
+      } else {
+        lines_.push_back(std::move(piece.line));
+      }
+    });
+    read();
+  });
+}
+
+std::deque<std::string> SerialLink::take_lines() { return std::exchange(lines_, {}); }
+
+void SerialLink::write(std::string line) {
+  if (!serial_) return;
+  if (writes_.size() >= options_.max_queued_writes) {
+    log_.refused(port_ + ": the board reads nothing; dropped " + quoted(line, 24));
+    return;
+  }
+  writes_.push_back(std::move(line));
+  if (!writing_) write_next();
+}
+
+void SerialLink::write_next() {
+  if (writes_.empty() || !serial_) {
+    writing_ = false;
+    return;
+  }
+  writing_ = true;
+  asio::async_write(*serial_, asio::buffer(writes_.front()),
+                    [this, alive = std::weak_ptr<bool>(alive_), conn = connection_](
+                        boost::system::error_code ec, std::size_t) {
+                      if (!alive.lock() || !serial_ || connection_ != conn) return;
+                      if (ec) return lost(ec.message());
+                      writes_.pop_front();
+                      write_next();
+                    });
+}
+
+}  // namespace boards

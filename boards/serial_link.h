@@ -1,0 +1,95 @@
+// A board's serial port, the same code for /dev/ttyACM0 and COM3: Boost.Asio's
+// serial_port on the caller's io_context, reading lines with a bound and
+// writing queued lines. A port that goes away (unplugged, an error) is closed
+// and opened again every retry interval until it is back; each open asks the
+// board for its hello.
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/serial_port.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "boards/protocol.h"
+
+namespace boards {
+
+// A log that says the first few of a kind of trouble and then only counts,
+// so that a board that floods cannot flood the log.
+class BoundedLog {
+ public:
+  using Sink = std::function<void(const std::string&)>;
+  explicit BoundedLog(Sink sink, int first = 8) : sink_(std::move(sink)), first_(first) {}
+  // Says it while fewer than `first` were said since the last reset, then
+  // every 1000th with the count.
+  void refused(const std::string& what);
+  void say(const std::string& what) {
+    if (sink_) sink_(what);
+  }
+  std::uint64_t refusals() const { return refusals_; }
+  void reset() { said_ = 0; }
+
+ private:
+  Sink sink_;
+  int first_;
+  int said_ = 0;
+  std::uint64_t refusals_ = 0;
+};
+
+class SerialLink {
+ public:
+  struct Options {
+    std::chrono::milliseconds retry{500};
+    unsigned baud = 115200;
+    std::size_t max_pending_lines = 256;  // lines read and not yet taken
+    std::size_t max_queued_writes = 64;
+  };
+  SerialLink(boost::asio::io_context& io, std::string port, BoundedLog& log, Options options);
+  SerialLink(boost::asio::io_context& io, std::string port, BoundedLog& log)
+      : SerialLink(io, std::move(port), log, Options{}) {}
+  ~SerialLink();
+  SerialLink(const SerialLink&) = delete;
+  SerialLink& operator=(const SerialLink&) = delete;
+
+  // Opens the port now, or keeps trying.
+  void start();
+  // Lines read since the last call, each within kMaxBoardLine; an overlong
+  // line is refused in the log and never given.
+  std::deque<std::string> take_lines();
+  // Queued for writing; dropped (and logged) while closed or when the queue
+  // is full.
+  void write(std::string line);
+  bool is_open() const;
+  // How many times the port was opened: a new number is a new connection.
+  std::uint64_t connection() const { return connection_; }
+  const std::string& port() const { return port_; }
+
+ private:
+  void try_open();
+  void read();
+  void write_next();
+  void lost(const std::string& why);
+
+  boost::asio::io_context& io_;
+  std::string port_;
+  BoundedLog& log_;
+  Options options_;
+  std::unique_ptr<boost::asio::serial_port> serial_;
+  boost::asio::steady_timer retry_;
+  LineSplitter splitter_{protocol::kMaxBoardLine};
+  std::array<char, 256> buffer_{};
+  std::deque<std::string> lines_;
+  std::deque<std::string> writes_;
+  bool writing_ = false;
+  std::uint64_t connection_ = 0;
+  std::string last_error_;
+  // Outstanding handlers hold this, so that none runs after the link is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace boards

@@ -1,0 +1,293 @@
+// The shipped firmware on the emulated chip, its UART joined to a
+// pseudo-terminal that the host's own serial code opens by a path, as it
+// opens /dev/ttyACM0, and the default panel behind it: knobs, buttons and
+// switches become the panel's commands, the display, lamps and brightness
+// follow the panel, and a board that goes away, comes back or floods is
+// handled.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <boost/asio/io_context.hpp>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boards/actions.h"
+#include "boards/board.h"
+#include "frame/sim_vars.h"
+#include "host/core/host.h"
+#include "host/core/variables.h"
+#include "host/panel/panel.h"
+#include "simulated_board.h"
+#include "test_folder.h"
+
+namespace {
+
+using namespace board_test;
+using namespace board_test::wiring;
+namespace var = gauge::var;
+
+class BoardLink : public ::testing::Test {
+ protected:
+  host::Host host;
+  host::Panel panel{host, host::panel_config_named("default")};
+  test_support::TestFolder folder{"board_link"};
+  std::string port = (folder.path() / "ttyACM0").string();
+  SimulatedBoard chip;
+  boost::asio::io_context io;
+  std::vector<std::string> log;
+  std::unique_ptr<boards::Board> board;
+  int master = -1;  // the board's end of the pty, while plugged in
+
+  void SetUp() override {
+    host.sim().set_code(var::kCom1Active, 0x2250);
+    host.sim().set(var::kMasterBattery, 0);
+    host.sim().set(var::kMasterAlternator, 0);
+    host.sim().set(var::kAvionicsMaster, 0);
+    host.sim().set(var::kPanelLights, 0);
+  }
+
+  // A new pseudo-terminal at the port's path (a link, replaced at once, as a
+  // device node comes back), its board end joined to the chip.
+  void plug() {
+    int slave = -1;
+    termios raw{};
+    ::cfmakeraw(&raw);
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, &raw, nullptr), 0);
+    const std::string name = ::ttyname(slave);
+    ::close(slave);
+    const std::string link = port + ".new";
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(name, link);
+    std::filesystem::rename(link, port);
+    chip.attach_pty(master);
+  }
+  void unplug() {
+    chip.unplug();
+    master = -1;
+    std::filesystem::remove(port);
+  }
+
+  void start() {
+    board = std::make_unique<boards::Board>(
+        io, port, boards::read_board_map(PANEL_BOARD_MAPS "/panel-board.map"), panel,
+        [this](const std::string& line) { log.push_back(line); },
+        boards::SerialLink::Options{.retry = std::chrono::milliseconds(5)});
+    board->start();
+  }
+
+  // Simulated time for the chip, the host's io in between, then the board's
+  // commands run through the panel.
+  std::vector<host::PanelCommand> step(double ms) {
+    for (double t = 0; t < ms; t += 1) {
+      chip.run_ms(1);
+      io.poll();
+    }
+    std::vector<host::PanelCommand> commands;
+    board->poll(commands);
+    for (const host::PanelCommand& c : commands) panel.run(c);
+    return commands;
+  }
+  // What a frame leaves, shown on the board and carried to the chip.
+  void show() {
+    board->show(panel);
+    step(5);
+  }
+  // Until the board's hello was taken: the host's port opens by its own
+  // retry timer, so the loop gives the io real time, boundedly.
+  void connect() {
+    for (int i = 0; i < 3000 && !board->hello(); ++i) {
+      chip.run_ms(1);
+      io.run_for(std::chrono::milliseconds(1));
+      std::vector<host::PanelCommand> commands;
+      board->poll(commands);
+      for (const host::PanelCommand& c : commands) panel.run(c);
+    }
+    ASSERT_TRUE(board->hello()) << "no hello from the board";
+  }
+  std::string com1() {
+    const host::Variable* v = host::variable(var::kCom1Active);
+    return boards::shown_value(host.sim(), *v);
+  }
+};
+
+TEST_F(BoardLink, AtConnectThePanelFollowsTheSwitchesAndTheBoardShowsCom1AsTheRadio) {
+  chip.set_closed(kSwitch1, true);         // battery on
+  chip.set_adc_closed(kSwitch4Adc, true);  // panel lights on
+  plug();
+  start();
+  connect();
+  EXPECT_EQ(board->hello()->board, "panel-board");
+  EXPECT_EQ(host.sim().get(var::kMasterBattery), 1);
+  EXPECT_EQ(host.sim().get(var::kMasterAlternator), 0);
+  EXPECT_EQ(host.sim().get(var::kAvionicsMaster), 0);
+  EXPECT_EQ(host.sim().get(var::kPanelLights), 1);
+  show();
+  EXPECT_EQ(com1(), "122.50");
+  EXPECT_EQ(chip.display_text(), "   122.50");
+  EXPECT_EQ(chip.intensity(), 15) << "by day";
+}
+
+TEST_F(BoardLink, EachDetentStepsCom1OnceEitherWayAndTheDisplayFollows) {
+  plug();
+  start();
+  connect();
+  const struct {
+    const char* what;
+    Pin a, b;
+    int detents;
+    double edge_ms;
+    const char* com1;  // after the turn
+  } turns[] = {
+      {"whole up", kComOuterA, kComOuterB, 3, 10, "125.50"},
+      {"whole down", kComOuterA, kComOuterB, -4, 10, "121.50"},
+      {"fraction up", kComInnerA, kComInnerB, 2, 15, "121.55"},
+      {"fraction down", kComInnerA, kComInnerB, -3, 15, "121.47"},
+      {"fraction fast: 1 + 2 x 4 channels", kComInnerA, kComInnerB, 3, 1, "121.70"},
+      {"whole fast, bouncing: no acceleration, the band wraps", kComOuterA, kComOuterB, -5, 1,
+       "135.70"},
+  };
+  for (const auto& t : turns) {
+    SCOPED_TRACE(t.what);
+    step(100);
+    chip.turn(t.a, t.b, t.detents, t.edge_ms, 2);
+    step(10);
+    EXPECT_EQ(com1(), t.com1);
+    show();
+    EXPECT_EQ(chip.display_text(), std::string(8 - 5, ' ') + t.com1);
+  }
+}
+
+TEST_F(BoardLink, ButtonsPressAndReleaseSwitchesFollowAfterConnect) {
+  plug();
+  start();
+  connect();
+  const double nav1_audio = host.sim().get(var::kAudioNav1);
+  chip.set_closed(kNavPush, true);
+  const auto pressed = step(20);
+  ASSERT_EQ(pressed.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<host::PressGaugeCommand>(pressed[0]));
+  EXPECT_NE(host.sim().get(var::kAudioNav1), nav1_audio) << "NAV 1 audio toggled";
+  chip.set_closed(kNavPush, false);
+  const auto released = step(20);
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<host::ReleaseCommand>(released[0]));
+
+  const struct {
+    const char* what;
+    Pin pin;
+    int adc;
+    std::uint32_t token;
+  } switches[] = {{"alternator", kSwitch2, -1, var::kMasterAlternator},
+                  {"avionics", {}, kSwitch3Adc, var::kAvionicsMaster}};
+  for (const auto& s : switches) {
+    SCOPED_TRACE(s.what);
+    for (bool on : {true, false, true}) {
+      if (s.adc >= 0)
+        chip.set_adc_closed(s.adc, on);
+      else
+        chip.set_closed(s.pin, on);
+      step(30);
+      EXPECT_EQ(host.sim().get(s.token), on ? 1 : 0);
+    }
+  }
+}
+
+TEST_F(BoardLink, LampsFollowTheMarkerBeaconAndBrightnessTheLight) {
+  plug();
+  start();
+  connect();
+  const struct {
+    double marker;
+    bool outer, middle, inner;
+  } markers[] = {{0, false, false, false},
+                 {1, true, false, false},
+                 {2, false, true, false},
+                 {3, false, false, true},
+                 {0, false, false, false}};
+  for (const auto& m : markers) {
+    host.sim().set(var::kMarkerBeacon, m.marker);
+    show();
+    EXPECT_EQ(chip.output_high(kLampOuter), m.outer) << m.marker;
+    EXPECT_EQ(chip.output_high(kLampMiddle), m.middle) << m.marker;
+    EXPECT_EQ(chip.output_high(kLampInner), m.inner) << m.marker;
+  }
+  const struct {
+    render::LightLevel light;
+    double panel_lights;
+    int intensity;  // the shipped map's levels
+  } lights[] = {{render::LightLevel::kDay, 0, 15},
+                {render::LightLevel::kDusk, 0, 10},
+                {render::LightLevel::kNight, 0, 2},
+                {render::LightLevel::kNight, 1, 6},
+                {render::LightLevel::kDay, 1, 15}};
+  for (const auto& l : lights) {
+    panel.set_light(l.light);
+    host.sim().set(var::kPanelLights, l.panel_lights);
+    show();
+    EXPECT_EQ(chip.intensity(), l.intensity);
+  }
+}
+
+TEST_F(BoardLink, ABoardUnpluggedAndPluggedBackIsFoundAndResynchronised) {
+  plug();
+  start();
+  connect();
+  show();
+  ASSERT_EQ(chip.display_text(), "   122.50");
+  unplug();
+  for (int i = 0; i < 200 && board->hello(); ++i) step(1);
+  EXPECT_FALSE(board->hello()) << "the board is seen gone";
+  // Meanwhile the switch moves and the display forgets (a board that was reset).
+  chip.set_adc_closed(kSwitch3Adc, true);
+  chip.send("DSP 0\n");
+  chip.run_ms(20);
+  ASSERT_EQ(chip.display_text(), "0       ");
+  plug();
+  connect();
+  EXPECT_EQ(host.sim().get(var::kAvionicsMaster), 1) << "the switch as it is now";
+  show();
+  EXPECT_EQ(chip.display_text(), "   122.50") << "everything written again";
+  chip.turn(kComOuterA, kComOuterB, 1, 5);
+  step(10);
+  EXPECT_EQ(com1(), "123.50");
+}
+
+TEST_F(BoardLink, AGarbageFloodIsRefusedWithABoundedLogAndChangesNothing) {
+  plug();
+  start();
+  connect();
+  log.clear();
+  const std::uint32_t code = host.sim().get_code(var::kCom1Active);
+  // Bytes as if the board sent them: overlong lines, binary, lines the
+  // table refuses, lines for inputs the map does not have.
+  std::string flood;
+  for (int i = 0; i < 300; ++i) {
+    flood += std::string(200 + i % 50, static_cast<char>('A' + i % 26)) + "\n";
+    flood += "ENC com-outer 0\nENC com-outer x\nBTN nope 1\nSW sw1 7\nENC unknown 5\n";
+    for (int j = 0; j < 40; ++j) flood += static_cast<char>((i * 31 + j * 17) % 256);
+    flood += "\n";
+  }
+  std::size_t sent = 0;
+  for (int i = 0; i < 5000 && sent < flood.size(); ++i) {
+    const ssize_t n = ::write(master, flood.data() + sent, flood.size() - sent);
+    if (n > 0) sent += static_cast<std::size_t>(n);
+    step(1);
+  }
+  ASSERT_EQ(sent, flood.size());
+  step(10);
+  EXPECT_EQ(host.sim().get_code(var::kCom1Active), code) << "nothing acted on";
+  EXPECT_GT(board->refusals(), 900u);
+  EXPECT_LE(log.size(), 12u) << "the log says the first few and counts the rest";
+  ASSERT_TRUE(board->hello()) << "still connected";
+  chip.turn(kComOuterA, kComOuterB, 1, 5);
+  step(10);
+  EXPECT_EQ(host.sim().get_code(var::kCom1Active), 0x2350u) << "and still takes a detent";
+}
+
+}  // namespace
