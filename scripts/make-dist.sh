@@ -7,7 +7,9 @@
 # sheet of every module build's bitmaps (MODULE.png: each bitmap at twice its
 # size with its number, size and depth under it), drawn by the bitmap
 # generator that the Windows build ran; and panel-tools-win32.zip, the
-# download for Windows users (scripts/make-windows-zip.sh).
+# download for Windows users (scripts/make-windows-zip.sh); and firmware/, the
+# panel board's firmware from the native release build (panel_board.hex to
+# flash, panel_board.elf) with the map files for the default panel.
 case "${1:-}" in -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +25,9 @@ for folder in panel panel-no-tach; do
   cp build/win32/gauges/*.gau "$tmp/aircraft/$folder/"
 done
 cp build/win32/gauges-no-tach/FlightInstruments.gau "$tmp/aircraft/panel-no-tach/"
+mkdir -p "$tmp/firmware"
+cp build/release/firmware/panel_board.hex build/release/firmware/panel_board.elf \
+  resources/boards/*.map "$tmp/firmware/"
 mkdir -p "$tmp/art"
 for module in RadioStack FlightInstruments FlightInstrumentsNoTach FlightInstrumentsVfr \
   NavInstruments EngineSwitches SystemsPanel PanelViews PanelLeft; do
@@ -34,9 +39,10 @@ cp docs/live-flightgear.png "$tmp/live-flightgear.png"
 scripts/make-windows-zip.sh build/win32 "$tmp/panel-tools-win32.zip"
 if [ -d dist ]; then
   # keep what the main job renders beside the modules
-  rm -rf dist/gauges dist/gauges-no-tach dist/aircraft dist/art dist/panel-tools-win32.zip
-  mv "$tmp/gauges" "$tmp/gauges-no-tach" "$tmp/aircraft" "$tmp/art" "$tmp/live-flightgear.png" \
-    "$tmp/panel-tools-win32.zip" dist/
+  rm -rf dist/gauges dist/gauges-no-tach dist/aircraft dist/art dist/firmware \
+    dist/panel-tools-win32.zip
+  mv "$tmp/gauges" "$tmp/gauges-no-tach" "$tmp/aircraft" "$tmp/art" "$tmp/firmware" \
+    "$tmp/live-flightgear.png" "$tmp/panel-tools-win32.zip" dist/
 else
   mv "$tmp" dist
   trap - EXIT

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "cli_run.h"
 #include "host/core/host.h"
 
 namespace {
@@ -97,6 +98,43 @@ TEST(BoardMap, ReadsNoFileThatIsNotOne) {
     } catch (const host::HostError& e) {
       EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using test_support::cli;
+using test_support::CliRun;
+
+TEST(BoardCommand, ListsEveryNameAMapFileTakes) {
+  const CliRun r = cli({"board", "--actions"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  for (const boards::Action& a : boards::actions())
+    EXPECT_NE(r.out.find(std::string("  ") + a.name + " "), std::string::npos) << a.name;
+  for (const boards::Lamp& l : boards::lamps())
+    EXPECT_NE(r.out.find(std::string("  ") + l.name + " "), std::string::npos) << l.name;
+  EXPECT_NE(r.out.find("  COM 1 frequency (MHz)"), std::string::npos);
+}
+
+TEST(BoardCommand, ChecksMapFilesAndNamesWhatIsWrong) {
+  const CliRun ok = cli({"board", "--check", PANEL_BOARD_MAPS "/panel-board.map"});
+  ASSERT_EQ(ok.code, 0) << ok.err;
+  EXPECT_NE(ok.out.find("10 inputs, 3 lamps, display: COM 1 frequency"), std::string::npos)
+      << ok.out;
+  const struct {
+    std::vector<std::string> args;
+    const char* named;
+  } bad[] = {
+      {{"board"}, "--actions"},
+      {{"board", "--check", "no-such.map"}, "no-such.map"},
+      {{"board", "--check"}, "--check"},
+  };
+  for (const auto& c : bad) {
+    const CliRun r = cli(c.args);
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
   }
 }
 
