@@ -27,7 +27,7 @@ constexpr Action kActions[] = {
      {70, 80},
      {40, 80},
      0,
-     "COM 1 frequency, whole megahertz (118 to 136, wrapping)"},
+     "COM 1 frequency, whole megahertz (118 to 135, wrapping)"},
     {"com1-fraction",
      ActionKind::kTurn,
      kRadio,

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "boards/board_map.h"
+#include "boards/protocol_table.h"
 #include "host/core/host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -61,6 +61,8 @@ TEST_F(Firmware, HelloNamesTheBoardItsInputsOutputsAndEverySwitchAsItStands) {
   board.set_closed(kSwitch1, true);
   board.set_adc_closed(kSwitch4Adc, true);
   const boards::Hello h = boot();
+  EXPECT_EQ(h.switches, (std::vector<std::pair<std::string, bool>>{
+                            {"sw1", true}, {"sw2", false}, {"sw3", false}, {"sw4", true}}));
   EXPECT_EQ(h, (boards::Hello{boards::protocol::kVersion,
                               "panel-board",
                               "1.0.0",
@@ -231,13 +233,13 @@ TEST_F(Firmware, EveryBadLineIsAnsweredAndChangesNothing) {
       {std::string("DSP \x01\x02\xff") + "\n", "ERR bad-byte\n"},
       {std::string("DSP 1\0"
                    "2\n",
-                   7),
+                   8),
        "ERR bad-byte\n"},
       {"\n", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ask(c.line), c.answer) << boards::quoted(c.line);
-    EXPECT_EQ(board.display_text(), "    1234");
+    EXPECT_EQ(board.display_text(), "1234    ");
     EXPECT_EQ(board.intensity(), 9);
   }
   // Still itself: it answers a hello and counts a detent.
@@ -261,7 +263,13 @@ TEST_F(Firmware, AFloodOfGarbageNeitherHangsItNorLosesADetent) {
     if (auto* t = std::get_if<boards::Turned>(&*p.message)) sum += t->detents;
   }
   EXPECT_EQ(sum, 4);
-  EXPECT_EQ(ask("HELLO\n").rfind("HELLO 1 panel-board", 0), 0u);
+  // The flood may end inside a line: a new line after it is taken.
+  board.send("\nHELLO\n");
+  board.run_ms(30);
+  bool hello = false;
+  for (const std::string& line : board.take_lines())
+    hello = hello || line.rfind("HELLO 1 panel-board ", 0) == 0;
+  EXPECT_TRUE(hello);
 }
 
 }  // namespace

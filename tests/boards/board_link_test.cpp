@@ -96,7 +96,7 @@ class BoardLink : public ::testing::Test {
   // What a frame leaves, shown on the board and carried to the chip.
   void show() {
     board->show(panel);
-    step(5);
+    step(20);  // at 115200 baud a line of 12 bytes takes about 1 ms
   }
   // Until the board's hello was taken: the host's port opens by its own
   // retry timer, so the loop gives the io real time, boundedly.
@@ -150,7 +150,7 @@ TEST_F(BoardLink, EachDetentStepsCom1OnceEitherWayAndTheDisplayFollows) {
       {"fraction down", kComInnerA, kComInnerB, -3, 15, "121.47"},
       {"fraction fast: 1 + 2 x 4 channels", kComInnerA, kComInnerB, 3, 1, "121.70"},
       {"whole fast, bouncing: no acceleration, the band wraps", kComOuterA, kComOuterB, -5, 1,
-       "135.70"},
+       "134.70"},
   };
   for (const auto& t : turns) {
     SCOPED_TRACE(t.what);

@@ -96,15 +96,15 @@ TEST(LineSplitter, GivesLinesWithinTheBoundAndRefusesLongerOnesWhole) {
       {{"ENC a 1\nBTN b 1\n"}, {"ENC a 1", "BTN b 1"}},
       {{"EN", "C a 1", "\r\n"}, {"ENC a 1"}},
       {{"\n\n"}, {"", ""}},
-      {{"abcd\n"}, {"abcd"}},    // the bound itself
-      {{"abcd\r\n"}, {"abcd"}},  // and its '\r'
-      {{"abcde\n", "ok\n"}, {"!abcde", "ok"}},
-      {{"abcdefghijkl", "mnop\nok\n"}, {"!abcde", "ok"}},
-      {{"abcd\r\r\n"}, {"!abcd\r"}},
+      {{"abcdefgh\n"}, {"abcdefgh"}},    // the bound itself
+      {{"abcdefgh\r\n"}, {"abcdefgh"}},  // and its '\r'
+      {{"abcdefghi\n", "ok\n"}, {"!abcdefghi", "ok"}},
+      {{"abcdefghijkl", "mnop\nok\n"}, {"!abcdefghi", "ok"}},
+      {{"abcdefgh\r\r\n"}, {"!abcdefgh\r"}},
       {{"partial"}, {}},
   };
   for (const auto& c : cases) {
-    boards::LineSplitter split(4);
+    boards::LineSplitter split(8);
     std::vector<std::string> got;
     for (const std::string& chunk : c.chunks)
       split.feed(chunk, [&](boards::LineSplitter::Piece p) {

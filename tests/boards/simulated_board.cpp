@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 extern "C" {
 #include <simavr/avr_adc.h>
@@ -16,11 +20,21 @@ extern "C" {
 #include <simavr/sim_irq.h>
 }
 
+// simavr keeps its chip's memory and wiring for the process's life
+// (avr_terminate frees none of it): not ours to report.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libsimavr\n"; }
+
 namespace board_test {
 
 namespace {
 
 constexpr char kFirmware[] = PANEL_FIRMWARE_ELF;
+
+// simavr's own messages (loading, a register it does not model) stay out of
+// the test's output; its errors go to standard error.
+void quiet_logger(avr_t*, const int level, const char* format, va_list ap) {
+  if (level <= LOG_ERROR) std::vfprintf(stderr, format, ap);
+}
 
 avr_irq_t* pin_irq(avr_t* avr, Pin p) {
   return avr_io_getirq(avr, AVR_IOCTL_IOPORT_GETIRQ(p.port), p.bit);
@@ -44,7 +58,9 @@ char char_of(std::uint8_t segments) {
 }  // namespace
 
 SimulatedBoard::SimulatedBoard() {
-  elf_firmware_t firmware{};
+  avr_global_logger_set(quiet_logger);
+  firmware_ = std::make_unique<elf_firmware_t>();
+  elf_firmware_t& firmware = *firmware_;
   if (elf_read_firmware(kFirmware, &firmware) != 0)
     throw std::runtime_error(std::string("cannot read the firmware ") + kFirmware);
   avr_ = avr_make_mcu_by_name("atmega328p");
@@ -80,6 +96,14 @@ SimulatedBoard::SimulatedBoard() {
 SimulatedBoard::~SimulatedBoard() {
   unplug();
   if (avr_) avr_terminate(avr_);
+  // What elf_read_firmware allocated, which simavr leaves to its caller.
+  elf_firmware_t& f = *firmware_;
+  std::free(f.flash);
+  std::free(f.eeprom);
+  std::free(f.fuse);
+  std::free(f.lockbits);
+  for (std::uint32_t i = 0; i < f.symbolcount; ++i) std::free(f.symbol[i]);
+  std::free(f.symbol);
 }
 
 std::uint64_t SimulatedBoard::cycle() const { return avr_->cycle; }
@@ -104,6 +128,20 @@ void SimulatedBoard::run_cycles(std::uint64_t cycles) {
 }
 
 void SimulatedBoard::set_closed(Pin pin, bool closed) {
+  // The level an input pin reads whatever the firmware writes to its port
+  // (simavr otherwise takes a pull-up written later for the pin's level).
+  const auto port = static_cast<std::size_t>(pin.port - 'B');
+  const auto bit = static_cast<std::uint8_t>(1u << pin.bit);
+  external_mask_[port] |= bit;
+  if (closed)
+    external_value_[port] &= static_cast<std::uint8_t>(~bit);
+  else
+    external_value_[port] |= bit;
+  avr_ioport_external_t external{};
+  external.name = static_cast<unsigned char>(pin.port) & 0x7F;
+  external.mask = external_mask_[port];
+  external.value = external_value_[port];
+  avr_ioctl(avr_, AVR_IOCTL_IOPORT_SET_EXTERNAL(pin.port), &external);
   avr_raise_irq(pin_irq(avr_, pin), closed ? 0 : 1);
 }
 
@@ -117,7 +155,7 @@ void SimulatedBoard::turn(Pin a, Pin b, int detents, double edge_ms, int bounces
   static constexpr int kUp[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
   static constexpr int kDown[4][2] = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
   const auto& steps = detents > 0 ? kUp : kDown;
-  int level_a = 1, level_b = 1;
+  int level_a = 1;
   for (int d = 0; d < std::abs(detents); ++d) {
     for (const auto& s : steps) {
       const bool a_moves = s[0] != level_a;
@@ -131,7 +169,6 @@ void SimulatedBoard::turn(Pin a, Pin b, int detents, double edge_ms, int bounces
       }
       avr_raise_irq(pin_irq(avr_, moving), static_cast<std::uint32_t>(to));
       level_a = s[0];
-      level_b = s[1];
       run_ms(edge_ms);
     }
   }
@@ -222,6 +259,12 @@ std::string SimulatedBoard::display_text() const {
     if (seg & 0x80) out += '.';
   }
   return out;
+}
+
+bool SimulatedBoard::pin_high(Pin pin) const {
+  avr_ioport_state_t state{};
+  avr_ioctl(avr_, AVR_IOCTL_IOPORT_GETSTATE(pin.port), &state);
+  return (state.pin >> pin.bit) & 1;
 }
 
 bool SimulatedBoard::output_high(Pin pin) const {

@@ -9,10 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 
 struct avr_t;
 struct avr_irq_t;
+struct elf_firmware_t;
 
 namespace board_test {
 
@@ -81,7 +83,8 @@ class SimulatedBoard {
   // for a lit point.
   std::string display_text() const;
 
-  bool output_high(Pin pin) const;
+  bool output_high(Pin pin) const;  // the port register's bit
+  bool pin_high(Pin pin) const;     // the level the chip reads
   bool crashed() const;
 
  private:
@@ -93,7 +96,9 @@ class SimulatedBoard {
   void feed();
   void pump_pty();
 
+  std::unique_ptr<elf_firmware_t> firmware_;
   avr_t* avr_ = nullptr;
+  std::array<std::uint8_t, 3> external_mask_{}, external_value_{};  // ports B, C, D
   std::string out_;
   std::deque<std::uint8_t> in_;
   bool xoff_ = false;
