@@ -1,11 +1,24 @@
 #include "boards/serial_link.h"
 
+#include <boost/asio/serial_port.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/system/error_code.hpp>
 
 namespace boards {
 
 namespace asio = boost::asio;
+
+#if defined(BOOST_ASIO_HAS_SERIAL_PORT)
+struct SerialLink::Port {
+  explicit Port(asio::io_context& io) : serial(io) {}
+  asio::serial_port serial;
+};
+#else
+// Asio has serial ports on Windows only with I/O completion ports, which
+// this build turns off for wine's Winsock (host/CMakeLists.txt): no port
+// opens here.
+struct SerialLink::Port {};
+#endif
 
 void BoundedLog::refused(const std::string& what) {
   ++refusals_;
@@ -22,28 +35,31 @@ SerialLink::SerialLink(asio::io_context& io, std::string port, BoundedLog& log, 
 
 SerialLink::~SerialLink() {
   *alive_ = false;
-  boost::system::error_code ignored;
   retry_.cancel();
-  if (serial_) serial_->close(ignored);
+#if defined(BOOST_ASIO_HAS_SERIAL_PORT)
+  boost::system::error_code ignored;
+  if (serial_) serial_->serial.close(ignored);
+#endif
 }
 
-bool SerialLink::is_open() const { return serial_ && serial_->is_open(); }
+bool SerialLink::is_open() const { return serial_ != nullptr; }
 
 void SerialLink::start() { try_open(); }
 
 void SerialLink::try_open() {
-  auto port = std::make_unique<asio::serial_port>(io_);
+#if !defined(BOOST_ASIO_HAS_SERIAL_PORT)
+  log_.say(port_ + ": this build of the bench opens no serial ports");
+#else
+  auto port = std::make_unique<Port>(io_);
+  asio::serial_port& p = port->serial;
   boost::system::error_code ec;
-  port->open(port_, ec);
-  if (!ec) port->set_option(asio::serial_port_base::baud_rate(options_.baud), ec);
-  if (!ec) port->set_option(asio::serial_port_base::character_size(8), ec);
-  if (!ec)
-    port->set_option(asio::serial_port_base::parity(asio::serial_port_base::parity::none), ec);
-  if (!ec)
-    port->set_option(asio::serial_port_base::stop_bits(asio::serial_port_base::stop_bits::one), ec);
-  if (!ec)
-    port->set_option(
-        asio::serial_port_base::flow_control(asio::serial_port_base::flow_control::none), ec);
+  p.open(port_, ec);
+  using base = asio::serial_port_base;
+  if (!ec) p.set_option(base::baud_rate(options_.baud), ec);
+  if (!ec) p.set_option(base::character_size(8), ec);
+  if (!ec) p.set_option(base::parity(base::parity::none), ec);
+  if (!ec) p.set_option(base::stop_bits(base::stop_bits::one), ec);
+  if (!ec) p.set_option(base::flow_control(base::flow_control::none), ec);
   if (ec) {
     if (ec.message() != last_error_) {
       last_error_ = ec.message();
@@ -68,13 +84,16 @@ void SerialLink::try_open() {
   log_.say(port_ + ": open");
   read();
   write(hello_request());
+#endif
 }
 
 void SerialLink::lost(const std::string& why) {
   if (!serial_) return;
   log_.say(port_ + ": lost (" + why + "); waiting for it to come back");
+#if defined(BOOST_ASIO_HAS_SERIAL_PORT)
   boost::system::error_code ignored;
-  serial_->close(ignored);
+  serial_->serial.close(ignored);
+#endif
   serial_.reset();
   writes_.clear();
   writing_ = false;
@@ -86,24 +105,27 @@ void SerialLink::lost(const std::string& why) {
 }
 
 void SerialLink::read() {
-  serial_->async_read_some(asio::buffer(buffer_), [this, alive = std::weak_ptr<bool>(alive_),
-                                                   conn = connection_](boost::system::error_code ec,
-                                                                       std::size_t n) {
-    if (!alive.lock() || !serial_ || connection_ != conn) return;  // an old port's read
-    if (ec) return lost(ec.message());
-    splitter_.feed(std::string_view(buffer_.data(), n), [&](LineSplitter::Piece piece) {
-      if (piece.overlong) {
-        log_.refused(port_ + ": refused a line over " + std::to_string(protocol::kMaxBoardLine) +
-                     " bytes: " + quoted(piece.line, 24));
-      } else if (lines_.size() >= options_.max_pending_lines) {
-        log_.refused(port_ + ": refused a line: more than " +
-                     std::to_string(options_.max_pending_lines) + " waiting (a flood)");
-      } else {
-        lines_.push_back(std::move(piece.line));
-      }
-    });
-    read();
-  });
+#if defined(BOOST_ASIO_HAS_SERIAL_PORT)
+  serial_->serial.async_read_some(
+      asio::buffer(buffer_), [this, alive = std::weak_ptr<bool>(alive_), conn = connection_](
+                                 boost::system::error_code ec, std::size_t n) {
+        if (!alive.lock() || !serial_ || connection_ != conn) return;  // an old port's read
+        if (ec) return lost(ec.message());
+        splitter_.feed(std::string_view(buffer_.data(), n), [&](LineSplitter::Piece piece) {
+          if (piece.overlong) {
+            log_.refused(port_ + ": refused a line over " +
+                         std::to_string(protocol::kMaxBoardLine) +
+                         " bytes: " + quoted(piece.line, 24));
+          } else if (lines_.size() >= options_.max_pending_lines) {
+            log_.refused(port_ + ": refused a line: more than " +
+                         std::to_string(options_.max_pending_lines) + " waiting (a flood)");
+          } else {
+            lines_.push_back(std::move(piece.line));
+          }
+        });
+        read();
+      });
+#endif
 }
 
 std::deque<std::string> SerialLink::take_lines() { return std::exchange(lines_, {}); }
@@ -124,7 +146,8 @@ void SerialLink::write_next() {
     return;
   }
   writing_ = true;
-  asio::async_write(*serial_, asio::buffer(writes_.front()),
+#if defined(BOOST_ASIO_HAS_SERIAL_PORT)
+  asio::async_write(serial_->serial, asio::buffer(writes_.front()),
                     [this, alive = std::weak_ptr<bool>(alive_), conn = connection_](
                         boost::system::error_code ec, std::size_t) {
                       if (!alive.lock() || !serial_ || connection_ != conn) return;
@@ -132,6 +155,7 @@ void SerialLink::write_next() {
                       writes_.pop_front();
                       write_next();
                     });
+#endif
 }
 
 }  // namespace boards

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/serial_port.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <chrono>
 #include <cstdint>
@@ -52,7 +51,7 @@ class SerialLink {
   SerialLink(boost::asio::io_context& io, std::string port, BoundedLog& log, Options options);
   SerialLink(boost::asio::io_context& io, std::string port, BoundedLog& log)
       : SerialLink(io, std::move(port), log, Options{}) {}
-  ~SerialLink();
+  ~SerialLink();  // closes the port
   SerialLink(const SerialLink&) = delete;
   SerialLink& operator=(const SerialLink&) = delete;
 
@@ -79,7 +78,8 @@ class SerialLink {
   std::string port_;
   BoundedLog& log_;
   Options options_;
-  std::unique_ptr<boost::asio::serial_port> serial_;
+  struct Port;  // the open port (boost::asio::serial_port where the build has it)
+  std::unique_ptr<Port> serial_;
   boost::asio::steady_timer retry_;
   LineSplitter splitter_{protocol::kMaxBoardLine};
   std::array<char, 256> buffer_{};
