@@ -83,9 +83,12 @@ const InputMapping* Board::usable(const std::string& input, ActionKind kind) {
   const InputMapping* m = map_.input(input);
   if (!m) return nullptr;  // not mapped: the builder left it free
   if (m->action->kind != kind) {
-    log_.refused(map_.source + ":" + std::to_string(m->line) + ": '" + input + "' is a " +
-                 kind_name(kind) + " and '" + m->action->name + "' an action for a " +
-                 kind_name(m->action->kind));
+    const auto a = [](ActionKind k) {
+      return std::string(k == ActionKind::kTurn ? "an " : "a ") + kind_name(k);
+    };
+    log_.refused(map_.source + ":" + std::to_string(m->line) + ": '" + input + "' is " + a(kind) +
+                 " on the board, and '" + m->action->name + "' an action for " +
+                 a(m->action->kind));
     return nullptr;
   }
   return m;

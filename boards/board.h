@@ -40,6 +40,10 @@ class Board {
   const std::optional<Hello>& hello() const { return hello_; }
   const std::string& port() const { return link_.port(); }
   std::uint64_t refusals() const { return log_.refusals(); }
+  // Lines read from the port so far, taken or refused.
+  std::uint64_t lines() const { return link_.lines_read(); }
+  // Bytes written to the port so far.
+  std::uint64_t written() const { return link_.written(); }
   const BoardMap& map() const { return map_; }
 
  private:

@@ -112,6 +112,7 @@ void SerialLink::read() {
         if (!alive.lock() || !serial_ || connection_ != conn) return;  // an old port's read
         if (ec) return lost(ec.message());
         splitter_.feed(std::string_view(buffer_.data(), n), [&](LineSplitter::Piece piece) {
+          ++lines_read_;
           if (piece.overlong) {
             log_.refused(port_ + ": refused a line over " +
                          std::to_string(protocol::kMaxBoardLine) +
@@ -152,6 +153,7 @@ void SerialLink::write_next() {
                         boost::system::error_code ec, std::size_t) {
                       if (!alive.lock() || !serial_ || connection_ != conn) return;
                       if (ec) return lost(ec.message());
+                      written_ += writes_.front().size();
                       writes_.pop_front();
                       write_next();
                     });

@@ -67,6 +67,10 @@ class SerialLink {
   // How many times the port was opened: a new number is a new connection.
   std::uint64_t connection() const { return connection_; }
   const std::string& port() const { return port_; }
+  // Lines read so far, taken or refused, over every connection.
+  std::uint64_t lines_read() const { return lines_read_; }
+  // Bytes written to the port so far, over every connection.
+  std::uint64_t written() const { return written_; }
 
  private:
   void try_open();
@@ -87,6 +91,8 @@ class SerialLink {
   std::deque<std::string> writes_;
   bool writing_ = false;
   std::uint64_t connection_ = 0;
+  std::uint64_t written_ = 0;
+  std::uint64_t lines_read_ = 0;
   std::string last_error_;
   // Outstanding handlers hold this, so that none runs after the link is gone.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

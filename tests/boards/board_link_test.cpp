@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <chrono>
 #include <filesystem>
@@ -42,7 +43,8 @@ class BoardLink : public ::testing::Test {
   boost::asio::io_context io;
   std::vector<std::string> log;
   std::unique_ptr<boards::Board> board;
-  int master = -1;  // the board's end of the pty, while plugged in
+  int master = -1;                                 // the board's end of the pty, while plugged in
+  std::uint64_t lines_base = 0, written_base = 0;  // the board's counts at the last plug
 
   void SetUp() override {
     host.sim().set_code(var::kCom1Active, 0x2250);
@@ -65,6 +67,8 @@ class BoardLink : public ::testing::Test {
     std::filesystem::remove(link);
     std::filesystem::create_symlink(name, link);
     std::filesystem::rename(link, port);
+    lines_base = board ? board->lines() : 0;
+    written_base = board ? board->written() : 0;
     chip.attach_pty(master);
   }
   void unplug() {
@@ -81,6 +85,25 @@ class BoardLink : public ::testing::Test {
     board->start();
   }
 
+  // Whether every line the chip wrote into the pty was taken by the board,
+  // and every byte the board wrote reached the chip.
+  bool caught_up() const {
+    return board->lines() - lines_base >= chip.lines_to_host() &&
+           chip.bytes_from_host() >= board->written() - written_base;
+  }
+  // The kernel passes bytes between the pty's ends in its own time: the io
+  // runs, in real time and boundedly, until both sides have what the other
+  // wrote (the chip stands still meanwhile).
+  void settle(std::vector<host::PanelCommand>& commands) {
+    for (int i = 0; i < 3000; ++i) {
+      chip.exchange();
+      io.poll();
+      board->poll(commands);
+      if (caught_up()) return;
+      io.run_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "the pty did not pass the bytes on";
+  }
   // Simulated time for the chip, the host's io in between, then the board's
   // commands run through the panel.
   std::vector<host::PanelCommand> step(double ms) {
@@ -89,14 +112,17 @@ class BoardLink : public ::testing::Test {
       io.poll();
     }
     std::vector<host::PanelCommand> commands;
-    board->poll(commands);
+    settle(commands);
     for (const host::PanelCommand& c : commands) panel.run(c);
     return commands;
   }
-  // What a frame leaves, shown on the board and carried to the chip.
+  // What a frame leaves, shown on the board and carried to the chip, and
+  // taken by its UART (115200 baud: about 0.09 ms a byte).
   void show() {
     board->show(panel);
-    step(20);  // at 115200 baud a line of 12 bytes takes about 1 ms
+    std::vector<host::PanelCommand> none;
+    settle(none);
+    step(5 + 0.1 * static_cast<double>(chip.pending_input()));
   }
   // Until the board's hello was taken: the host's port opens by its own
   // retry timer, so the loop gives the io real time, boundedly.
@@ -109,6 +135,7 @@ class BoardLink : public ::testing::Test {
       for (const host::PanelCommand& c : commands) panel.run(c);
     }
     ASSERT_TRUE(board->hello()) << "no hello from the board";
+    step(1);
   }
   std::string com1() {
     const host::Variable* v = host::variable(var::kCom1Active);
@@ -273,6 +300,8 @@ TEST_F(BoardLink, AGarbageFloodIsRefusedWithABoundedLogAndChangesNothing) {
     for (int j = 0; j < 40; ++j) flood += static_cast<char>((i * 31 + j * 17) % 256);
     flood += "\n";
   }
+  // The board's count of lines then takes these too.
+  lines_base -= static_cast<std::uint64_t>(std::count(flood.begin(), flood.end(), '\n'));
   std::size_t sent = 0;
   for (int i = 0; i < 5000 && sent < flood.size(); ++i) {
     const ssize_t n = ::write(master, flood.data() + sent, flood.size() - sent);
@@ -288,6 +317,98 @@ TEST_F(BoardLink, AGarbageFloodIsRefusedWithABoundedLogAndChangesNothing) {
   chip.turn(kComOuterA, kComOuterB, 1, 5);
   step(10);
   EXPECT_EQ(host.sim().get_code(var::kCom1Active), 0x2350u) << "and still takes a detent";
+}
+
+}  // namespace
+
+namespace {
+
+// A board's lines written straight into the pty, without the chip: what the
+// host makes of hellos and inputs that do not fit its map.
+class BoardLines : public ::testing::Test {
+ protected:
+  host::Host host;
+  host::Panel panel{host, host::panel_config_named("default")};
+  test_support::TestFolder folder{"board_lines"};
+  std::string port = (folder.path() / "ttyUSB0").string();
+  boost::asio::io_context io;
+  std::vector<std::string> log;
+  int master = -1;
+  std::unique_ptr<boards::Board> board;
+
+  void SetUp() override {
+    int slave = -1;
+    termios raw{};
+    ::cfmakeraw(&raw);
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, &raw, nullptr), 0);
+    std::filesystem::create_symlink(::ttyname(slave), port);
+    ::close(slave);
+    board = std::make_unique<boards::Board>(
+        io, port,
+        boards::parse_board_map(R"([board]
+name = panel-board
+[inputs]
+com-outer = com1-whole
+knob = battery
+sw1 = com1-whole
+)",
+                                "test.map"),
+        panel, [this](const std::string& line) { log.push_back(line); });
+    board->start();
+  }
+  void TearDown() override { ::close(master); }
+
+  std::vector<host::PanelCommand> say(const std::string& lines) {
+    EXPECT_EQ(::write(master, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    // The kernel passes them on to the host's end in its own time: the io
+    // runs until the board has taken every line, boundedly.
+    const auto count = static_cast<std::uint64_t>(std::count(lines.begin(), lines.end(), '\n'));
+    const std::uint64_t until = board->lines() + count;
+    std::vector<host::PanelCommand> commands;
+    for (int i = 0; i < 2000 && board->lines() < until; ++i) {
+      io.run_for(std::chrono::milliseconds(1));
+      board->poll(commands);
+    }
+    EXPECT_EQ(board->lines(), until);
+    return commands;
+  }
+  bool logged(const std::string& part) const {
+    for (const std::string& l : log)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(BoardLines, AHelloTheMapDoesNotFitIsRefusedAndInputsOfTheWrongKindAreNotActedOn) {
+  const struct {
+    const char* lines;
+    bool hello;            // taken
+    std::size_t commands;  // made of all the lines
+    const char* logged;    // part of a log line
+  } cases[] = {
+      {"ENC com-outer 1\n", false, 0, "before the board's hello"},
+      {"HELLO 2 panel-board 9 com-outer knob sw1=0 o\nENC com-outer 1\n", false, 0,
+       "protocol 2, not 1"},
+      {"HELLO 1 other-board 9 com-outer knob sw1=0 o\nENC com-outer 1\n", false, 0,
+       "'other-board' is not the 'panel-board'"},
+      {"HELLO 1 panel-board 9 com-outer,knob b sw1=0 o\nENC com-outer 2\n", true, 4,
+       "test.map:6: 'sw1' is a switch on the board, and 'com1-whole' an action for an encoder"},
+      {"ENC knob 1\n", true, 0,
+       "test.map:5: 'knob' is an encoder on the board, and 'battery' an action for a switch"},
+      {"HELLO 1 panel-board 9 com-outer b sw1=1 o\n", true, 0,
+       "test.map:5: the board has no input 'knob'"},
+      {"ENC unmapped 3\nBTN b 1\nBTN b 0\n", true, 0, ""},  // inputs the map leaves free
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    log.clear();
+    const auto commands = say(c.lines);
+    EXPECT_EQ(board->hello().has_value(), c.hello);
+    EXPECT_EQ(commands.size(), c.commands);
+    if (*c.logged) {
+      EXPECT_TRUE(logged(c.logged)) << (log.empty() ? "" : log.back());
+    }
+  }
 }
 
 }  // namespace

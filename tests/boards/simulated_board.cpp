@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -221,6 +222,8 @@ void SimulatedBoard::send(const std::string& bytes) {
 
 void SimulatedBoard::attach_pty(int master_fd) {
   unplug();
+  out_.clear();
+  lines_to_host_ = bytes_from_host_ = 0;
   pty_ = master_fd;
   ::fcntl(pty_, F_SETFL, ::fcntl(pty_, F_GETFL) | O_NONBLOCK);
 }
@@ -235,12 +238,14 @@ void SimulatedBoard::pump_pty() {
   while (!out_.empty()) {
     const ssize_t n = ::write(pty_, out_.data(), out_.size());
     if (n <= 0) break;  // the host does not read: the pty's buffer holds it
+    lines_to_host_ += static_cast<std::uint64_t>(std::count(out_.begin(), out_.begin() + n, '\n'));
     out_.erase(0, static_cast<std::size_t>(n));
   }
   char buf[256];
   for (;;) {
     const ssize_t n = ::read(pty_, buf, sizeof buf);
     if (n <= 0) break;
+    bytes_from_host_ += static_cast<std::uint64_t>(n);
     in_.insert(in_.end(), buf, buf + n);
   }
 }

@@ -70,8 +70,19 @@ class SimulatedBoard {
   // Joins the UART to the master side of a pseudo-terminal instead: bytes
   // the board sends go to it, bytes written to the slave side reach the
   // board. The pty is closed with the board or by unplug().
+  // Bytes the board sent while no pty was attached are lost, as they are on
+  // a USB serial port nobody has open.
   void attach_pty(int master_fd);
   void unplug();
+  // Passes bytes between the UART and the pty now, without running the chip.
+  void exchange() {
+    if (pty_ >= 0) pump_pty();
+  }
+  // Since the last attach: lines written into the pty, bytes read from it;
+  // and bytes read that the UART has not taken yet.
+  std::uint64_t lines_to_host() const { return lines_to_host_; }
+  std::uint64_t bytes_from_host() const { return bytes_from_host_; }
+  std::size_t pending_input() const { return in_.size(); }
 
   // The MAX7219's digit registers 1..8 as the bus left them, and its
   // intensity (register 10).
@@ -103,6 +114,7 @@ class SimulatedBoard {
   std::deque<std::uint8_t> in_;
   bool xoff_ = false;
   int pty_ = -1;
+  std::uint64_t lines_to_host_ = 0, bytes_from_host_ = 0;
   std::uint16_t shift_ = 0;
   std::array<std::uint8_t, 16> registers_{};
 };
