@@ -1,7 +1,7 @@
 // Firmware of the panel board: ATmega328P at 16 MHz (Arduino Nano pinout),
 // avr-libc only. Two dual concentric encoders with push buttons, four toggle
 // switches, an 8-digit MAX7219 display and three marker lamps, spoken to the
-// host in the line protocol of boards/protocol_table.h at 115200 baud.
+// host in the line protocol of boards/protocol_table.h at 500000 baud.
 //
 // Pins (docs/boards.md has the wiring table):
 //   D2/D3 COM outer A/B, D4/D5 COM inner A/B, D6 COM push,
@@ -458,9 +458,10 @@ void setup() {
   ADMUX = _BV(REFS0) | _BV(ADLAR) | 6;
   ADCSRA = _BV(ADEN) | _BV(ADSC) | _BV(ADPS2) | _BV(ADPS1) | _BV(ADPS0);
 
-  // 115200 baud with double speed (UBRR 16: 117647, 2.1%).
+  // 500000 baud, exact at 16 MHz with double speed (UBRR 3): a line of 16
+  // bytes is on the wire in 0.32 ms, where 115200 baud would take 1.4 ms.
   UCSR0A = _BV(U2X0);
-  UBRR0 = 16;
+  UBRR0 = 3;
   UCSR0C = _BV(UCSZ01) | _BV(UCSZ00);
   UCSR0B = _BV(RXEN0) | _BV(TXEN0) | _BV(RXCIE0);
 

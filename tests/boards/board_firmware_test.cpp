@@ -51,7 +51,7 @@ class Firmware : public ::testing::Test {
   }
   std::string ask(const std::string& line) {
     board.send(line);
-    // 115200 baud: about 0.09 ms a byte, then time to answer.
+    // 500000 baud: 0.02 ms a byte, then time to answer.
     board.run_ms(20 + 0.1 * static_cast<double>(line.size()));
     return board.take_output();
   }

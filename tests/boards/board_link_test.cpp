@@ -117,7 +117,7 @@ class BoardLink : public ::testing::Test {
     return commands;
   }
   // What a frame leaves, shown on the board and carried to the chip, and
-  // taken by its UART (115200 baud: about 0.09 ms a byte).
+  // taken by its UART (500000 baud: 0.02 ms a byte).
   void show() {
     board->show(panel);
     std::vector<host::PanelCommand> none;

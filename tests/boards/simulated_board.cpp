@@ -178,6 +178,7 @@ void SimulatedBoard::turn(Pin a, Pin b, int detents, double edge_ms, int bounces
 void SimulatedBoard::on_uart_out(avr_irq_t*, std::uint32_t value, void* self) {
   auto* b = static_cast<SimulatedBoard*>(self);
   b->out_ += static_cast<char>(value);
+  if (b->sent_.size() < 1'000'000) b->sent_.push_back({b->avr_->cycle, static_cast<char>(value)});
 }
 
 void SimulatedBoard::on_uart_xon(avr_irq_t*, std::uint32_t, void* self) {

@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct avr_t;
 struct avr_irq_t;
@@ -94,6 +95,14 @@ class SimulatedBoard {
   // for a lit point.
   std::string display_text() const;
 
+  // Each byte the UART was given since the last clear, with its cycle.
+  struct Sent {
+    std::uint64_t cycle;
+    char byte;
+  };
+  const std::vector<Sent>& sent() const { return sent_; }
+  void clear_sent() { sent_.clear(); }
+
   bool output_high(Pin pin) const;  // the port register's bit
   bool pin_high(Pin pin) const;     // the level the chip reads
   bool crashed() const;
@@ -111,6 +120,7 @@ class SimulatedBoard {
   avr_t* avr_ = nullptr;
   std::array<std::uint8_t, 3> external_mask_{}, external_value_{};  // ports B, C, D
   std::string out_;
+  std::vector<Sent> sent_;
   std::deque<std::uint8_t> in_;
   bool xoff_ = false;
   int pty_ = -1;
