@@ -21,10 +21,19 @@ void Board::poll(std::vector<host::PanelCommand>& out) {
     hello_.reset();
     shown_.clear();
     connection_ = link_.connection();
+    hellos_ = 0;
     if (holding_) out.push_back(host::ReleaseCommand{});
     holding_ = false;
   }
+  const std::size_t first = out.size();
   for (const std::string& line : link_.take_lines()) {
+    // A board that sends more than a hand can turn gets the rest refused:
+    // what one poll makes of it stays bounded.
+    if (out.size() - first >= kMaxCommandsPerPoll) {
+      log_.refused(port() + ": refused " + quoted(line, 24) + ": more than " +
+                   std::to_string(kMaxCommandsPerPoll) + " commands at once (a flood)");
+      continue;
+    }
     BoardParse p = parse_board_line(line);
     if (!p.message) {
       log_.refused(port() + ": refused " + quoted(line, 24) + ": " + p.error);
@@ -64,7 +73,9 @@ void Board::greet(Hello h) {
     hello_.reset();
     return;
   }
-  log_.say(port() + ": " + h.board + " firmware " + h.firmware);
+  // A board that repeats its hello is said the first few times only.
+  const bool say = ++hellos_ <= 3;
+  if (say) log_.say(port() + ": " + h.board + " firmware " + h.firmware);
   hello_ = std::move(h);
   shown_.clear();
   for (const InputMapping& m : map_.inputs) {
@@ -73,7 +84,7 @@ void Board::greet(Hello h) {
     };
     const bool is_switch = std::any_of(hello_->switches.begin(), hello_->switches.end(),
                                        [&](const auto& s) { return s.first == m.input; });
-    if (!has(hello_->encoders) && !has(hello_->buttons) && !is_switch)
+    if (say && !has(hello_->encoders) && !has(hello_->buttons) && !is_switch)
       log_.say(map_.source + ":" + std::to_string(m.line) + ": the board has no input '" + m.input +
                "'");
   }

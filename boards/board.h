@@ -20,9 +20,17 @@ namespace boards {
 
 class Board {
  public:
+  static constexpr std::size_t kMaxCommandsPerPoll = 512;
+
   Board(boost::asio::io_context& io, std::string port, BoardMap map, host::Panel& panel,
         BoundedLog::Sink log, SerialLink::Options options = {});
 
+  // The panel the board acts on from now on (one that replaced the panel,
+  // an arranged one): its gauges get the commands, its values are shown.
+  void attach(host::Panel& panel) {
+    panel_ = &panel;
+    shown_.clear();
+  }
   // Opens the port (or keeps trying, on the io_context).
   void start() { link_.start(); }
   // Drains what arrived since the last call, as the panel's commands: a
@@ -62,6 +70,7 @@ class Board {
   BoundedLog log_;
   SerialLink link_;
   std::uint64_t connection_ = 0;
+  int hellos_ = 0;  // hellos of this connection
   std::optional<Hello> hello_;
   bool holding_ = false;                      // a board button holds a press
   std::map<std::uint32_t, bool> expected_;    // switch variables as this poll's commands leave them

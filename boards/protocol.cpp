@@ -138,10 +138,11 @@ std::optional<ArgValue> check_arg(Arg kind, std::string_view w) {
 
 }  // namespace
 
-LineCheck check_line(std::span<const proto::Message> table, std::string_view text) {
-  if (text.size() > proto::kMaxBoardLine)
+LineCheck check_line(std::span<const proto::Message> table, std::string_view text,
+                     std::size_t max_bytes) {
+  if (text.size() > max_bytes)
     return {.error = "line of " + std::to_string(text.size()) + " bytes, over " +
-                     std::to_string(proto::kMaxBoardLine)};
+                     std::to_string(max_bytes)};
   const auto space = text.find(' ');
   const std::string_view name = text.substr(0, space);
   std::string_view rest = space == std::string_view::npos ? "" : text.substr(space + 1);

@@ -66,7 +66,8 @@ struct LineCheck {
   std::optional<CheckedLine> line = {};
   std::string error = {};
 };
-LineCheck check_line(std::span<const protocol::Message> table, std::string_view text);
+LineCheck check_line(std::span<const protocol::Message> table, std::string_view text,
+                     std::size_t max_bytes = protocol::kMaxBoardLine);
 
 // A line from the board, as a message.
 struct BoardParse {

@@ -44,7 +44,7 @@ class SerialLink {
  public:
   struct Options {
     std::chrono::milliseconds retry{500};
-    unsigned baud = 500000;  // the firmware's: exact at 16 MHz
+    unsigned baud = 500000;               // the firmware's: exact at 16 MHz
     std::size_t max_pending_lines = 256;  // lines read and not yet taken
     std::size_t max_queued_writes = 64;
   };

@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (boards::display_cells(piece.line)) {
       const std::string line = boards::display_line(piece.line);
       check(line.size() - 1 <= proto::kMaxHostLine);
-      check(boards::check_line(proto::kFromHost, line.substr(0, line.size() - 1)).line.has_value());
+      check(
+          boards::check_line(proto::kFromHost, line.substr(0, line.size() - 1), proto::kMaxHostLine)
+              .line.has_value());
     }
   });
   return 0;

@@ -412,3 +412,26 @@ TEST_F(BoardLines, AHelloTheMapDoesNotFitIsRefusedAndInputsOfTheWrongKindAreNotA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardLines, AFloodOfValidLinesMakesABoundedNumberOfCommandsAndABoundedLog) {
+  say("HELLO 1 panel-board 9 com-outer,knob b sw1=0 o\n");
+  log.clear();
+  std::string flood;
+  for (int i = 0; i < 100; ++i)
+    flood += "ENC com-outer 99\nHELLO 1 panel-board 9 com-outer,knob b sw1=0 o\n";
+  ASSERT_EQ(::write(master, flood.data(), flood.size()), static_cast<ssize_t>(flood.size()));
+  // Every line read before the board is polled once.
+  const std::uint64_t until = board->lines() + 200;
+  for (int i = 0; i < 2000 && board->lines() < until; ++i) io.run_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(board->lines(), until);
+  std::vector<host::PanelCommand> commands;
+  board->poll(commands);
+  EXPECT_GE(commands.size(), boards::Board::kMaxCommandsPerPoll);
+  EXPECT_LT(commands.size(), boards::Board::kMaxCommandsPerPoll + 2 * 99);
+  EXPECT_GT(board->refusals(), 150u);
+  EXPECT_LE(log.size(), 12u);
+}
+
+}  // namespace

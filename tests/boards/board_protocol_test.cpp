@@ -151,7 +151,8 @@ TEST(HostLines, AreWhatTheBoardsTableTakesAndFitItsBound) {
     EXPECT_EQ(l.back(), '\n');
     EXPECT_LE(l.size() - 1, boards::protocol::kMaxHostLine) << l;
     const std::string text = l.substr(0, l.size() - 1);
-    const auto c = boards::check_line(boards::protocol::kFromHost, text);
+    const auto c =
+        boards::check_line(boards::protocol::kFromHost, text, boards::protocol::kMaxHostLine);
     EXPECT_TRUE(c.line) << text << ": " << c.error;
   }
   EXPECT_EQ(boards::brightness_line(99), "BRT 15\n");
