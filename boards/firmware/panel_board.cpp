@@ -24,6 +24,7 @@
 // the previous one in the same direction counts 4; outer knobs count 1.
 #include <avr/interrupt.h>
 #include <avr/io.h>
+#include <avr/wdt.h>
 #include <stdint.h>
 
 #include "boards/protocol_table.h"
@@ -516,13 +517,21 @@ ISR(USART_UDRE_vect) {
 }
 
 int main() {
+  // A watchdog reset leaves the watchdog on at its shortest period: off
+  // first, then on at 250 ms, fed by the main loop. Nothing the firmware
+  // waits for takes that long, so a reset means a fault, after which the
+  // board starts again with its hello.
+  MCUSR = 0;
+  wdt_disable();
   setup();
   sei();
+  wdt_enable(WDTO_250MS);
   // The switches settle (the ADC ones take 10 ms) before the hello names them.
   while (now_ticks() < 12 * kTicksPerMs) {
   }
   send_hello();
   for (;;) {
+    wdt_reset();
     read_host();
     send_inputs();
   }
