@@ -435,3 +435,31 @@ TEST_F(BoardLines, AFloodOfValidLinesMakesABoundedNumberOfCommandsAndABoundedLog
 }
 
 }  // namespace
+
+namespace {
+
+// Every action names a control that is there on the default panel: its
+// points fall in a mouse area of its gauge, and a switch's click moves the
+// variable that says where the switch is.
+TEST(BoardActions, EveryActionHitsItsControlOnTheDefaultPanel) {
+  host::Host host;
+  host::Panel panel(host, host::panel_config_named("default"));
+  for (const boards::Action& a : boards::actions()) {
+    SCOPED_TRACE(a.name);
+    host::PlacedGauge* g = panel.find(a.module, a.gauge);
+    ASSERT_TRUE(g && g->instance);
+    std::vector<boards::Point> points = {a.at};
+    if (a.kind == boards::ActionKind::kTurn) points.push_back(a.down);
+    for (const boards::Point& p : points) {
+      const double before = a.state_token ? host.sim().get(a.state_token) : 0;
+      const host::Panel::Ran ran = panel.run(host::PressGaugeCommand{g->instance, p.x, p.y});
+      panel.run(host::ReleaseCommand{});
+      EXPECT_TRUE(ran.mouse.hit) << p.x << "," << p.y;
+      if (a.state_token) {
+        EXPECT_NE(host.sim().get(a.state_token), before) << "the switch moved";
+      }
+    }
+  }
+}
+
+}  // namespace
