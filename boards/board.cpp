@@ -30,13 +30,13 @@ void Board::poll(std::vector<host::PanelCommand>& out) {
     // A board that sends more than a hand can turn gets the rest refused:
     // what one poll makes of it stays bounded.
     if (out.size() - first >= kMaxCommandsPerPoll) {
-      log_.refused(port() + ": refused " + quoted(line, 24) + ": more than " +
+      log_.refused(port() + ": refused " + boards::quoted(line, 24) + ": more than " +
                    std::to_string(kMaxCommandsPerPoll) + " commands at once (a flood)");
       continue;
     }
     BoardParse p = parse_board_line(line);
     if (!p.message) {
-      log_.refused(port() + ": refused " + quoted(line, 24) + ": " + p.error);
+      log_.refused(port() + ": refused " + boards::quoted(line, 24) + ": " + p.error);
       continue;
     }
     if (auto* h = std::get_if<Hello>(&*p.message)) {
@@ -46,7 +46,7 @@ void Board::poll(std::vector<host::PanelCommand>& out) {
       continue;
     }
     if (!hello_) {
-      log_.refused(port() + ": refused " + quoted(line, 24) + ": before the board's hello");
+      log_.refused(port() + ": refused " + boards::quoted(line, 24) + ": before the board's hello");
       continue;
     }
     if (auto* t = std::get_if<Turned>(&*p.message))
@@ -56,7 +56,7 @@ void Board::poll(std::vector<host::PanelCommand>& out) {
     else if (auto* s = std::get_if<SwitchMoved>(&*p.message))
       flip(s->name, s->on, out);
     else if (auto* r = std::get_if<BoardRefused>(&*p.message))
-      log_.refused(port() + ": the board refused a line of ours: " + quoted(r->reason, 24));
+      log_.refused(port() + ": the board refused a line of ours: " + boards::quoted(r->reason, 24));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "boards/protocol.h"
 #include "host/core/host.h"
@@ -72,16 +73,18 @@ BoardMap parse_board_map(std::string_view text, const std::string& source) {
       if (name == "board") {
         if (l.key != "name") fail(source, l.number, "unknown key '" + l.key + "' in [board]");
         if (!is_name(l.value))
-          fail(source, l.number, "board name " + quoted(l.value) + " is not a-z, 0-9, '.', '-'");
+          fail(source, l.number,
+               "board name " + boards::quoted(l.value) + " is not a-z, 0-9, '.', '-'");
         map.board = l.value;
       } else if (name == "inputs") {
         if (!is_name(l.key))
-          fail(source, l.number, "input " + quoted(l.key) + " is not a-z, 0-9, '.', '-'");
+          fail(source, l.number, "input " + boards::quoted(l.key) + " is not a-z, 0-9, '.', '-'");
         if (map.input(l.key)) fail(source, l.number, "input '" + l.key + "' mapped twice");
         const Action* a = find_action(host::lower_case(l.value));
         if (!a)
           fail(source, l.number,
-               "unknown action " + quoted(l.value) + " (panel_bench board --actions lists them)");
+               "unknown action " + boards::quoted(l.value) +
+                   " (panel_bench board --actions lists them)");
         map.inputs.push_back({l.key, a, l.number});
       } else if (l.key == "display") {
         if (display_set) fail(source, l.number, "display given twice");
@@ -89,7 +92,7 @@ BoardMap parse_board_map(std::string_view text, const std::string& source) {
         map.display = find_shown_variable(l.value);
         if (!map.display)
           fail(source, l.number,
-               "display: no variable " + quoted(l.value) +
+               "display: no variable " + boards::quoted(l.value) +
                    " in the pilot's units (panel_bench board --actions lists them)");
       } else if (l.key == "brightness") {
         if (brightness_set) fail(source, l.number, "brightness given twice");
@@ -97,13 +100,14 @@ BoardMap parse_board_map(std::string_view text, const std::string& source) {
         map.brightness = brightness_levels(l.value, source, l.number);
       } else {
         if (!is_name(l.key))
-          fail(source, l.number, "output " + quoted(l.key) + " is not a-z, 0-9, '.', '-'");
+          fail(source, l.number, "output " + boards::quoted(l.key) + " is not a-z, 0-9, '.', '-'");
         for (const LampMapping& m : map.lamps)
           if (m.output == l.key) fail(source, l.number, "output '" + l.key + "' mapped twice");
         const Lamp* lamp = find_lamp(host::lower_case(l.value));
         if (!lamp)
           fail(source, l.number,
-               "unknown lamp " + quoted(l.value) + " (panel_bench board --actions lists them)");
+               "unknown lamp " + boards::quoted(l.value) +
+                   " (panel_bench board --actions lists them)");
         map.lamps.push_back({l.key, lamp, l.number});
       }
     }
@@ -113,6 +117,17 @@ BoardMap parse_board_map(std::string_view text, const std::string& source) {
 
 BoardMap read_board_map(const std::string& path) {
   return parse_board_map(host::read_bounded_file(path, kMaxMapFileBytes, "board map"), path);
+}
+
+std::string shipped_map_path(const std::string& name, const std::string& gauges_dir) {
+  if (name != "default") return name;
+  return (std::filesystem::path(gauges_dir) / ".." / "firmware" / "panel-board.map")
+      .lexically_normal()
+      .string();
+}
+
+BoardMap board_map_named(const std::string& name_or_path, const std::string& gauges_dir) {
+  return read_board_map(shipped_map_path(name_or_path, gauges_dir));
 }
 
 }  // namespace boards

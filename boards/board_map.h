@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "boards/actions.h"
+#include "host/core/host.h"
 
 namespace boards {
 
@@ -51,5 +52,12 @@ struct BoardMap {
 BoardMap parse_board_map(std::string_view text, const std::string& source);
 // The file, read with a bound (kMaxMapFileBytes).
 BoardMap read_board_map(const std::string& path);
+
+// "default" names the shipped map of the default panel beside the gauges
+// folder (GAUGES/../firmware/panel-board.map, as in a build folder and in
+// dist/); any other text is a path.
+std::string shipped_map_path(const std::string& name, const std::string& gauges_dir);
+BoardMap board_map_named(const std::string& name_or_path,
+                         const std::string& gauges_dir = host::default_gauges_dir());
 
 }  // namespace boards

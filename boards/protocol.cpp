@@ -148,7 +148,7 @@ LineCheck check_line(std::span<const proto::Message> table, std::string_view tex
   std::string_view rest = space == std::string_view::npos ? "" : text.substr(space + 1);
   const auto entry = std::find_if(table.begin(), table.end(),
                                   [&](const proto::Message& m) { return name == m.name; });
-  if (entry == table.end()) return {.error = "unknown message " + quoted(name, 12)};
+  if (entry == table.end()) return {.error = "unknown message " + boards::quoted(name, 12)};
   CheckedLine out{.message = &*entry};
   bool no_more = space == std::string_view::npos;
   for (Arg kind : entry->args) {
@@ -166,8 +166,8 @@ LineCheck check_line(std::span<const proto::Message> table, std::string_view tex
     }
     auto v = check_arg(kind, word);
     if (!v)
-      return {.error =
-                  std::string(entry->name) + ": " + quoted(word, 24) + " is not " + arg_name(kind)};
+      return {.error = std::string(entry->name) + ": " + boards::quoted(word, 24) + " is not " +
+                       arg_name(kind)};
     out.args.push_back(std::move(*v));
   }
   if (!no_more) return {.error = std::string(entry->name) + ": more than its arguments"};

@@ -116,7 +116,7 @@ void SerialLink::read() {
           if (piece.overlong) {
             log_.refused(port_ + ": refused a line over " +
                          std::to_string(protocol::kMaxBoardLine) +
-                         " bytes: " + quoted(piece.line, 24));
+                         " bytes: " + boards::quoted(piece.line, 24));
           } else if (lines_.size() >= options_.max_pending_lines) {
             log_.refused(port_ + ": refused a line: more than " +
                          std::to_string(options_.max_pending_lines) + " waiting (a flood)");
@@ -134,7 +134,7 @@ std::deque<std::string> SerialLink::take_lines() { return std::exchange(lines_, 
 void SerialLink::write(std::string line) {
   if (!serial_) return;
   if (writes_.size() >= options_.max_queued_writes) {
-    log_.refused(port_ + ": the board reads nothing; dropped " + quoted(line, 24));
+    log_.refused(port_ + ": the board reads nothing; dropped " + boards::quoted(line, 24));
     return;
   }
   writes_.push_back(std::move(line));

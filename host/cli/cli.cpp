@@ -214,8 +214,9 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
       "board", "The panel board's side: the actions a map file may name, and map files checked.");
   board->add_flag("--actions", board_actions,
                   "list every action, lamp and shown value a map file may name");
-  board->add_option("--check", board_maps, "a map file to read and check")
-      ->type_name("MAPFILE")
+  gauges_option(board);
+  board->add_option("--check", board_maps, "a map file to read and check, or default")
+      ->type_name("MAPFILE|default")
       ->allow_extra_args(false);
 
   // `panel_bench help` as `panel_bench --help`.
@@ -268,7 +269,7 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
       }
       if (board_actions) boards::list_actions(out);
       for (const std::string& path : board_maps) {
-        const boards::BoardMap map = boards::read_board_map(path);
+        const boards::BoardMap map = boards::board_map_named(path, host.gauges_dir);
         out << path << ": " << map.inputs.size() << " inputs, " << map.lamps.size() << " lamps"
             << (map.display ? std::string(", display: ") + map.display->name : std::string())
             << "\n";

@@ -119,10 +119,12 @@ TEST(BoardCommand, ListsEveryNameAMapFileTakes) {
 }
 
 TEST(BoardCommand, ChecksMapFilesAndNamesWhatIsWrong) {
-  const CliRun ok = cli({"board", "--check", PANEL_BOARD_MAPS "/panel-board.map"});
-  ASSERT_EQ(ok.code, 0) << ok.err;
-  EXPECT_NE(ok.out.find("10 inputs, 3 lamps, display: COM 1 frequency"), std::string::npos)
-      << ok.out;
+  for (const char* map : {PANEL_BOARD_MAPS "/panel-board.map", "default"}) {
+    const CliRun ok = cli({"board", "--check", map});
+    ASSERT_EQ(ok.code, 0) << ok.err;
+    EXPECT_NE(ok.out.find("10 inputs, 3 lamps, display: COM 1 frequency"), std::string::npos)
+        << ok.out;
+  }
   const struct {
     std::vector<std::string> args;
     const char* named;
@@ -130,6 +132,8 @@ TEST(BoardCommand, ChecksMapFilesAndNamesWhatIsWrong) {
       {{"board"}, "--actions"},
       {{"board", "--check", "no-such.map"}, "no-such.map"},
       {{"board", "--check"}, "--check"},
+      {{"board", "--check", "default", "--gauges", "/nonexistent/gauges"},
+       "/nonexistent/firmware/panel-board.map"},
   };
   for (const auto& c : bad) {
     const CliRun r = cli(c.args);
