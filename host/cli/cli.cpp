@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@
 
 #include "boards/actions.h"
 #include "boards/board_map.h"
+#include "boards/monitor.h"
 #include "host/cli/panel_cli.h"
 #include "host/core/host.h"
 #include "host/live/serve_command.h"
@@ -215,6 +217,15 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
   board->add_flag("--actions", board_actions,
                   "list every action, lamp and shown value a map file may name");
   gauges_option(board);
+  std::string monitor_port;
+  std::uint64_t monitor_lines = 0;
+  board
+      ->add_option("--monitor", monitor_port,
+                   "print every line the board on this serial port sends, and what the bench "
+                   "makes of it")
+      ->type_name("PORT");
+  board->add_option("--lines", monitor_lines, "with --monitor: stop after this many lines")
+      ->type_name("N");
   board->add_option("--check", board_maps, "a map file to read and check, or default")
       ->type_name("MAPFILE|default")
       ->allow_extra_args(false);
@@ -263,8 +274,9 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     if (render_gauge->parsed()) return host::render_gauge_command(host, render_options, out);
     if (check->parsed()) return host::check_panel_command(host, panels, out);
     if (board->parsed()) {
-      if (!board_actions && board_maps.empty()) {
-        err << "panel_bench: board needs --actions or --check MAPFILE (panel_bench board --help)\n";
+      if (!board_actions && board_maps.empty() && monitor_port.empty()) {
+        err << "panel_bench: board needs --actions, --check MAPFILE or --monitor PORT (panel_bench "
+               "board --help)\n";
         return 2;
       }
       if (board_actions) boards::list_actions(out);
@@ -274,6 +286,7 @@ int run_cli(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
             << (map.display ? std::string(", display: ") + map.display->name : std::string())
             << "\n";
       }
+      if (!monitor_port.empty()) return boards::monitor(monitor_port, monitor_lines, out);
       return 0;
     }
     return live::serve_command(host, serve_arguments, out, err);

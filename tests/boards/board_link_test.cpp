@@ -15,12 +15,14 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "boards/actions.h"
 #include "boards/board.h"
 #include "frame/sim_vars.h"
+#include "host/cli/cli.h"
 #include "host/core/host.h"
 #include "host/core/variables.h"
 #include "host/panel/panel.h"
@@ -460,6 +462,34 @@ TEST(BoardActions, EveryActionHitsItsControlOnTheDefaultPanel) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// `panel_bench board --monitor PORT`: each line the board sent, with what
+// the bench makes of it.
+TEST(BoardMonitor, PrintsEachLineTakenOrRefusedWithTheReason) {
+  test_support::TestFolder folder("board_monitor");
+  const std::string port = (folder.path() / "ttyACM0").string();
+  int master = -1, slave = -1;
+  termios raw{};
+  ::cfmakeraw(&raw);
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, &raw, nullptr), 0);
+  std::filesystem::create_symlink(::ttyname(slave), port);
+  // Sent before the bench opens the port: the pty keeps it for the first
+  // reader while this end stays open.
+  const std::string lines = "HELLO 1 panel-board 1.0.0 a b s=1 o\nENC a -3\nENC a 0\n";
+  ASSERT_EQ(::write(master, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  std::ostringstream out, err;
+  const int code = host::run_cli({"board", "--monitor", port, "--lines", "3"}, out, err);
+  ::close(slave);
+  ::close(master);
+  EXPECT_EQ(code, 0) << err.str();
+  for (const char* shown : {"'HELLO 1 panel-board 1.0.0 a b s=1 o'\n", "'ENC a -3'\n",
+                            "'ENC a 0'  refused: ENC: '0' is not a count -99..99, not 0\n"})
+    EXPECT_NE(out.str().find(shown), std::string::npos) << out.str();
 }
 
 }  // namespace
