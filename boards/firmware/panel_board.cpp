@@ -15,7 +15,7 @@
 // Timing: Timer 1 ticks at 4 kHz. Each tick samples every input: the
 // encoders through a full-step quadrature state machine (contact bounce on
 // one channel walks it back and forth without a count, so no bounce filter
-// is needed and no detent is lost or reversed up to about 500 detents/s),
+// is needed and no detent is lost or reversed while edges are a tick apart),
 // buttons and switches through an integrator of 5 ms (switches on the ADC:
 // 10 ms). The main loop sends what changed as soon as the line fits into
 // the transmit buffer; it never waits for anything.
