@@ -18,7 +18,8 @@
 // is needed and no detent is lost or reversed while edges are a tick apart),
 // buttons and switches through an integrator of 5 ms (switches on the ADC:
 // 10 ms). The main loop sends what changed as soon as the line fits into
-// the transmit buffer; it never waits for anything.
+// the transmit buffer; it waits for nothing but room for a hello, which the
+// UART makes within 3 ms.
 //
 // Acceleration: on an inner (fraction) knob, a detent less than 40 ms after
 // the previous one in the same direction counts 4; outer knobs count 1.
