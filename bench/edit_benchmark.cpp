@@ -37,8 +37,6 @@ struct EditScene {
     // Nothing is saved: the path is only where a save would write.
     editor = std::make_unique<live::PanelEditor>(host, *live, std::move(panel),
                                                  live::Arrangement(config, "unsaved/panel.cfg"));
-    live->set_edit_handler(
-        [this](live::TabId t, std::string_view bytes) { return editor->receive(t, bytes); });
     tab = live->connect();
     frame();
   }

@@ -17,7 +17,7 @@ namespace {
 // every window, recorded at 100%: the picture that the files are drawn from.
 PanelPicture prepare(Panel& panel, const RenderOptions& o) {
   std::ostream quiet(nullptr);  // the scenario's click reports are not wanted here
-  Scenario scenario(panel.host(), quiet, &panel);
+  Scenario scenario(panel, quiet);
   for (const std::string& file : o.scenarios) scenario.run_file(file);
   int n = 0;
   for (const std::string& set : o.sets) {

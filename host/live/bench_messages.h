@@ -22,6 +22,11 @@ struct CheckFinding;
 
 namespace live {
 
+// The type of every message the bench sends a tab on its socket, each
+// written below; the page's one dispatcher (protocol.js) knows the same.
+inline constexpr std::string_view kSocketMessageTypes[] = {
+    "panel", "zoom", "windows", "demo", "vars", "link", "arrangement", "pong", "error"};
+
 class Arrangement;
 
 // The one shape of a refusal.

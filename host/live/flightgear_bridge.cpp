@@ -14,25 +14,32 @@ constexpr double kStatusIntervalSeconds = 1;
 Bridge::Bridge(LivePanel& live, const Address& address, std::ostream& log)
     : live_(&live),
       udp_(address),
+      // The link gives its commands to the panel's run, as a poll's `run` does.
       link_(
-          live.panel().host().sim(),
-          [this](const host::PanelCommand& c) { live_->panel().run(c); }, log),
+          live.panel().host().sim(), [this](const host::PanelCommand& c) { live_->panel().run(c); },
+          log),
       log_(&log),
       host_(&live.panel().host()) {
   host_->subscribe(*this);
+  live_->add_source(*this);
+  live_->add_sink(*this);
   *log_ << "panel_bench serve: following FlightGear's output on UDP port " << address.port;
   if (address.port_back)
     *log_ << ", sending the panel's inputs to " << address.host << ":" << *address.port_back;
   *log_ << std::endl;
 }
 
-Bridge::~Bridge() { host_->unsubscribe(*this); }
+Bridge::~Bridge() {
+  live_->remove_sink(*this);
+  live_->remove_source(*this);
+  host_->unsubscribe(*this);
+}
 
-void Bridge::before_messages(double now_s) {
+void Bridge::poll(double now_s, const host::RunCommand&) {
   udp_.poll([&](std::string_view packet) { link_.receive(packet, now_s); });
 }
 
-void Bridge::after_frame(double now_s) {
+void Bridge::after_frame(double now_s, const host::FrameResult&) {
   if (!unsent_.empty()) {
     const auto line = link_.events(unsent_, now_s);
     unsent_.clear();

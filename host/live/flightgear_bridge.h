@@ -1,6 +1,8 @@
-// The live panel as the cockpit panel of FlightGear: each frame takes
-// FlightGear's packets into the simulator variables, sends the panel's
-// events back as property changes, and tells the page how the link fares.
+// The live panel as the cockpit panel of FlightGear: a source and a sink of
+// the live panel's frames, registered with it while the bridge lives. At a
+// frame's start it gives the panel FlightGear's packets as commands; after
+// the frame it sends the panel's events back as property changes, and tells
+// the page how the link fares.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +18,7 @@ namespace live::flightgear {
 
 // Hears the panel's events as the host sends them, and passes them on to
 // FlightGear after each frame.
-class Bridge : public host::HostListener {
+class Bridge : public host::HostListener, public host::Source, public host::Sink {
  public:
   Bridge(LivePanel& live, const Address& address, std::ostream& log);
   ~Bridge() override;
@@ -24,9 +26,9 @@ class Bridge : public host::HostListener {
   Bridge& operator=(const Bridge&) = delete;
 
   // `wake` is called, from another thread, when FlightGear's packets come.
-  void wake_on_packets(std::function<void()> wake) { udp_.on_arrival(std::move(wake)); }
-  void before_messages(double now_s);
-  void after_frame(double now_s);
+  void wake_with(std::function<void()> wake) override { udp_.on_arrival(std::move(wake)); }
+  void poll(double now_s, const host::RunCommand& run) override;
+  void after_frame(double now_s, const host::FrameResult& frame) override;
 
   void on_event(const host::SentEvent& event) override { unsent_.push_back(event); }
 

@@ -43,7 +43,7 @@ render::PixelRect bounding(const render::PixelRect& a, const render::PixelRect& 
 }  // namespace
 
 LivePanel::LivePanel(host::Panel& panel, std::vector<Preset> presets)
-    : panel_(&panel), presets_(std::move(presets)) {
+    : panel_(&panel), presets_(std::move(presets)), demo_(*this) {
   for (const host::WindowConfig& w : panel.config().windows)
     rules_.windows.push_back({w.key, w.width, w.height});
   rules_.max_zoom_percent = max_zoom_percent(rules_.windows);
@@ -89,12 +89,19 @@ TabId LivePanel::connect(TabKind kind) {
   tab.watches_only = kind.watches_only;
   tab.waits_for_zoom = kind.waits_for_zoom;
   tabs_[id] = std::move(tab);
+  frame_wanted_ = true;
   return id;
 }
 
 void LivePanel::disconnect(TabId tab) {
   tabs_.erase(tab);
+  std::erase_if(inputs_, [&](const Input& in) { return in.tab == tab; });
   forget_unused_pictures();
+  frame_wanted_ = true;
+}
+
+void LivePanel::wake_sources_with(const std::function<void()>& wake) {
+  for (host::Source* source : sources_) source->wake_with(wake);
 }
 
 std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes,
@@ -102,26 +109,30 @@ std::optional<std::string> LivePanel::receive(TabId tab, std::string_view bytes,
   auto found = tabs_.find(tab);
   if (found == tabs_.end()) return "message from an unknown tab";
   const bool watches_only = found->second.watches_only;
-  if (edit_handler_ && is_edit_message(bytes) && !watches_only) return edit_handler_(tab, bytes);
+  if (editor_ && is_edit_message(bytes) && !watches_only) {
+    frame_wanted_ = true;
+    return editor_->receive(tab, bytes);
+  }
   ParsedMessage parsed = parse_message(bytes, rules_);
-  const bool watching = std::holds_alternative<ZoomMessage>(parsed.message) ||
-                        std::holds_alternative<TookMessage>(parsed.message) ||
-                        std::holds_alternative<OnlyWindowMessage>(parsed.message) ||
-                        std::holds_alternative<PingMessage>(parsed.message) ||
-                        std::holds_alternative<HealthMessage>(parsed.message);
-  if (watches_only && (parsed.ok ? !watching : is_edit_message(bytes))) {
+  if (watches_only && (parsed.ok ? parsed.use == MessageUse::kInput : is_edit_message(bytes))) {
     parsed.ok = false;
     parsed.error = "this screen only watches: it came with the viewer's key";
   }
   if (!parsed.ok) {
+    frame_wanted_ = true;
     reply_error(tab, parsed.error);
     return parsed.error;
   }
-  act(tab, parsed.message, received_s);
+  if (parsed.use != MessageUse::kSendingOnly) frame_wanted_ = true;
+  if (parsed.use == MessageUse::kInput)
+    inputs_.push_back({.tab = tab, .message = std::move(parsed.message), .received_s = received_s});
+  else
+    act_for_tab(tab, parsed.message);
   return std::nullopt;
 }
 
 std::optional<std::string> LivePanel::reject(TabId tab, const std::string& reason) {
+  frame_wanted_ = true;
   if (tabs_.count(tab)) reply_error(tab, reason);
   return reason;
 }
@@ -135,8 +146,10 @@ void LivePanel::reply_error(TabId tab, const std::string& text) {
   send_text(tab, error_message(text));
 }
 
-void LivePanel::act(TabId tab, const ClientMessage& message, double received_s) {
+void LivePanel::act(const Input& input) {
   host::Host& host = panel_->host();
+  const ClientMessage& message = input.message;
+  const TabId tab = input.tab;
   if (auto* press = std::get_if<host::PressCommand>(&message)) {
     if (!host.windows().is_shown(press->window_ident)) {
       // A tab that has not yet heard that the window closed.
@@ -144,7 +157,7 @@ void LivePanel::act(TabId tab, const ClientMessage& message, double received_s) 
       return;
     }
     host::PressCommand timed = *press;
-    timed.received_s = received_s;
+    timed.received_s = input.received_s;
     panel_->run(timed);
   } else if (auto* drag = std::get_if<host::DragCommand>(&message)) {
     if (panel_->time().held) panel_->run(*drag);
@@ -159,17 +172,21 @@ void LivePanel::act(TabId tab, const ClientMessage& message, double received_s) 
     if (auto refused = panel_->run(host::SetPilotValueCommand{s->token, s->value}).refused)
       reply_error(tab, *refused);
   } else if (auto* p = std::get_if<PresetMessage>(&message)) {
-    demo_.stop();
+    demo_.flight.stop();
     apply_preset(p->preset);
   } else if (auto* demo = std::get_if<DemoMessage>(&message)) {
-    if (demo->running && !demo_.running()) {
-      demo_.start(host.sim());
-      demo_started_ = panel_->time().now_s;
+    if (demo->running && !demo_.flight.running()) {
+      demo_.flight.start(host.sim());
+      demo_.started_s = panel_->time().now_s;
     } else if (!demo->running) {
-      demo_.stop();
+      demo_.flight.stop();
     }
     for (const auto& [id, t] : tabs_) send_text(id, demo_message());
-  } else if (auto* took = std::get_if<TookMessage>(&message)) {
+  }
+}
+
+void LivePanel::act_for_tab(TabId tab, const ClientMessage& message) {
+  if (auto* took = std::get_if<TookMessage>(&message)) {
     // A "took" of an older picture (from before a zoom change, say) is no
     // news: the newest one is what the tab waits for.
     Tab& t = tabs_.at(tab);
@@ -204,7 +221,7 @@ void LivePanel::act(TabId tab, const ClientMessage& message, double received_s) 
 void LivePanel::apply_preset(std::size_t index) {
   if (index >= presets_.size()) return;
   std::ostream quiet(nullptr);
-  host::Scenario scenario(panel_->host(), quiet, panel_);
+  host::Scenario scenario(*panel_, quiet);
   std::istringstream in(presets_[index].scenario);
   std::string line;
   // A preset sets the variables of a flight state and the light outside
@@ -219,26 +236,32 @@ void LivePanel::apply_preset(std::size_t index) {
   }
 }
 
+void LivePanel::DemoSource::poll(double now_s, const host::RunCommand& run) {
+  if (flight.running()) flight.apply(live->panel_->host().sim(), now_s - started_s, run);
+}
+
 void LivePanel::frame(double now_seconds) {
-  if (before_frame_) before_frame_(now_seconds);
+  const host::RunCommand run = [this](const host::PanelCommand& c) { panel_->run(c); };
+  for (host::Source* source : sources_)
+    if (source->turn() == host::Source::Turn::kBeforeTime) source->poll(now_seconds, run);
+  std::vector<Input> inputs;
+  inputs.swap(inputs_);
+  for (const Input& input : inputs)
+    if (tabs_.count(input.tab)) act(input);
+  if (editor_) editor_->poll(now_seconds, run);
+  panel_->move_time(now_seconds);
+  for (host::Source* source : sources_)
+    if (source->turn() == host::Source::Turn::kAfterTime) source->poll(now_seconds, run);
+  demo_.poll(now_seconds, run);
+
   for (auto& [id, t] : tabs_)
     if (!t.waits_for_zoom && !pictures_.count(t.zoom_percent))
       pictures_[t.zoom_percent] = std::make_unique<host::PanelPicture>(*panel_, t.zoom_percent);
   std::vector<host::PanelPicture*> pictures;
   for (auto& [zoom, picture] : pictures_) pictures.push_back(picture.get());
 
-  // The demo flight moves its values by the panel's time, before the gauges.
-  const host::FrameResult result = panel_->frame({
-      .now_s = now_seconds,
-      .scope = host::FrameScope::kShownWindows,
-      .pictures = pictures,
-      .timed_inputs =
-          [&](double now) {
-            if (demo_.running())
-              demo_.apply(panel_->host().sim(), now - demo_started_,
-                          [&](const host::PanelCommand& c) { panel_->run(c); });
-          },
-  });
+  const host::FrameResult result =
+      panel_->frame({.scope = host::FrameScope::kShownWindows, .pictures = pictures});
   const std::vector<std::size_t>& changed = result.changed;
   const std::set<host::WindowKey>& shown = result.shown;
   ++frame_number_;
@@ -307,6 +330,7 @@ void LivePanel::frame(double now_seconds) {
   for (auto& [id, t] : tabs_) t.error_replied = false;
   send_to_ready_tabs(now_seconds);
   forget_unused_pictures();
+  for (host::Sink* sink : sinks_) sink->after_frame(now_seconds, result);
 }
 
 void LivePanel::send_everything_but_pictures(TabId id, Tab& t) {
@@ -523,8 +547,8 @@ void LivePanel::send_text(TabId tab, std::string text) {
 }
 
 std::string LivePanel::panel_message() {
-  return live::panel_message(*panel_, rules_.presets, rules_.max_zoom_percent,
-                             static_cast<bool>(edit_handler_), kTicksPerSecond);
+  return live::panel_message(*panel_, rules_.presets, rules_.max_zoom_percent, editor_ != nullptr,
+                             kTicksPerSecond);
 }
 
 std::string LivePanel::windows_message() const { return live::windows_message(shown_); }
@@ -540,7 +564,7 @@ std::string LivePanel::screens_message(bool with_health) const {
   return live::screens_message(screens);
 }
 
-std::string LivePanel::demo_message() const { return live::demo_message(demo_.running()); }
+std::string LivePanel::demo_message() const { return live::demo_message(demo_.flight.running()); }
 
 // Which variables changed in this frame; the tick count, which changes every
 // frame, is left out.

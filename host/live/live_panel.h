@@ -3,13 +3,17 @@
 // tab is sent. The server (server.h) carries these over WebSockets; tests
 // drive it directly.
 //
-// Each frame is the panel's frame (its time, then the demo flight moving its
-// values, then every gauge of a shown window, recorded at each tab's zoom
-// when it changed); then the tabs are sent the windows shown (when that
+// Each frame is the session's pipeline (host/panel/pipeline.h), in a fixed
+// order: the sources registered from outside (the FlightGear link, boards),
+// in the order registered; the tabs' inputs, in the order they came; the
+// editor's check (edit mode); the panel's time; the sources that move by it
+// (the demo flight); every gauge of a shown window, recorded at each tab's
+// zoom when it changed; then the tabs are sent the windows shown (when that
 // changed), and each tab that has taken its last picture a picture of the
 // rectangles that changed since, with the variables that changed since. A
 // tab that connects, or changes its zoom, is sent the whole picture. Tabs
-// at one zoom that are equally up to date share one encoded picture.
+// at one zoom that are equally up to date share one encoded picture. Last,
+// the sinks registered from outside are told the frame.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +24,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/flight/demo_flight.h"
@@ -27,6 +32,7 @@
 #include "host/live/protocol.h"
 #include "host/panel/panel.h"
 #include "host/panel/panel_picture.h"
+#include "host/panel/pipeline.h"
 
 namespace live {
 
@@ -56,13 +62,37 @@ struct Preset {
   std::string scenario;
 };
 
+// The editor of edit mode, as the live panel sees it (panel_editor.h): it
+// takes the tabs' edit messages as they come, and is polled at the start of
+// each frame after the tabs' inputs (its check of the frame's edits).
+class Editor : public host::Source {
+ public:
+  // Handles an "edit ..." message of a tab; the error of a refused one.
+  virtual std::optional<std::string> receive(TabId tab, std::string_view bytes) = 0;
+};
+
 class LivePanel {
  public:
   LivePanel(host::Panel& panel, std::vector<Preset> presets);
 
   const MessageRules& rules() const { return rules_; }
   host::Panel& panel() { return *panel_; }
-  DemoFlight& demo() { return demo_; }
+  const DemoFlight& demo() const { return demo_.flight; }
+
+  // Inputs and outputs besides the tabs (the FlightGear link, boards): each
+  // is polled, or told, every frame from its registration to its removal.
+  void add_source(host::Source& source) { sources_.push_back(&source); }
+  void remove_source(host::Source& source) { std::erase(sources_, &source); }
+  void add_sink(host::Sink& sink) { sinks_.push_back(&sink); }
+  void remove_sink(host::Sink& sink) { std::erase(sinks_, &sink); }
+  // Edit mode while an editor is set; none: edit messages are refused.
+  void set_editor(Editor* editor) { editor_ = editor; }
+  // Gives every registered source what wakes the frame loop (empty: nothing).
+  void wake_sources_with(const std::function<void()>& wake);
+  // Whether what came since the last call wants a frame: an input, a tab's
+  // change of its own, a tab that came, went or sent a bad message; a took
+  // or a ping alone only asks that what is ready be sent (flush).
+  bool take_frame_wanted() { return std::exchange(frame_wanted_, false); }
 
   // A tab that only watches (a viewer's) is sent everything but may only
   // choose its zoom, take its pictures and ping: whatever else it sends is
@@ -81,23 +111,16 @@ class LivePanel {
   // figures only for one who may see them (the owner).
   std::string screens_message(bool with_health) const;
 
-  // Checks a message from a tab and acts on it; a bad one gets an error
-  // reply (at most one a frame) and is returned, for the log, and changes
-  // nothing. `received_s` is when the bench received it, on the clock that
+  // Checks a message from a tab; a bad one gets an error reply (at most one
+  // a frame) and is returned, for the log, and changes nothing. An input
+  // (a press, a set, a preset...) is carried out at the start of the next
+  // frame; what only concerns the tab (zoom, took, ping...) at once, as is
+  // an edit. `received_s` is when the bench received it, on the clock that
   // frames are given: a held area repeats counted from then.
   std::optional<std::string> receive(TabId tab, std::string_view bytes, double received_s);
   // Refuses a message that is not even text; returns the reason.
   std::optional<std::string> reject(TabId tab, const std::string& reason);
 
-  // Edit messages ("edit ...") go to this handler when one is set (edit
-  // mode); it returns the error of a refused edit.
-  using EditHandler = std::function<std::optional<std::string>(TabId, std::string_view)>;
-  void set_edit_handler(EditHandler handler) { edit_handler_ = std::move(handler); }
-  // Runs at the start of every frame, after the messages of the frame were
-  // taken (edit mode: the check of the frame's edits).
-  void set_before_frame(std::function<void(double now_s)> before) {
-    before_frame_ = std::move(before);
-  }
   // Draws from another panel from the next frame on: an arranged one. Every
   // tab is sent the whole picture again.
   void replace_panel(host::Panel& panel);
@@ -138,7 +161,14 @@ class LivePanel {
     std::uint64_t vars_frame = 0;  // the tab has heard the variables as of this frame
     bool error_replied = false;    // in this frame
   };
-  void act(TabId tab, const ClientMessage& message, double received_s);
+  // A tab's input, carried out at the start of a frame.
+  struct Input {
+    TabId tab = 0;
+    ClientMessage message;
+    double received_s = 0;
+  };
+  void act(const Input& input);
+  void act_for_tab(TabId tab, const ClientMessage& message);
   static bool wants(const Tab& t, host::WindowKey ident) {
     return !t.waits_for_zoom && (!t.only_window || *t.only_window == ident);
   }
@@ -158,9 +188,23 @@ class LivePanel {
   void apply_preset(std::size_t index);
   void forget_unused_pictures();
 
+  // The demo flight: a source that moves the flight controls by the
+  // panel's time.
+  struct DemoSource : host::Source {
+    explicit DemoSource(LivePanel& live) : live(&live) {}
+    Turn turn() const override { return Turn::kAfterTime; }
+    void poll(double now_s, const host::RunCommand& run) override;
+    LivePanel* live;
+    DemoFlight flight;
+    double started_s = 0;  // the panel's time at its start
+  };
+
   host::Panel* panel_;
-  EditHandler edit_handler_;
-  std::function<void(double now_s)> before_frame_;
+  std::vector<host::Source*> sources_;
+  std::vector<host::Sink*> sinks_;
+  Editor* editor_ = nullptr;
+  std::vector<Input> inputs_;  // since the last frame, in the order they came
+  bool frame_wanted_ = false;
   std::vector<Preset> presets_;
   MessageRules rules_;
   std::map<TabId, Tab> tabs_;
@@ -180,9 +224,7 @@ class LivePanel {
   // The pictures encoded in this frame, by zoom and rectangles: serial, bytes.
   std::map<std::string, std::pair<std::uint32_t, std::shared_ptr<const std::string>>>
       picture_cache_;
-
-  DemoFlight demo_;
-  double demo_started_ = 0;
+  DemoSource demo_;
 };
 
 }  // namespace live

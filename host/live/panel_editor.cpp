@@ -23,10 +23,10 @@ PanelEditor::PanelEditor(host::Host& host, LivePanel& live, std::unique_ptr<host
   place_again();
   placed_again_ = false;
   findings_ = checker_.check(arrangement_.current());
-  live_->set_before_frame([this](double) { before_frame(); });
+  live_->set_editor(this);
 }
 
-PanelEditor::~PanelEditor() { live_->set_before_frame({}); }
+PanelEditor::~PanelEditor() { live_->set_editor(nullptr); }
 
 std::optional<std::string> PanelEditor::receive(TabId tab, std::string_view bytes) {
   auto refuse = [&](const std::string& error) {
@@ -68,7 +68,7 @@ void PanelEditor::follow_arrangement() {
   place_again();
 }
 
-void PanelEditor::before_frame() {
+void PanelEditor::poll(double, const host::RunCommand&) {
   if (check_due_) {
     findings_ = checker_.check(arrangement_.current());
     // A tab sent a new panel asks for the arrangement once it drew it.

@@ -25,20 +25,21 @@
 
 namespace live {
 
-class PanelEditor {
+class PanelEditor : public Editor {
  public:
   // `panel` was placed from `arrangement.current()`; `live` draws it, and
-  // runs this editor's frame start (before_frame) until the editor goes.
+  // has this editor as its editor until the editor goes.
   PanelEditor(host::Host& host, LivePanel& live, std::unique_ptr<host::Panel> panel,
               Arrangement arrangement);
-  ~PanelEditor();
+  ~PanelEditor() override;
   PanelEditor(const PanelEditor&) = delete;
   PanelEditor& operator=(const PanelEditor&) = delete;
 
   // Handles an "edit ..." message of a tab; the error of a refused one.
-  std::optional<std::string> receive(TabId tab, std::string_view bytes);
-  // The frame's edits are done: the check, and the arrangement for the tabs.
-  void before_frame();
+  std::optional<std::string> receive(TabId tab, std::string_view bytes) override;
+  // At a frame's start, the frame's edits done: the check, and the
+  // arrangement for the tabs.
+  void poll(double now_s, const host::RunCommand& run) override;
   // The arrangement message that tabs are sent after the edits of a frame.
   std::string arrangement_message() const;
   const Arrangement& arrangement() const { return arrangement_; }

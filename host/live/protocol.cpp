@@ -160,25 +160,26 @@ ParsedMessage parse_took(const Words& w, const MessageRules&) {
 
 // Every message a tab sends (but the edits, edit_protocol.h): its form, as
 // the page writes it and as an error names it, whose words the message must
-// have; and what checks its words and makes it.
+// have; what checks its words and makes it; and what it asks of the bench.
 struct Row {
   std::string_view form;
   ParsedMessage (*parse)(const Words& w, const MessageRules& rules);
+  MessageUse use;
 };
 constexpr Row kRows[] = {
-    {"press IDENT X Y", parse_press},
-    {"drag X Y", parse_drag},
-    {"release", parse_release},
-    {"open IDENT", parse_open},
-    {"close IDENT", parse_close},
-    {"set TOKEN VALUE", parse_set},
-    {"preset NAME", parse_preset},
-    {"demo on|off", parse_demo},
-    {"zoom PERCENT", parse_zoom},
-    {"only IDENT", parse_only},
-    {"ping NUMBER", parse_ping},
-    {"health AGE_MS ROUND_TRIP_MS PICTURES_PER_SECOND", parse_health},
-    {"took SERIAL", parse_took},
+    {"press IDENT X Y", parse_press, MessageUse::kInput},
+    {"drag X Y", parse_drag, MessageUse::kInput},
+    {"release", parse_release, MessageUse::kInput},
+    {"open IDENT", parse_open, MessageUse::kInput},
+    {"close IDENT", parse_close, MessageUse::kInput},
+    {"set TOKEN VALUE", parse_set, MessageUse::kInput},
+    {"preset NAME", parse_preset, MessageUse::kInput},
+    {"demo on|off", parse_demo, MessageUse::kInput},
+    {"zoom PERCENT", parse_zoom, MessageUse::kTab},
+    {"only IDENT", parse_only, MessageUse::kTab},
+    {"ping NUMBER", parse_ping, MessageUse::kSendingOnly},
+    {"health AGE_MS ROUND_TRIP_MS PICTURES_PER_SECOND", parse_health, MessageUse::kTab},
+    {"took SERIAL", parse_took, MessageUse::kSendingOnly},
 };
 
 }  // namespace
@@ -201,7 +202,9 @@ ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules) {
     if (host::nth_word(row.form, 0) != w[0]) continue;
     if (w.size() != host::word_count(row.form))
       return fail("expected '" + std::string(row.form) + "'");
-    return row.parse(w, rules);
+    ParsedMessage parsed = row.parse(w, rules);
+    parsed.use = row.use;
+    return parsed;
   }
   return fail("unknown message kind " + quoted(w[0]));
 }

@@ -176,10 +176,18 @@ struct MessageRules {
 // (a large window at 400% would not); kMinZoomPercent at the least.
 int max_zoom_percent(const std::vector<WindowBounds>& windows);
 
+// What a message asks of the bench: an input that the panel carries out at
+// the start of its next frame; a change of the tab's own (its zoom, its
+// window, its health) that the next frame draws by; or only that what is
+// ready be sent (took, ping), which needs no frame. A viewer's tab may send
+// all but the inputs.
+enum class MessageUse { kInput, kTab, kSendingOnly };
+
 struct ParsedMessage {
   bool ok = false;
   ClientMessage message;
   std::string error;  // one line naming the fault, when not ok
+  MessageUse use = MessageUse::kInput;
 };
 
 ParsedMessage parse_message(std::string_view bytes, const MessageRules& rules);

@@ -1,5 +1,11 @@
 #include "host/live/serve_command.h"
 
+// clang-format off
+// Boost 1.74's coroutine header uses std::exchange without including it.
+#include <utility>
+#include <boost/asio.hpp>
+// clang-format on
+
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -11,6 +17,7 @@
 #include "host/live/live_panel.h"
 #include "host/live/open_browser.h"
 #include "host/live/panel_editor.h"
+#include "host/live/qr_code.h"
 #include "host/live/server.h"
 #include "host/panel/panel.h"
 #include "host/panel/panel_cfg_writer.h"
@@ -21,6 +28,47 @@ namespace {
 
 constexpr int kHighestPort = 65535;
 constexpr const char* kEveryAddress = "0.0.0.0";  // --lan
+// An address of the documentation range: a route to it tells which of the
+// machine's addresses its network sees.
+constexpr const char* kProbeAddress = "192.0.2.1";
+constexpr unsigned short kProbePort = 9;
+
+namespace asio = boost::asio;
+
+// The address to give others: the listen address, or on a wildcard the one
+// this machine reaches its network from (connecting a UDP socket sends
+// nothing); loopback when it has no network.
+std::string reachable_address(const std::string& listen) {
+  if (listen != "0.0.0.0" && listen != "::") return listen;
+  try {
+    asio::io_context io;
+    asio::ip::udp::socket probe(io);
+    probe.connect({asio::ip::make_address(kProbeAddress), kProbePort});
+    return probe.local_endpoint().address().to_string();
+  } catch (const std::exception&) {
+    return "127.0.0.1";
+  }
+}
+
+// Where the live panel is: with keys, the start page's address with each
+// key, on one line, and the owner's as a QR code. The one place the keys are
+// written; nothing logs them afterwards.
+void tell_address(std::ostream& out, const ServerOptions& options, int port) {
+  const std::string address = reachable_address(options.listen);
+  const std::string host_part =
+      address.find(':') != std::string::npos ? "[" + address + "]" : address;
+  const std::string base = "http://" + host_part + ":" + std::to_string(port) + "/";
+  if (!options.keys.required()) {
+    out << "Live panel: " << base << std::endl;
+    return;
+  }
+  const std::string start =
+      base + std::string(kStartPagePath).substr(1) + "?" + std::string(kKeyQueryName) + "=";
+  out << "Live panel: " << start << options.keys.owner << "  (viewer, presses nothing: " << start
+      << options.keys.viewer << ")" << std::endl;
+  if (const auto code = qr_code(start + options.keys.owner)) out << qr_terminal_text(*code);
+  out << std::flush;
+}
 
 }  // namespace
 
@@ -58,7 +106,7 @@ int serve_command(host::Host& host, const ServeArguments& args, std::ostream& ou
   host::report_notices(panel->config(), err);
   {
     std::ostream quiet(nullptr);
-    host::Scenario scenario(panel->host(), quiet, panel.get());
+    host::Scenario scenario(*panel, quiet);
     for (const std::string& file : args.scenarios) scenario.run_file(file);
   }
   for (const host::WindowConfig& w : panel->config().windows)
@@ -73,21 +121,15 @@ int serve_command(host::Host& host, const ServeArguments& args, std::ostream& ou
     log_leftovers_removed(err, args.edit, host::remove_save_leftovers(args.edit));
     Arrangement arrangement(panel->config(), args.edit);
     arrangement.set_log(err);
+    // It is the live panel's editor while it lives.
     editor = std::make_unique<PanelEditor>(host, live, std::move(panel), std::move(arrangement));
-    live.set_edit_handler(
-        [&](TabId tab, std::string_view bytes) { return editor->receive(tab, bytes); });
   }
+  // A source and a sink of the live panel's frames while it lives.
   std::unique_ptr<flightgear::Bridge> bridge;
-  if (flightgear) {
-    bridge = std::make_unique<flightgear::Bridge>(live, *flightgear, err);
-    options.before_messages = [&](double now_s) { bridge->before_messages(now_s); };
-    options.after_frame = [&](double now_s) { bridge->after_frame(now_s); };
-    options.input_waker = [&](std::function<void()> wake) {
-      bridge->wake_on_packets(std::move(wake));
-    };
-  }
-  if (args.open)
-    options.listening = [&](int port) {
+  if (flightgear) bridge = std::make_unique<flightgear::Bridge>(live, *flightgear, err);
+  options.listening = [&](int port) {
+    tell_address(out, options, port);
+    if (args.open) {
       // With keys, the owner's start page: the browser here is the owner's.
       std::string address = local_page_address(options.listen, port);
       if (options.keys.required())
@@ -97,7 +139,8 @@ int serve_command(host::Host& host, const ServeArguments& args, std::ostream& ou
         out << "Opening the live panel in the default browser." << std::endl;
       else
         out << "No browser could be opened here: open the address above in one." << std::endl;
-    };
+    }
+  };
   serve(live, options, out, err);
   return 0;
 }

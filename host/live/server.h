@@ -1,6 +1,7 @@
 // The live panel's web server: serves the page and carries the panel's
-// messages over WebSockets (Boost.Beast), on a network thread of its own,
-// while this thread runs the frames. Writing never waits for a tab: the
+// messages over WebSockets (Boost.Beast), on a network thread of its own
+// (http_session.h, web_socket_session.h), while this thread keeps the clock
+// and runs the live panel's frames. Writing never waits for a tab: the
 // frame loop hands the network thread what each tab is sent, and a tab that
 // does not keep up is sent less (live_panel.h) or, past the bounds here,
 // closed.
@@ -24,15 +25,8 @@ struct ServerOptions {
   AccessKeys keys;
   // The windows the start page links to.
   std::vector<WindowLink> windows;
-  // Called each frame at the frame's time (seconds of a steady clock): before
-  // the tabs' messages are acted on, and after the panel's frame.
-  std::function<void(double now_s)> before_messages;
-  std::function<void(double now_s)> after_frame;
-  // Given, once serving, what wakes the frame loop at once for an input that
-  // comes from elsewhere than a tab (callable from any thread); given an
-  // empty one before serve() returns.
-  std::function<void(std::function<void()> wake)> input_waker;
-  // Called once listening, with the port (the one chosen for port 0).
+  // Called once listening, with the port (the one chosen for port 0): where
+  // the address is told.
   std::function<void(int port)> listening;
 };
 
@@ -44,9 +38,8 @@ struct PageFile {
 };
 const PageFile* page_file(const std::string& path);
 
-// Serves until SIGINT or SIGTERM; prints the address to `out` once
-// listening (with keys: the start page's address with each key, on one line,
-// and the owner's as a QR code). Throws host::HostError when it cannot listen.
+// Serves until SIGINT or SIGTERM, then says so on `out`. Throws
+// host::HostError when it cannot listen.
 void serve(LivePanel& live, const ServerOptions& options, std::ostream& out, std::ostream& log);
 
 // Asks a running serve() to stop, as SIGINT does; from any thread.

@@ -117,6 +117,13 @@ void Panel::load_background(const WindowConfig& w) {
 Panel::~Panel() {
   for (auto& g : gauges_)
     if (g->instance) host_->remove_gauge(*g->instance);
+  for (GaugeInstance* g : loose_) host_->remove_gauge(*g);
+}
+
+GaugeInstance& Panel::place_loose(const std::string& module, const std::string& gauge) {
+  GaugeInstance& placed = host_->place_gauge(module, gauge);
+  loose_.push_back(&placed);
+  return placed;
 }
 
 LoadedModule& Panel::module(const std::string& name, int line) {
@@ -139,7 +146,7 @@ void Panel::continue_time(const PanelTime& time) {
   time_.held = false;
 }
 
-void Panel::advance_time(double now_s) {
+void Panel::move_time(double now_s) {
   if (!time_.started) {
     time_.started = true;
     time_.start_s = now_s;
@@ -184,13 +191,11 @@ std::set<WindowKey> Panel::shown_windows() const {
 }
 
 FrameResult Panel::frame(const FrameRequest& request) {
-  advance_time(request.now_s);
-  if (request.timed_inputs) request.timed_inputs(request.now_s);
-
   FrameResult result;
   std::set<WindowKey> framed, in_scope;
   auto scope = [&] {
     if (request.scope == FrameScope::kShownWindows) return shown_windows();
+    // kEveryWindow, kEveryGauge
     std::set<WindowKey> all;
     for (const WindowConfig& w : config_.windows) all.insert(w.key);
     return all;
@@ -212,6 +217,8 @@ FrameResult Panel::frame(const FrameRequest& request) {
     in_scope = scope();
     if (std::includes(framed.begin(), framed.end(), in_scope.begin(), in_scope.end())) break;
   }
+  if (request.scope == FrameScope::kEveryGauge)
+    for (GaugeInstance* g : loose_) host_->frame(*g);
   result.shown = shown_windows();
   return result;
 }

@@ -136,7 +136,7 @@ struct Live {
     host.gauges_dir = gauges;
     panel = std::make_unique<host::Panel>(host, host::panel_config_named("default", gauges));
     std::ostream quiet(nullptr);
-    host::Scenario(host, quiet, panel.get()).run_file(src + "/resources/panels/flight_state.txt");
+    host::Scenario(*panel, quiet).run_file(src + "/resources/panels/flight_state.txt");
     std::vector<live::Preset> presets;
     for (const auto& p : live::builtin_presets()) presets.push_back({p.name, p.scenario});
     live = std::make_unique<live::LivePanel>(*panel, std::move(presets));

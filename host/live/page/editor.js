@@ -12,7 +12,8 @@ const NUDGE_UNITS = 1;
 const BIG_NUDGE_UNITS = 10;  // with Shift
 const GAUGE_DRAG_TYPE = 'application/x-panel-gauge';
 
-// The editor of `page`; `hear(m)` takes every message of the bench.
+// The editor of `page`; `handlers` are its part of the page's dispatcher of
+// the bench's messages (protocol.js), by message type.
 export function createEditor(page, { send, cssZoom }) {
   const editor = {
     arrangement: null,
@@ -313,20 +314,20 @@ export function createEditor(page, { send, cssZoom }) {
     keyInputs.bitmap.maxLength = limits.max_bitmap_name_bytes;
   }
 
-  function hear(m) {
-    if (m.type === 'panel') {
+  const handlers = {
+    panel(m) {
       toggle.hidden = !m.editable;
       applyLimits(m.limits);
       if (m.editable) edit('state');
-    } else if (m.type === 'arrangement') {
-      showArrangement(m);
-    } else if (m.type === 'error') {
+    },
+    arrangement: (m) => showArrangement(m),
+    error() {
       editor.newWindow = null;
       if (editor.arrangement) showWindowKeys();
-    } else if (m.type === 'windows' || m.type === 'zoom') {
-      render();
-    }
-  }
+    },
+    windows: () => render(),
+    zoom: () => render(),
+  };
 
   modeBox.addEventListener('change', () => setEditing(modeBox.checked));
   document.getElementById('edit-save').addEventListener('click', () => edit('save'));
@@ -357,5 +358,5 @@ export function createEditor(page, { send, cssZoom }) {
     e.preventDefault();
   });
 
-  return { editor, hear };
+  return { editor, handlers };
 }

@@ -6,7 +6,7 @@
 // Opened as /?test, the page shows the browser tests its state through one
 // read-only object, window.panelTest.
 
-import { fitsLimits, messages } from './protocol.js';
+import { dispatcher, fitsLimits, messages } from './protocol.js';
 import { connectToBench } from './connection.js';
 import { createEditor } from './editor.js';
 import { createFlightControls } from './flight_controls.js';
@@ -38,7 +38,7 @@ function setStatus(text, bad) {
 
 const testing = new URLSearchParams(location.search).has('test');
 const { socket, canvases, health, drawnPictures } = connectToBench({
-  hear, status: setStatus, badgeHolder: $('bar'), testing,
+  hear: (m) => hear(m), status: setStatus, badgeHolder: $('bar'), testing,
 });
 function send(text) {
   if (fitsLimits(text, page.limits)) socket.send(text);
@@ -85,48 +85,38 @@ function refused(text) {
   errorTimer = setTimeout(() => setStatus('connected'), ERROR_SHOWN_MS);
 }
 
-function hear(m) {
-  switch (m.type) {
-    case 'panel':
-      page.panel = m;
-      page.limits = m.limits;
-      windows.newPanel();
-      controls.build();
-      if (zoom.wantedZoomPercent(page.limits) !== page.zoomPercent) sendZoom();
-      break;
-    case 'zoom':
-      page.zoomPercent = m.zoom_percent;
-      canvases.zoom(m.zoom_percent);
-      windows.resize();
-      break;
-    case 'windows':
-      windows.show(m.shown);
-      break;
-    case 'vars':
-      Object.assign(page.vars, m.values);
-      Object.assign(page.pilot, m.pilot);
-      controls.showValues();
-      break;
-    case 'demo':
-      page.demoRunning = m.running;
-      controls.showDemo(m.running);
-      break;
-    case 'link': {
-      const link = $('sim-link');
-      link.hidden = false;
-      link.textContent = m.text;
-      link.classList.toggle('bad', !m.receiving);
-      break;
-    }
-    case 'pong':
-      health.pong(m);
-      break;
-    case 'error':
-      refused(m.message);
-      break;
-  }
-  editor.hear(m);
-}
+const hear = dispatcher({
+  panel(m) {
+    page.panel = m;
+    page.limits = m.limits;
+    windows.newPanel();
+    controls.build();
+    if (zoom.wantedZoomPercent(page.limits) !== page.zoomPercent) sendZoom();
+  },
+  zoom(m) {
+    page.zoomPercent = m.zoom_percent;
+    canvases.zoom(m.zoom_percent);
+    windows.resize();
+  },
+  windows: (m) => windows.show(m.shown),
+  vars(m) {
+    Object.assign(page.vars, m.values);
+    Object.assign(page.pilot, m.pilot);
+    controls.showValues();
+  },
+  demo(m) {
+    page.demoRunning = m.running;
+    controls.showDemo(m.running);
+  },
+  link(m) {
+    const link = $('sim-link');
+    link.hidden = false;
+    link.textContent = m.text;
+    link.classList.toggle('bad', !m.receiving);
+  },
+  pong: (m) => health.pong(m),
+  error: (m) => refused(m.message),
+}, editor.handlers);
 
 if (testing) {
   window.panelTest = Object.freeze({

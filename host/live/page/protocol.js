@@ -38,6 +38,26 @@ export const messages = {
 // has said its zoom, rather than send the window at 100% first.
 export const WINDOW_SOCKET_QUERY = '?pictures=at-zoom';
 
+// The messages the bench sends on the socket, by their `type`
+// (host/live/bench_messages.h lists the same).
+export const BENCH_MESSAGES = Object.freeze([
+  'panel', 'zoom', 'windows', 'demo', 'vars', 'link', 'arrangement', 'pong', 'error',
+]);
+
+// The one dispatcher of the bench's messages on a page: `hear(m)` from tables
+// of handlers by message type, each table's handler of `m.type` called in
+// the order of the tables. A handler of a type the bench does not send is
+// refused when the page starts, not left waiting for a message that never
+// comes.
+export function dispatcher(...tables) {
+  for (const table of tables)
+    for (const type of Object.keys(table))
+      if (!BENCH_MESSAGES.includes(type)) throw new Error('the bench sends no message ' + type);
+  return (m) => {
+    for (const table of tables) table[m.type]?.(m);
+  };
+}
+
 // A JSON text of the bench as a message object with a `type`; null for
 // anything else.
 export function parseMessage(text) {

@@ -8,7 +8,7 @@
 // Opened with ?test, it shows the browser tests its state in
 // window.panelTest, as the whole panel's page does.
 
-import { fitsLimits, messages, WINDOW_SOCKET_QUERY } from './protocol.js';
+import { dispatcher, fitsLimits, messages, WINDOW_SOCKET_QUERY } from './protocol.js';
 import { connectToBench } from './connection.js';
 import { fitZoomPercent, canvasSize, canvasPlace } from './screen_fit.js';
 import { attachTouch } from './touch.js';
@@ -62,7 +62,7 @@ function refused(text) {
 // The page's one canvas is its window's for the page's life: while the window
 // is closed the bench sends it nothing.
 const { socket, canvases, health, drawnPictures } = connectToBench({
-  query: WINDOW_SOCKET_QUERY, hear, status: setStatus, badgeHolder: document.body, testing,
+  query: WINDOW_SOCKET_QUERY, hear: (m) => hear(m), status: setStatus, badgeHolder: document.body, testing,
   opened() {
     page.connected = true;
     windowWanted.connected();
@@ -139,43 +139,37 @@ function showWindows(shown) {
   keepAwake();
 }
 
-function hear(m) {
-  switch (m.type) {
-    case 'panel':
-      page.panel = m;
-      page.limits = m.limits;
-      page.config = m.windows.find((c) => c.ident === ident) || null;
-      if (!page.config) {
-        setStatus('this panel has no window ' + ident, true);
-        break;
-      }
-      // Only this window is drawn for this tab, at its screen's zoom.
-      send(messages.only(ident));
-      document.title = page.config.title || 'Window ' + ident;
-      $('open-button').textContent = 'Open ' + document.title;
-      fit(true);
-      break;
-    case 'zoom':
-      page.zoomPercent = m.zoom_percent;
-      canvases.zoom(m.zoom_percent);
-      sizeCanvas();
-      break;
-    case 'windows':
-      showWindows(m.shown);
-      if (page.config && windowWanted.windows(page.shown.has(ident))) send(messages.open(ident));
-      break;
-    case 'vars':
-      Object.assign(page.vars, m.values);
-      Object.assign(page.pilot, m.pilot);
-      break;
-    case 'pong':
-      health.pong(m);
-      break;
-    case 'error':
-      refused(m.message);
-      break;
-  }
-}
+const hear = dispatcher({
+  panel(m) {
+    page.panel = m;
+    page.limits = m.limits;
+    page.config = m.windows.find((c) => c.ident === ident) || null;
+    if (!page.config) {
+      setStatus('this panel has no window ' + ident, true);
+      return;
+    }
+    // Only this window is drawn for this tab, at its screen's zoom.
+    send(messages.only(ident));
+    document.title = page.config.title || 'Window ' + ident;
+    $('open-button').textContent = 'Open ' + document.title;
+    fit(true);
+  },
+  zoom(m) {
+    page.zoomPercent = m.zoom_percent;
+    canvases.zoom(m.zoom_percent);
+    sizeCanvas();
+  },
+  windows(m) {
+    showWindows(m.shown);
+    if (page.config && windowWanted.windows(page.shown.has(ident))) send(messages.open(ident));
+  },
+  vars(m) {
+    Object.assign(page.vars, m.values);
+    Object.assign(page.pilot, m.pilot);
+  },
+  pong: (m) => health.pong(m),
+  error: (m) => refused(m.message),
+});
 
 if (testing) {
   window.panelTest = Object.freeze({
