@@ -51,7 +51,7 @@ void Panel::place_all() {
         placed->instance = &host_->place_gauge(m, p.name.gauge);
         gauges_.push_back(std::move(placed));  // from here the panel removes it again
         gauges_.back()->drawer =
-            std::make_unique<render::GaugeDrawer>(*gauges_.back()->instance, images_, fonts_);
+            std::make_unique<host::GaugeDrawer>(*gauges_.back()->instance, images_, fonts_);
       } catch (const std::runtime_error& e) {  // HostError, and faults in bitmaps
         throw HostError(where() + e.what());
       }
@@ -68,7 +68,7 @@ void Panel::fit(PlacedGauge& placed, const std::string& where) {
   const GaugeSize size = placed_gauge_size(p, placed.instance->header()->default_width_mm, nw, nh);
   placed.width = size.width;
   placed.height = size.height;
-  placed.at = render::Placement{p.x, p.y, double(placed.width) / nw, double(placed.height) / nh};
+  placed.at = host::Placement{p.x, p.y, double(placed.width) / nw, double(placed.height) / nh};
 }
 
 std::optional<Rearranged> Panel::rearrange(const PanelConfig& edited) {
@@ -95,7 +95,7 @@ std::optional<Rearranged> Panel::rearrange(const PanelConfig& edited) {
     w.gauges = std::move(gauges);
     for (std::size_t j = 0; j < w.gauges.size(); ++j, ++placed) {
       PlacedGauge& g = *gauges_[placed];
-      const render::Placement was = g.at;
+      const host::Placement was = g.at;
       fit(g, config_.source + ":" + std::to_string(w.gauges[j].line) + ": ");
       if (g.at.x != was.x || g.at.y != was.y || g.at.scale_x != was.scale_x ||
           g.at.scale_y != was.scale_y)
@@ -301,8 +301,8 @@ void Panel::release() {
   time_.held = false;
 }
 
-render::Conditions Panel::conditions() const {
-  return render::Conditions{
+host::Conditions Panel::conditions() const {
+  return host::Conditions{
       .lighting = lighting(), .failed_keys = &host_->failed_keys, .ticks = host_->sim().ticks()};
 }
 

@@ -32,8 +32,8 @@ struct PlacedGauge {
   const WindowConfig* window = nullptr;
   const GaugePlacement* config = nullptr;
   GaugeInstance* instance = nullptr;
-  std::unique_ptr<render::GaugeDrawer> drawer;
-  render::Placement at;       // corner and scale in the window
+  std::unique_ptr<host::GaugeDrawer> drawer;
+  host::Placement at;         // corner and scale in the window
   int width = 0, height = 0;  // placed size in pixels
 };
 
@@ -65,7 +65,7 @@ struct FrameResult {
 // A gauge moved or resized in place, and where it was (window units).
 struct GaugeMove {
   std::size_t gauge = 0;  // index into Panel::gauges()
-  render::Placement was;
+  host::Placement was;
 };
 // What a rearrangement in place changed in the pictures.
 struct Rearranged {
@@ -154,9 +154,9 @@ class Panel {
   render::Lighting lighting() const;
   // What the gauges are seen under now: the light, the host's failed keys
   // and its tick count.
-  render::Conditions conditions() const;
+  host::Conditions conditions() const;
   // Bitmaps at the gauges' scales, and their shaded copies.
-  render::ImageCache& images() { return images_; }
+  host::ImageCache& images() { return images_; }
 
   // A window's background bitmap (file=) at the window's size; null if none.
   const render::Image* background(const WindowConfig& w) const;
@@ -174,7 +174,7 @@ class Panel {
 
   Host* host_;
   PanelConfig config_;
-  render::ImageCache images_;
+  host::ImageCache images_;
   render::FontLibrary fonts_;
   std::vector<std::unique_ptr<PlacedGauge>> gauges_;
   std::vector<GaugeInstance*> loose_;  // in the order placed

@@ -9,7 +9,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { decodePicture } from '../../host/live/page/pictures.js';
+import { decodePicture } from '../../live/page/pictures.js';
 import { readPng } from './png.mjs';
 import {
   areas, centre, childrenOf, helpArea, launchChromium, pagePoint, root, startBench, stopBench, waitForPicture,

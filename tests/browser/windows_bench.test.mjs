@@ -19,7 +19,7 @@ import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { decodePicture } from '../../host/live/page/pictures.js';
+import { decodePicture } from '../../live/page/pictures.js';
 import {
   areas, bench, centre, childrenOf, gauges, helpArea, launchChromium, pagePoint, root, startBench, stopBench,
   waitForPicture,

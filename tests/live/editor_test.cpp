@@ -1,15 +1,14 @@
 // Arranging a panel: edits, undo and redo, refused edits, and saving to the
 // file with everything else as it was.
-#include "host/live/editor.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "editor/arrangement.h"
+#include "editor/panel_editor.h"
 #include "frame/sim_vars.h"
-#include "host/live/panel_editor.h"
 #include "host/panel/panel_cfg_writer.h"
 #include "host/panel/panel_files.h"
 #include "picture_reader.h"
@@ -19,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace live;
+using namespace editor;
 
 class ArrangementTest : public ::testing::Test {
  protected:

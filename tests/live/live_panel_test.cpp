@@ -1,5 +1,5 @@
 // The live panel without its network: what each frame sends to the tabs.
-#include "host/live/live_panel.h"
+#include "live/live_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <set>
 #include <string>
 
+#include "cli/serve_command.h"
 #include "frame/sim_vars.h"
 #include "host/core/host_log.h"
-#include "host/flight/flight_controls.h"
-#include "host/live/help_texts.h"
-#include "host/live/mouse_map.h"
-#include "host/live/serve_command.h"
-#include "host/live/window_thumbnail.h"
+#include "live/flight_controls.h"
+#include "live/help_texts.h"
+#include "live/mouse_map.h"
+#include "live/window_thumbnail.h"
 #include "picture_reader.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "host/core/parse.h"
-#include "host/live/bench_messages.h"
-#include "host/live/protocol.h"
+#include "live/bench_messages.h"
+#include "live/protocol.h"
 
 namespace {
 

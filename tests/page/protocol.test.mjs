@@ -2,7 +2,7 @@
 // the bench parses, and only JSON objects with a type are messages.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dispatcher, fitsLimits, messages, parseMessage } from '../../host/live/page/protocol.js';
+import { dispatcher, fitsLimits, messages, parseMessage } from '../../live/page/protocol.js';
 
 test('each message to the bench is the line the bench parses', () => {
   const cases = [

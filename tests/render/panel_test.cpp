@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "cli/cli.h"
 #include "cli_run.h"
 #include "frame/call_conv.h"
-#include "host/cli/cli.h"
 #include "host/panel/scenario.h"
 #include "render_support.h"
 
