@@ -1,7 +1,7 @@
 // The live panel in Debian's chromium, headless: the bench serves the default
 // panel in cruise, and these tests click it as a pilot would.
 //
-//   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
+//   BENCH=build/native/cli/panel_bench GAUGES=build/native/gauges node --test
 //
 // Paths are relative to the project folder. The screenshot goes to
 // dist/live-panel.png; the click-to-pixel latency is printed.
