@@ -22,7 +22,7 @@ scripts/make-dist.sh
 if [ "${1:-}" = live ]; then
   shift
   echo "Open the address below in a browser; Ctrl-C stops the live panel."
-  exec build/release/host/panel_bench serve --gauges build/release/gauges --panel default \
+  exec build/release/cli/panel_bench serve --gauges build/release/gauges --panel default \
     --scenario resources/panels/flight_state.txt "$@"
 fi
 
@@ -32,7 +32,7 @@ fi
 # come from the gauges folder, as the .gau files beside it are for Windows);
 # `no-tach` is the same file in the build folder with the FlightInstruments
 # build without tachometer.
-bench=build/release/host/panel_bench
+bench=build/release/cli/panel_bench
 $bench list --gauges build/release/gauges
 for panel in dist/aircraft/panel/panel.cfg no-tach; do
   $bench check --gauges build/release/gauges $panel | tail -n 1

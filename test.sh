@@ -151,7 +151,7 @@ browser_packages() {
 run_browser() {
   build native || { finish browser 1 "the native build failed"; return; }
   browser_packages || { finish browser 1 "npm ci failed in tests/browser"; return; }
-  BENCH=build/native/host/panel_bench GAUGES=build/native/gauges \
+  BENCH=build/native/cli/panel_bench GAUGES=build/native/gauges \
     node_tests build/browser-tests.log tests/browser/live_panel.test.mjs \
     tests/browser/panel_editor.test.mjs tests/browser/flightgear_link.test.mjs \
     tests/browser/fly_with_flightgear.test.mjs tests/browser/real_panel_files.test.mjs \
@@ -199,7 +199,7 @@ run_windows_tools() {
     return
   fi
   wait_for_wine || { finish windows-tools 1 "wine could not be set up (build/wine-session.log)"; return; }
-  WINDOWS_TOOLS="$tools_root/panel-tools-win32" BENCH=build/native/host/panel_bench \
+  WINDOWS_TOOLS="$tools_root/panel-tools-win32" BENCH=build/native/cli/panel_bench \
     GAUGES=build/native/gauges node_tests "$log" tests/browser/windows_bench.test.mjs
   local browser_status=$? browser_summary=$node_summary
   # One start of the bench for the checks and one for the list: under

@@ -12,8 +12,8 @@
 
 #include "bench/pages.h"
 #include "bench/scene.h"
-#include "host/live/live_panel.h"
-#include "host/live/panel_editor.h"
+#include "editor/panel_editor.h"
+#include "live/live_panel.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr int kNudgeX = 200, kNudgeY = 20;
 struct EditScene {
   host::Host host;
   std::unique_ptr<live::LivePanel> live;
-  std::unique_ptr<live::PanelEditor> editor;
+  std::unique_ptr<editor::PanelEditor> editor;
   live::TabId tab = 0;
   double now = 0;
 
@@ -35,10 +35,8 @@ struct EditScene {
     auto panel = std::make_unique<host::Panel>(host, config);
     live = std::make_unique<live::LivePanel>(*panel, std::vector<live::Preset>{});
     // Nothing is saved: the path is only where a save would write.
-    editor = std::make_unique<live::PanelEditor>(host, *live, std::move(panel),
-                                                 live::Arrangement(config, "unsaved/panel.cfg"));
-    live->set_edit_handler(
-        [this](live::TabId t, std::string_view bytes) { return editor->receive(t, bytes); });
+    editor = std::make_unique<editor::PanelEditor>(
+        host, *live, std::move(panel), editor::Arrangement(config, "unsaved/panel.cfg"));
     tab = live->connect();
     frame();
   }

@@ -12,10 +12,10 @@
 
 #include "bench/pages.h"
 #include "bench/scene.h"
-#include "host/flight/flightgear_link.h"
-#include "host/live/bench_messages.h"
-#include "host/live/live_panel.h"
-#include "host/live/serve_command.h"
+#include "cli/serve_command.h"
+#include "links/flightgear_link.h"
+#include "live/bench_messages.h"
+#include "live/live_panel.h"
 
 namespace {
 
@@ -75,9 +75,9 @@ void LiveFrameFollowingFlightGear(benchmark::State& state) {
   LiveScene s(1, static_cast<int>(state.range(0)));
   s.live->receive(1, "demo off", s.now);
   std::ostream quiet(nullptr);
-  live::flightgear::Link link(
-      s.scene.panel->host().sim(),
-      [&](const host::PanelCommand& c) { s.scene.panel->run(c); }, quiet);
+  links::flightgear::Link link(
+      s.scene.panel->host().sim(), [&](const host::PanelCommand& c) { s.scene.panel->run(c); },
+      quiet);
   std::size_t frame = 0;
   double bytes = 0;
   for (auto _ : state) {

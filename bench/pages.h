@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "host/live/bench_messages.h"
-#include "host/live/live_panel.h"
+#include "live/bench_messages.h"
+#include "live/live_panel.h"
 
 namespace bench {
 

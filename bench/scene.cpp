@@ -36,7 +36,7 @@ Scene::Scene() {
   panel = std::make_unique<host::Panel>(host, host::panel_config_named("default", host.gauges_dir));
   picture = std::make_unique<host::PanelPicture>(*panel, 100);
   std::ostream quiet(nullptr);
-  host::Scenario(host, quiet, panel.get()).run_file(flight_state());
+  host::Scenario(*panel, quiet).run_file(flight_state());
   main = panel->config().main_window().key;
   // A first frame fills the caches of scaled bitmaps and glyphs.
   host::PanelPicture* const pictures[] = {picture.get()};

@@ -28,9 +28,12 @@ class Board {
   // The panel the board acts on from now on (one that replaced the panel,
   // an arranged one): its gauges get the commands, its values are shown.
   void attach(host::Panel& panel) {
+    if (&panel == panel_) return;
     panel_ = &panel;
     shown_.clear();
   }
+  // Called on the port's thread when lines came (to wake the panel).
+  void on_lines(std::function<void()> arrived) { link_.on_lines(std::move(arrived)); }
   // Opens the port (or keeps trying, on the io_context).
   void start() { link_.start(); }
   // Drains what arrived since the last call, as the panel's commands: a

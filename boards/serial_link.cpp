@@ -1,5 +1,6 @@
 #include "boards/serial_link.h"
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/serial_port.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/system/error_code.hpp>
@@ -21,13 +22,16 @@ struct SerialLink::Port {};
 #endif
 
 void BoundedLog::refused(const std::string& what) {
-  ++refusals_;
+  const std::lock_guard lock(mutex_);
+  const std::uint64_t n = ++refusals_;
+  std::string line;
   if (said_ < first_) {
     ++said_;
-    say(what + (said_ == first_ ? " (further refusals are counted only)" : ""));
-  } else if (refusals_ % 1000 == 0) {
-    say(std::to_string(refusals_) + " lines refused so far");
+    line = what + (said_ == first_ ? " (further refusals are counted only)" : "");
+  } else if (n % 1000 == 0) {
+    line = std::to_string(n) + " lines refused so far";
   }
+  if (!line.empty() && sink_) sink_(line);
 }
 
 SerialLink::SerialLink(asio::io_context& io, std::string port, BoundedLog& log, Options options)
@@ -42,7 +46,7 @@ SerialLink::~SerialLink() {
 #endif
 }
 
-bool SerialLink::is_open() const { return serial_ != nullptr; }
+bool SerialLink::is_open() const { return open_; }
 
 void SerialLink::start() { try_open(); }
 
@@ -75,15 +79,19 @@ void SerialLink::try_open() {
   }
   last_error_.clear();
   serial_ = std::move(port);
-  ++connection_;
   splitter_.reset();
-  lines_.clear();
+  {
+    const std::lock_guard lock(lines_mutex_);
+    lines_.clear();
+  }
+  ++connection_;
+  open_ = true;
   writes_.clear();
   writing_ = false;
   log_.reset();
   log_.say(port_ + ": open");
   read();
-  write(hello_request());
+  write_now(hello_request());
 #endif
 }
 
@@ -95,6 +103,7 @@ void SerialLink::lost(const std::string& why) {
   serial_->serial.close(ignored);
 #endif
   serial_.reset();
+  open_ = false;
   writes_.clear();
   writing_ = false;
   retry_.expires_after(options_.retry);
@@ -107,7 +116,7 @@ void SerialLink::lost(const std::string& why) {
 void SerialLink::read() {
 #if defined(BOOST_ASIO_HAS_SERIAL_PORT)
   serial_->serial.async_read_some(
-      asio::buffer(buffer_), [this, alive = std::weak_ptr<bool>(alive_), conn = connection_](
+      asio::buffer(buffer_), [this, alive = std::weak_ptr<bool>(alive_), conn = connection_.load()](
                                  boost::system::error_code ec, std::size_t n) {
         if (!alive.lock() || !serial_ || connection_ != conn) return;  // an old port's read
         if (ec) return lost(ec.message());
@@ -117,21 +126,34 @@ void SerialLink::read() {
             log_.refused(port_ + ": refused a line over " +
                          std::to_string(protocol::kMaxBoardLine) +
                          " bytes: " + boards::quoted(piece.line, 24));
-          } else if (lines_.size() >= options_.max_pending_lines) {
+            return;
+          }
+          const std::lock_guard lock(lines_mutex_);
+          if (lines_.size() >= options_.max_pending_lines) {
             log_.refused(port_ + ": refused a line: more than " +
                          std::to_string(options_.max_pending_lines) + " waiting (a flood)");
           } else {
             lines_.push_back(std::move(piece.line));
           }
         });
+        if (arrived_) arrived_();
         read();
       });
 #endif
 }
 
-std::deque<std::string> SerialLink::take_lines() { return std::exchange(lines_, {}); }
+std::deque<std::string> SerialLink::take_lines() {
+  const std::lock_guard lock(lines_mutex_);
+  return std::exchange(lines_, {});
+}
 
 void SerialLink::write(std::string line) {
+  asio::post(io_, [this, alive = std::weak_ptr<bool>(alive_), line = std::move(line)]() mutable {
+    if (alive.lock()) write_now(std::move(line));
+  });
+}
+
+void SerialLink::write_now(std::string line) {
   if (!serial_) return;
   if (writes_.size() >= options_.max_queued_writes) {
     log_.refused(port_ + ": the board reads nothing; dropped " + boards::quoted(line, 24));
@@ -149,7 +171,7 @@ void SerialLink::write_next() {
   writing_ = true;
 #if defined(BOOST_ASIO_HAS_SERIAL_PORT)
   asio::async_write(serial_->serial, asio::buffer(writes_.front()),
-                    [this, alive = std::weak_ptr<bool>(alive_), conn = connection_](
+                    [this, alive = std::weak_ptr<bool>(alive_), conn = connection_.load()](
                         boost::system::error_code ec, std::size_t) {
                       if (!alive.lock() || !serial_ || connection_ != conn) return;
                       if (ec) return lost(ec.message());

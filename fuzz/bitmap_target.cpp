@@ -8,11 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    render::decode_bmp_file(data, size, "fuzz.bmp");
+    host::decode_bmp_file(data, size, "fuzz.bmp");
   } catch (const std::runtime_error&) {
   }
   try {
-    render::decode_dib(data, size, "fuzz dib");
+    host::decode_dib(data, size, "fuzz dib");
   } catch (const std::runtime_error&) {
   }
   return 0;

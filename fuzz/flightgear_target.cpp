@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "host/core/simulator.h"
-#include "host/flight/flightgear_link.h"
+#include "links/flightgear_link.h"
 #include "tests/support/store_commands.h"
 
 namespace {
 
-namespace fg = live::flightgear;
+namespace fg = links::flightgear;
 
 constexpr double kPacketIntervalSeconds = 0.05;
 constexpr std::size_t kMaxDatagrams = 256;

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "host/live/edit_protocol.h"
-#include "host/live/protocol.h"
+#include "editor/edit_protocol.h"
+#include "live/protocol.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ const live::MessageRules& rules() {
   return r;
 }
 
-const live::EditRules& edit_rules() {
-  static const live::EditRules r{
+const editor::EditRules& edit_rules() {
+  static const editor::EditRules r{
       .windows = {{.ident = 0, .width = 1024, .height = 300, .gauges = 3},
                   {.ident = 10, .width = 400, .height = 200, .gauges = 0}},
       .gauges = {{"RadioStack", "radioMain"},
@@ -52,10 +52,10 @@ bool known_window(host::WindowKey key) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (live::is_edit_message(bytes)) {
-    const live::ParsedEdit e = live::parse_edit(bytes, edit_rules());
+    const editor::ParsedEdit e = editor::parse_edit(bytes, edit_rules());
     check_error(e.ok, e.error);
     if (e.ok)
-      if (const auto* w = std::get_if<live::AddWindowEdit>(&e.edit))
+      if (const auto* w = std::get_if<editor::AddWindowEdit>(&e.edit))
         if (w->width <= 0 || w->height <= 0 || w->title.size() > live::kMaxWindowTitleBytes)
           std::abort();
     return 0;

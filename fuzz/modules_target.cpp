@@ -27,16 +27,16 @@ constexpr double kScales[][2] = {{1.0, 1.0}, {0.5, 0.5}, {1.25, 0.8}};
 
 // Draws a gauge at an input-given scale and corner on a small canvas.
 void draw(FuzzedDataProvider& in, host::GaugeInstance& g) {
-  static render::ImageCache images;
-  render::GaugeDrawer drawer(g, images, fonts());
+  static host::ImageCache images;
+  host::GaugeDrawer drawer(g, images, fonts());
   drawer.conditions.failed_keys = &host::Host::current()->failed_keys;
   drawer.conditions.ticks = host::Host::current()->sim().ticks();
   drawer.selection = in.ConsumeIntegralInRange<std::uint32_t>(0, 8);
   const auto& scale = kScales[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kScales) - 1)];
-  render::Placement at{.x = in.ConsumeIntegralInRange(-64, 64),
-                       .y = in.ConsumeIntegralInRange(-64, 64),
-                       .scale_x = scale[0],
-                       .scale_y = scale[1]};
+  host::Placement at{.x = in.ConsumeIntegralInRange(-64, 64),
+                     .y = in.ConsumeIntegralInRange(-64, 64),
+                     .scale_x = scale[0],
+                     .scale_y = scale[1]};
   const render::PixelRect clip{0, 0, kCanvasSide, kCanvasSide};
   // Recording turns the gauge's values into commands; running them is the
   // executor's own target's work, so it is done only now and then here.

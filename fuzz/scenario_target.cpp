@@ -75,7 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     start = std::min(text.size(), std::size_t{6});
   }
   std::ostringstream out;
-  host::Scenario scenario(h, out, panel.get());
+  std::unique_ptr<host::Scenario> own_scenario = panel
+                                                     ? std::make_unique<host::Scenario>(*panel, out)
+                                                     : std::make_unique<host::Scenario>(h, out);
+  host::Scenario& scenario = *own_scenario;
   for (int n = panel ? 2 : 1; n <= kMaxLines && start < text.size(); ++n) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();

@@ -21,9 +21,9 @@ state="$src/resources/panels/flight_state.txt"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-(cd "$native" && ./host/panel_bench render --gauges gauges --scenario "$state" --out "$out/native") >/dev/null
+(cd "$native" && ./cli/panel_bench render --gauges gauges --scenario "$state" --out "$out/native") >/dev/null
 status=0
-(cd "$win32" && timeout 1200 sh "$src/scripts/wine-run.sh" host/panel_bench.exe render --gauges gauges --scenario "$state" \
+(cd "$win32" && timeout 1200 sh "$src/scripts/wine-run.sh" cli/panel_bench.exe render --gauges gauges --scenario "$state" \
   --out "$out/win32") >"$out/wine.log" 2>&1 </dev/null || status=$?
 sh "$src/scripts/wine-run.sh" --stop >/dev/null 2>&1 </dev/null
 if [ "$status" -ne 0 ]; then

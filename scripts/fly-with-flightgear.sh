@@ -78,7 +78,7 @@ turn_to=$(decimal "$turn_to") climb_fpm=$(decimal "$climb_fpm")
 [ -n "$minutes" ] || minutes=$([ "$mode" = check ] && echo 6 || echo 30)
 [ "$minutes" -gt 0 ] || { echo "fly-with-flightgear: --minutes must be at least 1" >&2; exit 2; }
 
-bench=${BENCH:-$root/build/release/host/panel_bench}
+bench=${BENCH:-$root/build/release/cli/panel_bench}
 gauges=${GAUGES:-$root/build/release/gauges}
 panel_port=${PANEL_PORT:-8080}
 out_port=${FG_OUT_PORT:-5501}

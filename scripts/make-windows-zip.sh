@@ -18,7 +18,7 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 folder="$stage/panel-tools-win32"
 mkdir -p "$folder/panel"
-cp "$build/host/panel_bench.exe" "$folder/"
+cp "$build/cli/panel_bench.exe" "$folder/"
 cp "$build/aircraft/panel/panel.cfg" "$build"/aircraft/panel/*.bmp "$build"/gauges/*.gau "$folder/panel/"
 for text in README.txt "Live panel.cmd" "Edit panel.cmd"; do
   sed 's/\r*$/\r/' "$src/resources/windows/$text" >"$folder/$text"

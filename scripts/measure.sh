@@ -107,7 +107,7 @@ if [ "$only" != live ]; then
 fi
 if [ "$only" != benchmarks ]; then
   cd "$root"
-  export BENCH=build/release/host/panel_bench GAUGES=build/release/gauges
+  export BENCH=build/release/cli/panel_bench GAUGES=build/release/gauges
   node tests/browser/measure_live.mjs --results "$results/live_panel-idle.json"
   node tests/browser/measure_live.mjs --load --results "$results/live_panel-load.json"
 fi

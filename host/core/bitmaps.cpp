@@ -10,7 +10,7 @@
 #include <windows.h>
 #endif
 
-namespace render {
+namespace host {
 namespace {
 
 std::uint32_t u16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
@@ -26,7 +26,7 @@ constexpr std::int64_t kMaxSide = 8192;
 
 }  // namespace
 
-Image decode_dib(const std::uint8_t* data, std::size_t size, const std::string& what) {
+render::Image decode_dib(const std::uint8_t* data, std::size_t size, const std::string& what) {
   auto fail = [&](const char* why) { throw std::runtime_error(what + ": " + why); };
   if (size < 40) fail("bitmap too short");
   const std::uint32_t header_size = u32(data);
@@ -53,7 +53,7 @@ Image decode_dib(const std::uint8_t* data, std::size_t size, const std::string& 
   if (offset > size || (size - offset) / row_bytes < static_cast<std::size_t>(height))
     fail("bitmap data too short");
 
-  Image img(static_cast<int>(width), static_cast<int>(height));
+  render::Image img(static_cast<int>(width), static_cast<int>(height));
   for (int y = 0; y < img.height(); ++y) {
     const int file_row = top_down ? y : img.height() - 1 - y;
     const std::uint8_t* src = data + offset + static_cast<std::size_t>(file_row) * row_bytes;
@@ -84,16 +84,16 @@ Image decode_dib(const std::uint8_t* data, std::size_t size, const std::string& 
   return img;
 }
 
-Image decode_bmp_file(const std::uint8_t* data, std::size_t size, const std::string& what) {
+render::Image decode_bmp_file(const std::uint8_t* data, std::size_t size, const std::string& what) {
   if (size < 14 || data[0] != 'B' || data[1] != 'M')
     throw std::runtime_error(what + ": not a bitmap file");
   return decode_dib(data + 14, size - 14, what);
 }
 
-const Image* ModuleBitmaps::get(std::int32_t number) {
+const render::Image* ModuleBitmaps::get(std::int32_t number) {
   auto it = cache_.find(number);
   if (it != cache_.end()) return it->second.get();
-  std::unique_ptr<Image> image;
+  std::unique_ptr<render::Image> image;
 #if defined(_WIN32)
   HMODULE h = reinterpret_cast<HMODULE>(module_.handle());
   // Resource numbers are 16 bits; a larger value would be read as a name pointer.
@@ -105,22 +105,22 @@ const Image* ModuleBitmaps::get(std::int32_t number) {
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
     const DWORD size = SizeofResource(h, res);
     if (bytes)
-      image =
-          std::make_unique<Image>(decode_dib(static_cast<const std::uint8_t*>(bytes), size,
-                                             module_.name() + " bitmap " + std::to_string(number)));
+      image = std::make_unique<render::Image>(
+          decode_dib(static_cast<const std::uint8_t*>(bytes), size,
+                     module_.name() + " bitmap " + std::to_string(number)));
   }
 #else
   const std::string path = module_.bitmap_dir() + "/" + std::to_string(number) + ".bmp";
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
     const std::string bytes = host::read_regular_file(path, kMaxBitmapFileBytes, "bitmap");
-    image = std::make_unique<Image>(
+    image = std::make_unique<render::Image>(
         decode_bmp_file(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), path));
   }
 #endif
-  const Image* result = image.get();
+  const render::Image* result = image.get();
   cache_.emplace(number, std::move(image));
   return result;
 }
 
-}  // namespace render
+}  // namespace host

@@ -7,7 +7,7 @@
 #include "host/core/failures.h"
 #include "render/draw_image.h"
 
-namespace render {
+namespace host {
 namespace {
 
 // An unsteady element's shake, one step a tick: a needle turns this many
@@ -24,24 +24,24 @@ int shake_at(double ticks) {
 
 // An unpowered element: a quarter of its brightness in the light it is in.
 constexpr int kUnpoweredDivisor = 4;
-Shade unpowered(const Shade& s) { return dimmed(s, kUnpoweredDivisor); }
+render::Shade unpowered(const render::Shade& s) { return render::dimmed(s, kUnpoweredDivisor); }
 
 // Moves the commands from `first` on by dx, dy canvas pixels; their clips
 // and masks stay.
-void shift_commands(DrawList& list, std::size_t first, double dx, double dy) {
+void shift_commands(render::DrawList& list, std::size_t first, double dx, double dy) {
   for (std::size_t i = first; i < list.size(); ++i) {
-    DrawCommand& c = list[i];
-    if (c.kind == DrawCommand::Kind::kImage) c.placement.tx += dx, c.placement.ty += dy;
-    if (c.kind == DrawCommand::Kind::kText) c.x += dx, c.baseline += dy;
+    render::DrawCommand& c = list[i];
+    if (c.kind == render::DrawCommand::Kind::kImage) c.placement.tx += dx, c.placement.ty += dy;
+    if (c.kind == render::DrawCommand::Kind::kText) c.x += dx, c.baseline += dy;
   }
 }
 
 }  // namespace
 
-GaugeDrawer::GaugeDrawer(host::GaugeInstance& gauge, ImageCache& images, FontLibrary& fonts)
+GaugeDrawer::GaugeDrawer(host::GaugeInstance& gauge, ImageCache& images, render::FontLibrary& fonts)
     : gauge_(&gauge), images_(&images), fonts_(&fonts) {
   const gauge::ElementHeader* root = gauge.elements().front().record;
-  if (const Image* bg = images.get(gauge.module(), root->resource_id)) {
+  if (const render::Image* bg = images.get(gauge.module(), root->resource_id)) {
     native_w_ = bg->width();
     native_h_ = bg->height();
   }
@@ -55,17 +55,18 @@ double GaugeDrawer::needle_angle(std::size_t i) const {
   return kind->drawn_angle_deg(states[i]);
 }
 
-void GaugeDrawer::draw(Canvas& canvas, const PixelRect& clip, const Placement& at) {
-  DrawList list;
+void GaugeDrawer::draw(render::Canvas& canvas, const render::PixelRect& clip, const Placement& at) {
+  render::DrawList list;
   record(list, clip, at);
-  execute(list, canvas);
+  render::execute(list, canvas);
 }
 
-void GaugeDrawer::record(DrawList& list, const PixelRect& clip, const Placement& at) {
+void GaugeDrawer::record(render::DrawList& list, const render::PixelRect& clip,
+                         const Placement& at) {
   if (!(at.scale_x > 0) || !(at.scale_y > 0)) return;
-  const PixelRect own{at.x, at.y, at.x + round_to_int(native_w_ * at.scale_x),
-                      at.y + round_to_int(native_h_ * at.scale_y)};
-  const PixelRect area = own.intersect(clip);
+  const render::PixelRect own{at.x, at.y, at.x + round_to_int(native_w_ * at.scale_x),
+                              at.y + round_to_int(native_h_ * at.scale_y)};
+  const render::PixelRect area = own.intersect(clip);
   if (area.empty()) return;
   ElementScene scene{list, area, at, *images_, gauge_->module(), *fonts_, selection};
   static const std::set<std::uint32_t> kNoFailures;
@@ -84,7 +85,7 @@ void GaugeDrawer::record(DrawList& list, const PixelRect& clip, const Placement&
     }
     const host::ElementKindOps* kind = host::find_element_kind(e.kind);
     if (!kind) continue;
-    scene.shade = shade_for(conditions.lighting, e.image_flags);
+    scene.shade = render::shade_for(conditions.lighting, e.image_flags);
     if (failure.unpowered) scene.shade = unpowered(scene.shade);
     scene.shake_deg = failure.unsteady ? shake * kShakeDeg : 0;
     const std::size_t first_command = list.size();
@@ -94,4 +95,4 @@ void GaugeDrawer::record(DrawList& list, const PixelRect& clip, const Placement&
   }
 }
 
-}  // namespace render
+}  // namespace host

@@ -24,19 +24,19 @@
 #include "render/fonts.h"
 #include "render/lighting.h"
 
-namespace render {
+namespace host {
 
 // What a gauge is seen under: the light, the active failure keys, and the
 // tick count that unsteady elements shake with.
 struct Conditions {
-  Lighting lighting;
+  render::Lighting lighting;
   const std::set<std::uint32_t>* failed_keys = nullptr;
   double ticks = 0;
 };
 
 class GaugeDrawer {
  public:
-  GaugeDrawer(host::GaugeInstance& gauge, ImageCache& images, FontLibrary& fonts);
+  GaugeDrawer(host::GaugeInstance& gauge, ImageCache& images, render::FontLibrary& fonts);
 
   host::GaugeInstance& gauge() const { return *gauge_; }
   // Native size: the root bitmap's size (0 x 0 if the module has none).
@@ -45,8 +45,8 @@ class GaugeDrawer {
 
   // Draws the gauge, clipped to its placed rectangle and to `clip`: records
   // its commands, then runs them.
-  void draw(Canvas& canvas, const PixelRect& clip, const Placement& at);
-  void record(DrawList& list, const PixelRect& clip, const Placement& at);
+  void draw(render::Canvas& canvas, const render::PixelRect& clip, const Placement& at);
+  void record(render::DrawList& list, const render::PixelRect& clip, const Placement& at);
 
   // The angle a needle is drawn at, by tree index (NaN for other elements).
   double needle_angle(std::size_t tree_index) const;
@@ -57,8 +57,8 @@ class GaugeDrawer {
  private:
   host::GaugeInstance* gauge_;
   ImageCache* images_;
-  FontLibrary* fonts_;
+  render::FontLibrary* fonts_;
   int native_w_ = 0, native_h_ = 0;
 };
 
-}  // namespace render
+}  // namespace host

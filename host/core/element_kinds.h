@@ -12,12 +12,9 @@
 
 #include "frame/gauge_records.h"
 
-namespace render {
-struct ElementScene;
-}
-
 namespace host {
 
+struct ElementScene;
 struct ElementState;
 
 // The simulator variables one element reads, in the order its update
@@ -37,7 +34,7 @@ struct ElementKindOps {
   // into its state; the variables are refreshed just before.
   void (*update)(ElementState& state);
   // Records the commands that draw the element from the state of its last update.
-  void (*draw)(const render::ElementScene& scene, const ElementState& state);
+  void (*draw)(const ElementScene& scene, const ElementState& state);
   // An unsteady element of this kind shakes by turning (the scene's shake
   // angle), not by moving a pixel either way.
   bool shakes_by_turning;

@@ -14,7 +14,7 @@
 #include "render/fonts.h"
 #include "render/lighting.h"
 
-namespace render {
+namespace host {
 
 // Where a gauge lands on a canvas: its corner and its scale on each axis.
 struct Placement {
@@ -40,32 +40,32 @@ inline int round_to_int(double v) { return static_cast<int>(std::floor(v + 0.5))
 // Where the commands go, the gauge's placement and clip, its module's
 // bitmaps at that scale and fonts, and how the element being drawn is seen.
 struct ElementScene {
-  DrawList& list;
-  const PixelRect& clip;
+  render::DrawList& list;
+  const render::PixelRect& clip;
   const Placement& at;
   ImageCache& images;
   const host::LoadedModule& module;
-  FontLibrary& fonts;
+  render::FontLibrary& fonts;
   std::uint32_t selection = 0;  // the simulator's current selection, for string highlights
-  Shade shade = {};             // of the element being drawn
+  render::Shade shade = {};     // of the element being drawn
   double shake_deg = 0;         // an unsteady element's turn at this tick
 
   // Gauge point to canvas point.
   double cx(double gx) const { return at.x + gx * at.scale_x; }
   double cy(double gy) const { return at.y + gy * at.scale_y; }
   // A bitmap at the gauge's scale (times fx, fy), or at its own size.
-  const Image* image(std::int64_t number, double fx = 1, double fy = 1) const {
+  const render::Image* image(std::int64_t number, double fx = 1, double fy = 1) const {
     if (number < 0 || number > 0xFFFF) return nullptr;
     return images.get(module, static_cast<std::int32_t>(number), at.scale_x * fx, at.scale_y * fy);
   }
-  const Image* native(std::int64_t number) const {
+  const render::Image* native(std::int64_t number) const {
     if (number < 0 || number > 0xFFFF) return nullptr;
     return images.get(module, static_cast<std::int32_t>(number));
   }
-  void add_image(const Image* img, const Affine& placement, const PixelRect& where,
-                 const Mask& mask) const {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::kImage;
+  void add_image(const render::Image* img, const render::Affine& placement,
+                 const render::PixelRect& where, const render::Mask& mask) const {
+    render::DrawCommand c;
+    c.kind = render::DrawCommand::Kind::kImage;
     c.clip = where;
     c.image = images.shaded(img, shade);
     c.placement = placement;
@@ -73,18 +73,18 @@ struct ElementScene {
     list.push_back(std::move(c));
   }
   // A bitmap with its corner on the element's position, shifted by dx, dy gauge pixels.
-  void draw_at_position(const gauge::ElementHeader& e, const Image* img, double dx = 0,
+  void draw_at_position(const gauge::ElementHeader& e, const render::Image* img, double dx = 0,
                         double dy = 0) const {
     if (!img) return;
     add_image(img,
-              Affine::translation(round_to_int(cx(e.position_x)) + dx * at.scale_x,
-                                  round_to_int(cy(e.position_y)) + dy * at.scale_y),
-              clip, Mask{});
+              render::Affine::translation(round_to_int(cx(e.position_x)) + dx * at.scale_x,
+                                          round_to_int(cy(e.position_y)) + dy * at.scale_y),
+              clip, render::Mask{});
   }
   // A window bitmap's rectangle on the canvas, at the element's position.
-  PixelRect window_rect(const Image* window, int wx, int wy) const {
-    return clip.intersect(PixelRect{wx, wy, wx + window->width(), wy + window->height()});
+  render::PixelRect window_rect(const render::Image* window, int wx, int wy) const {
+    return clip.intersect(render::PixelRect{wx, wy, wx + window->width(), wy + window->height()});
   }
 };
 
-}  // namespace render
+}  // namespace host

@@ -2,27 +2,28 @@
 
 #include "render/resample.h"
 
-namespace render {
+namespace host {
 
-const Image* ImageCache::get(const host::LoadedModule& module, std::int32_t number, double sx,
-                             double sy) {
+const render::Image* ImageCache::get(const host::LoadedModule& module, std::int32_t number,
+                                     double sx, double sy) {
   auto& bitmaps = modules_[&module];
   if (!bitmaps) bitmaps = std::make_unique<ModuleBitmaps>(module);
-  const Image* native = bitmaps->get(number);
+  const render::Image* native = bitmaps->get(number);
   if (!native || (sx == 1 && sy == 1)) return native;
   auto key = std::make_tuple(&module, number, sx, sy);
   auto it = scaled_.find(key);
   if (it == scaled_.end())
-    it = scaled_.emplace(key, std::make_unique<Image>(resample(*native, sx, sy))).first;
+    it = scaled_.emplace(key, std::make_unique<render::Image>(render::resample(*native, sx, sy)))
+             .first;
   return it->second.get();
 }
 
-const Image* ImageCache::shaded(const Image* image, const Shade& shade) {
+const render::Image* ImageCache::shaded(const render::Image* image, const render::Shade& shade) {
   if (!image || shade.unchanged()) return image;
   auto key = std::make_pair(image, shade);
   auto it = shaded_.find(key);
   if (it == shaded_.end())
-    it = shaded_.emplace(key, std::make_unique<Image>(apply(shade, *image))).first;
+    it = shaded_.emplace(key, std::make_unique<render::Image>(render::apply(shade, *image))).first;
   return it->second.get();
 }
 
@@ -34,4 +35,4 @@ void ImageCache::forget(const host::LoadedModule& module) {
     it = std::get<0>(it->first) == &module ? scaled_.erase(it) : std::next(it);
 }
 
-}  // namespace render
+}  // namespace host

@@ -12,25 +12,25 @@
 #include "render/canvas.h"
 #include "render/lighting.h"
 
-namespace render {
+namespace host {
 
 class ImageCache {
  public:
   // The module's bitmap scaled by sx, sy; null when the module has none.
-  const Image* get(const host::LoadedModule& module, std::int32_t number, double sx = 1,
-                   double sy = 1);
+  const render::Image* get(const host::LoadedModule& module, std::int32_t number, double sx = 1,
+                           double sy = 1);
   // A copy of an image (one of this cache's, or another that outlives it)
   // under a shade; the image itself when the shade changes nothing.
-  const Image* shaded(const Image* image, const Shade& shade);
+  const render::Image* shaded(const render::Image* image, const render::Shade& shade);
   // Forgets a module's bitmaps (before it is unloaded).
   void forget(const host::LoadedModule& module);
 
  private:
   std::map<const host::LoadedModule*, std::unique_ptr<ModuleBitmaps>> modules_;
   std::map<std::tuple<const host::LoadedModule*, std::int32_t, double, double>,
-           std::unique_ptr<Image>>
+           std::unique_ptr<render::Image>>
       scaled_;
-  std::map<std::pair<const Image*, Shade>, std::unique_ptr<Image>> shaded_;
+  std::map<std::pair<const render::Image*, render::Shade>, std::unique_ptr<render::Image>> shaded_;
 };
 
-}  // namespace render
+}  // namespace host

@@ -15,7 +15,7 @@ std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 }  // namespace
 
 bool GaugeChanges::check(std::size_t index, std::size_t count, GaugeInstance& instance,
-                         const render::Conditions& seen) {
+                         const host::Conditions& seen) {
   if (index >= count) return false;
   if (last_.size() != count) last_.assign(count, Drawn{});
   scratch_.numbers.clear();

@@ -21,7 +21,7 @@ class GaugeChanges {
   // draws under `seen` differs from the last look at it; a gauge seen for
   // the first time counts as changed.
   bool check(std::size_t gauge, std::size_t count, GaugeInstance& instance,
-             const render::Conditions& seen);
+             const host::Conditions& seen);
 
  private:
   struct Drawn {

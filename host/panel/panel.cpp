@@ -51,7 +51,7 @@ void Panel::place_all() {
         placed->instance = &host_->place_gauge(m, p.name.gauge);
         gauges_.push_back(std::move(placed));  // from here the panel removes it again
         gauges_.back()->drawer =
-            std::make_unique<render::GaugeDrawer>(*gauges_.back()->instance, images_, fonts_);
+            std::make_unique<host::GaugeDrawer>(*gauges_.back()->instance, images_, fonts_);
       } catch (const std::runtime_error& e) {  // HostError, and faults in bitmaps
         throw HostError(where() + e.what());
       }
@@ -68,7 +68,7 @@ void Panel::fit(PlacedGauge& placed, const std::string& where) {
   const GaugeSize size = placed_gauge_size(p, placed.instance->header()->default_width_mm, nw, nh);
   placed.width = size.width;
   placed.height = size.height;
-  placed.at = render::Placement{p.x, p.y, double(placed.width) / nw, double(placed.height) / nh};
+  placed.at = host::Placement{p.x, p.y, double(placed.width) / nw, double(placed.height) / nh};
 }
 
 std::optional<Rearranged> Panel::rearrange(const PanelConfig& edited) {
@@ -95,7 +95,7 @@ std::optional<Rearranged> Panel::rearrange(const PanelConfig& edited) {
     w.gauges = std::move(gauges);
     for (std::size_t j = 0; j < w.gauges.size(); ++j, ++placed) {
       PlacedGauge& g = *gauges_[placed];
-      const render::Placement was = g.at;
+      const host::Placement was = g.at;
       fit(g, config_.source + ":" + std::to_string(w.gauges[j].line) + ": ");
       if (g.at.x != was.x || g.at.y != was.y || g.at.scale_x != was.scale_x ||
           g.at.scale_y != was.scale_y)
@@ -117,6 +117,13 @@ void Panel::load_background(const WindowConfig& w) {
 Panel::~Panel() {
   for (auto& g : gauges_)
     if (g->instance) host_->remove_gauge(*g->instance);
+  for (GaugeInstance* g : loose_) host_->remove_gauge(*g);
+}
+
+GaugeInstance& Panel::place_loose(const std::string& module, const std::string& gauge) {
+  GaugeInstance& placed = host_->place_gauge(module, gauge);
+  loose_.push_back(&placed);
+  return placed;
 }
 
 LoadedModule& Panel::module(const std::string& name, int line) {
@@ -139,7 +146,7 @@ void Panel::continue_time(const PanelTime& time) {
   time_.held = false;
 }
 
-void Panel::advance_time(double now_s) {
+void Panel::move_time(double now_s) {
   if (!time_.started) {
     time_.started = true;
     time_.start_s = now_s;
@@ -184,13 +191,11 @@ std::set<WindowKey> Panel::shown_windows() const {
 }
 
 FrameResult Panel::frame(const FrameRequest& request) {
-  advance_time(request.now_s);
-  if (request.timed_inputs) request.timed_inputs(request.now_s);
-
   FrameResult result;
   std::set<WindowKey> framed, in_scope;
   auto scope = [&] {
     if (request.scope == FrameScope::kShownWindows) return shown_windows();
+    // kEveryWindow, kEveryGauge
     std::set<WindowKey> all;
     for (const WindowConfig& w : config_.windows) all.insert(w.key);
     return all;
@@ -212,6 +217,8 @@ FrameResult Panel::frame(const FrameRequest& request) {
     in_scope = scope();
     if (std::includes(framed.begin(), framed.end(), in_scope.begin(), in_scope.end())) break;
   }
+  if (request.scope == FrameScope::kEveryGauge)
+    for (GaugeInstance* g : loose_) host_->frame(*g);
   result.shown = shown_windows();
   return result;
 }
@@ -294,8 +301,8 @@ void Panel::release() {
   time_.held = false;
 }
 
-render::Conditions Panel::conditions() const {
-  return render::Conditions{
+host::Conditions Panel::conditions() const {
+  return host::Conditions{
       .lighting = lighting(), .failed_keys = &host_->failed_keys, .ticks = host_->sim().ticks()};
 }
 

@@ -32,8 +32,8 @@ struct PlacedGauge {
   const WindowConfig* window = nullptr;
   const GaugePlacement* config = nullptr;
   GaugeInstance* instance = nullptr;
-  std::unique_ptr<render::GaugeDrawer> drawer;
-  render::Placement at;       // corner and scale in the window
+  std::unique_ptr<host::GaugeDrawer> drawer;
+  host::Placement at;         // corner and scale in the window
   int width = 0, height = 0;  // placed size in pixels
 };
 
@@ -43,20 +43,18 @@ struct GaugeHit {
   int x = 0, y = 0;  // gauge pixels
 };
 
-// Which windows a frame runs: those shown (a running panel), or every window
-// of the configuration (a render draws them all, shown or not).
-enum class FrameScope { kShownWindows, kEveryWindow };
+// Which gauges a frame runs: those of the windows shown (a running panel);
+// those of every window of the configuration (a render draws them all,
+// shown or not); or those and the gauges placed on their own (a scenario's
+// frame: every gauge it has).
+enum class FrameScope { kShownWindows, kEveryWindow, kEveryGauge };
 
 struct FrameRequest {
-  double now_s = 0;  // a steady clock; renders leave it at 0, so no time passes
   FrameScope scope = FrameScope::kShownWindows;
   // The pictures whose gauge drawings the frame records (a gauge's drawing
   // is recorded again only when it changed); none, and the frame only runs
   // the gauges.
   std::span<PanelPicture* const> pictures = {};
-  // What moves variables by the panel's time (the demo flight): run after
-  // the panel's own clock and repeats, before the gauges.
-  std::function<void(double now_s)> timed_inputs = {};
 };
 
 struct FrameResult {
@@ -67,7 +65,7 @@ struct FrameResult {
 // A gauge moved or resized in place, and where it was (window units).
 struct GaugeMove {
   std::size_t gauge = 0;  // index into Panel::gauges()
-  render::Placement was;
+  host::Placement was;
 };
 // What a rearrangement in place changed in the pictures.
 struct Rearranged {
@@ -98,11 +96,14 @@ class Panel {
   };
   Ran run(const PanelCommand& command);
 
-  // The one frame loop. The panel's time first: the tick count follows
-  // now_s at kTicksPerSecond, the clock runs in whole seconds, a held repeat
-  // area repeats; then the timed inputs. Then one host frame of each gauge
-  // in scope, in the configuration's order, with callbacks 6 and 7 around
-  // its update and 10 and 11 around the recording of its drawing into each
+  // The panel's time moves on to `now_s` (a steady clock): the tick count
+  // follows it at kTicksPerSecond, the clock runs in whole seconds, a held
+  // repeat area repeats. A running panel's frame starts with it (after the
+  // inputs that came from outside, before those that move by the panel's
+  // time); a render or a scenario leaves the time standing.
+  void move_time(double now_s);
+  // The one frame loop: one host frame of each gauge in scope, in the configuration's order, with
+  // callbacks 6 and 7 around its update and 10 and 11 around the recording of its drawing into each
   // picture; a window that a gauge shows during the frame gets its gauges'
   // frames in a further pass. Returns the gauges whose drawing changed (the
   // dirty rectangles of the pictures) and the windows shown.
@@ -136,6 +137,11 @@ class Panel {
   MouseResult drag_to(int x, int y);  // window point of the window last pressed
   void release();
 
+  // A gauge placed on its own, in no window (a scenario's `place`): a frame
+  // of scope kEveryGauge runs it after the windows' gauges; it is drawn into
+  // no picture. The panel removes it with its own.
+  GaugeInstance& place_loose(const std::string& module, const std::string& gauge);
+
   // The first placement of MODULE!GAUGE in the configuration's order.
   PlacedGauge* find(const std::string& module, const std::string& gauge);
 
@@ -148,9 +154,9 @@ class Panel {
   render::Lighting lighting() const;
   // What the gauges are seen under now: the light, the host's failed keys
   // and its tick count.
-  render::Conditions conditions() const;
+  host::Conditions conditions() const;
   // Bitmaps at the gauges' scales, and their shaded copies.
-  render::ImageCache& images() { return images_; }
+  host::ImageCache& images() { return images_; }
 
   // A window's background bitmap (file=) at the window's size; null if none.
   const render::Image* background(const WindowConfig& w) const;
@@ -162,16 +168,16 @@ class Panel {
   void load_background(const WindowConfig& w);
   const WindowConfig& window(WindowKey ident) const;
   LoadedModule& module(const std::string& name, int line);
-  void advance_time(double now_s);
   // A press made: whether it holds an area that repeats by the panel's time,
   // counted from when the press was received.
   void press_held(const MouseResult& r, bool at_window, std::optional<double> received_s);
 
   Host* host_;
   PanelConfig config_;
-  render::ImageCache images_;
+  host::ImageCache images_;
   render::FontLibrary fonts_;
   std::vector<std::unique_ptr<PlacedGauge>> gauges_;
+  std::vector<GaugeInstance*> loose_;  // in the order placed
   PlacedGauge* pressed_ = nullptr;
   // Window backgrounds (file=) at their window's size, by window.
   std::map<const WindowConfig*, render::Image> backgrounds_;

@@ -111,7 +111,7 @@ struct PanelChecker::Known {
   struct Module {
     LoadedModule* loaded = nullptr;
     std::string error;
-    std::unique_ptr<render::ModuleBitmaps> bitmaps;
+    std::unique_ptr<host::ModuleBitmaps> bitmaps;
   };
   struct Clicked {
     std::optional<std::string> error;  // the gauge could not be placed
@@ -165,7 +165,7 @@ class Checker {
     if (fresh) {
       try {
         it->second.loaded = &known_.host.load_module(path);
-        it->second.bitmaps = std::make_unique<render::ModuleBitmaps>(*it->second.loaded);
+        it->second.bitmaps = std::make_unique<host::ModuleBitmaps>(*it->second.loaded);
       } catch (const HostError& e) {
         it->second.error = e.what();
       }

@@ -35,8 +35,8 @@ render::Image read_panel_bitmap(const PanelConfig& config, const WindowConfig& w
     // A bitmap is the panel folder's own: a link that leads out of it is not.
     check_inside_folder(path, config.folder, "bitmap");
     const std::string bytes = read_bounded_file(path, kMaxPanelBitmapBytes, "bitmap");
-    return render::decode_bmp_file(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                   bytes.size(), path);
+    return host::decode_bmp_file(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                                 path);
   } catch (const std::runtime_error& e) {  // HostError, and malformed bitmaps
     throw HostError(where + e.what());
   }

@@ -32,9 +32,9 @@ int PanelPicture::height_of(const WindowConfig& w) const {
   return std::max(1, round_px(w.height * scale_));
 }
 
-render::Placement PanelPicture::placement(const PlacedGauge& g) const {
-  return render::Placement{round_px(g.at.x * scale_), round_px(g.at.y * scale_),
-                           g.at.scale_x * scale_, g.at.scale_y * scale_};
+host::Placement PanelPicture::placement(const PlacedGauge& g) const {
+  return host::Placement{round_px(g.at.x * scale_), round_px(g.at.y * scale_),
+                         g.at.scale_x * scale_, g.at.scale_y * scale_};
 }
 
 render::PixelRect PanelPicture::gauge_rect(const PlacedGauge& g) const {
@@ -42,14 +42,14 @@ render::PixelRect PanelPicture::gauge_rect(const PlacedGauge& g) const {
 }
 
 render::PixelRect PanelPicture::gauge_rect(const PlacedGauge& g,
-                                           const render::Placement& units) const {
-  const render::Placement at{round_px(units.x * scale_), round_px(units.y * scale_),
-                             units.scale_x * scale_, units.scale_y * scale_};
+                                           const host::Placement& units) const {
+  const host::Placement at{round_px(units.x * scale_), round_px(units.y * scale_),
+                           units.scale_x * scale_, units.scale_y * scale_};
   return {at.x, at.y, at.x + round_px(g.drawer->native_width() * at.scale_x),
           at.y + round_px(g.drawer->native_height() * at.scale_y)};
 }
 
-void PanelPicture::gauge_moved(std::size_t index, const render::Placement& was) {
+void PanelPicture::gauge_moved(std::size_t index, const host::Placement& was) {
   auto& gauges = panel_->gauges();
   if (index >= gauges.size()) return;
   if (index < gauge_lists_.size()) gauge_lists_[index].recorded = false;

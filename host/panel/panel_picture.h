@@ -48,7 +48,7 @@ class PanelPicture {
   // A gauge moved or resized in place (`was`: its placement before, window
   // units): its drawing is recorded again, and the window is redrawn where
   // it was and where it is now with the next redraw_gauges.
-  void gauge_moved(std::size_t gauge, const render::Placement& was);
+  void gauge_moved(std::size_t gauge, const host::Placement& was);
   bool has_window(WindowKey ident) const { return canvases_.count(ident) != 0; }
   // Redraws the rectangles of the changed gauges (indices into
   // panel.gauges()) in windows that this picture holds, and those of gauges
@@ -72,10 +72,10 @@ class PanelPicture {
   int height_of(const WindowConfig& w) const;
 
  private:
-  render::Placement placement(const PlacedGauge& g) const;
+  host::Placement placement(const PlacedGauge& g) const;
   render::PixelRect gauge_rect(const PlacedGauge& g) const;
   render::PixelRect changed_within(const render::Image& image, const render::PixelRect& r) const;
-  render::PixelRect gauge_rect(const PlacedGauge& g, const render::Placement& at_units) const;
+  render::PixelRect gauge_rect(const PlacedGauge& g, const host::Placement& at_units) const;
   void record_ground(const WindowConfig& w, const render::PixelRect& area, render::DrawList& list);
   void draw(WindowKey ident, const render::PixelRect& area);
   const render::Image* scaled_background(const WindowConfig& w);

@@ -40,6 +40,18 @@ void split_line(const std::string& line, std::vector<std::string>& words,
 
 }  // namespace
 
+Scenario::Scenario(Panel& panel, std::ostream& out)
+    : host_(panel.host()), out_(out), panel_(&panel), log_(panel.host()) {}
+
+Scenario::Scenario(Host& host, std::ostream& out)
+    : host_(host),
+      out_(out),
+      own_panel_(std::make_unique<Panel>(host, PanelConfig{})),
+      panel_(own_panel_.get()),
+      log_(host) {}
+
+Scenario::~Scenario() = default;
+
 struct Scenario::Command {
   const char* name;
   std::size_t min_words, max_words;  // with the command's own
@@ -91,7 +103,7 @@ void Scenario::run_line(const std::string& line, const std::string& source, int 
       if (w[0] != c.name) continue;
       if (w.size() < c.min_words || w.size() > c.max_words)
         throw HostError("wrong number of words for '" + w[0] + "'");
-      if (c.needs_panel && !panel_) throw HostError("'" + w[0] + "' needs a panel");
+      if (c.needs_panel && own_panel_) throw HostError("'" + w[0] + "' needs a panel");
       (this->*c.run)(w);
       return;
     }
@@ -131,31 +143,7 @@ GaugeInstance& Scenario::gauge_named(const std::string& name) {
   throw HostError("no gauge placed as '" + name + "'");
 }
 
-MouseResult Scenario::run(const PanelCommand& command) {
-  if (panel_) return panel_->run(command).mouse;
-  return run_without_panel(command);
-}
-
-// A scenario without a panel acts on the host directly; commands that need a
-// panel never get here.
-MouseResult Scenario::run_without_panel(const PanelCommand& command) {
-  if (auto* c = std::get_if<PressGaugeCommand>(&command)) return host_.press(*c->gauge, c->x, c->y);
-  if (auto* c = std::get_if<DragCommand>(&command)) return host_.drag_to(c->x, c->y);
-  if (std::holds_alternative<ReleaseCommand>(command)) host_.release();
-  if (std::holds_alternative<RepeatCommand>(command)) return host_.repeat();
-  if (auto* c = std::get_if<OpenWindowCommand>(&command)) host_.windows().open(c->ident);
-  if (auto* c = std::get_if<CloseWindowCommand>(&command)) host_.windows().close(c->ident);
-  if (auto* c = std::get_if<SetVariableCommand>(&command)) host_.sim().set(c->token, c->value);
-  if (auto* c = std::get_if<SetCodeCommand>(&command)) host_.sim().set_code(c->token, c->code);
-  if (auto* c = std::get_if<TickCommand>(&command)) host_.sim().advance_ticks(c->ticks);
-  if (auto* c = std::get_if<FailCommand>(&command)) {
-    if (c->failed)
-      host_.failed_keys.insert(c->key);
-    else
-      host_.failed_keys.erase(c->key);
-  }
-  return {};
-}
+MouseResult Scenario::run(const PanelCommand& command) { return panel_->run(command).mouse; }
 
 void Scenario::gauges(const Words& w) { host_.gauges_dir = w[1]; }
 
@@ -165,7 +153,7 @@ void Scenario::place(const Words& w) {
   const std::string text = words_text(w, 1, named ? w.size() - 2 : w.size());
   const auto name = parse_gauge_name(text);
   if (!name) throw HostError("expected MODULE!GAUGE, got '" + text + "'");
-  placed_[named ? w.back() : name->gauge] = &host_.place_gauge(name->module, name->gauge);
+  placed_[named ? w.back() : name->gauge] = &panel_->place_loose(name->module, name->gauge);
 }
 
 void Scenario::set(const Words& w) {
@@ -187,7 +175,7 @@ void Scenario::ticks(const Words& w) {
 
 void Scenario::frame(const Words& w) {
   const auto n = w.size() == 2 ? integer(w[1], 0, kMaxRuns, "frame count") : 1;
-  for (std::int64_t i = 0; i < n; ++i) host_.frame();
+  for (std::int64_t i = 0; i < n; ++i) panel_->frame({.scope = FrameScope::kEveryGauge});
 }
 
 void Scenario::window(const Words& w) {

@@ -1,12 +1,14 @@
-// Scenarios: one command a line, run against a host and, where there is one,
-// the panel placed in it. Commands:
+// Scenarios: one command a line, run against a panel: one placed from a
+// panel configuration, or an empty one that holds only the gauges the
+// scenario places. Every input is one of the panel's commands (Panel::run);
+// a frame is the panel's frame of every gauge it has. Commands:
 //   gauges DIR                     where modules are looked up by name
 //   place MODULE!GAUGE [as NAME]   place a gauge (loading its module); NAME defaults to GAUGE
 //   set TOKEN VALUE                set a simulator variable (0x.. for packed codes)
 //   ticks N                        advance the tick count
-//   frame [N]                      one frame of every placed gauge, N times
-//   window IDENT shown|hidden      show or hide a panel window
-//   click GAUGE X Y                click at a gauge point; GAUGE is a NAME from place,
+//   frame [N]                      one frame of every gauge (the windows' and those placed), N
+//   times window IDENT shown|hidden      show or hide a panel window click GAUGE X Y click at a
+//   gauge point; GAUGE is a NAME from place,
 //                                  or MODULE!GAUGE for the first gauge placed so
 //   press GAUGE X Y                press and hold at a gauge point
 //   repeat [N]                     N repeats of the held area
@@ -15,7 +17,7 @@
 //   fail KEY|NAME                  make a failure key active (host/core/failures.h)
 //   repair KEY|NAME                end it
 //   print events|windows|calls|vars | print var TOKEN | print elements GAUGE
-// With a panel, also:
+// With a panel configuration, also:
 //   click-window IDENT X Y         click at a window point: the topmost gauge with an area there
 //                                  takes it
 //   press-window IDENT X Y         press and hold at a window point
@@ -35,6 +37,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,8 +51,11 @@ class Panel;
 
 class Scenario {
  public:
-  Scenario(Host& host, std::ostream& out, Panel* panel = nullptr)
-      : host_(host), out_(out), panel_(panel), log_(host) {}
+  // On a panel placed from a configuration.
+  Scenario(Panel& panel, std::ostream& out);
+  // On an empty panel of its own in `host`.
+  Scenario(Host& host, std::ostream& out);
+  ~Scenario();
   // Runs one line; throws HostError "<source>:<line>: ...".
   void run_line(const std::string& line, const std::string& source, int line_number);
   void run_stream(std::istream& in, const std::string& source);
@@ -85,12 +91,11 @@ class Scenario {
   void report_press(const Words& w, const std::string& target, int x, int y, const MouseResult& r);
   // The line's text from word `first` to the end of word `end - 1`, blanks inside kept.
   std::string words_text(const Words& w, std::size_t first, std::size_t end) const;
-  // Through the panel when there is one.
   MouseResult run(const PanelCommand& command);
-  MouseResult run_without_panel(const PanelCommand& command);
 
   Host& host_;
   std::ostream& out_;
+  std::unique_ptr<Panel> own_panel_;  // when given none: empty, for the gauges placed
   Panel* panel_;
   // What `print events|calls` and the report print: what the host did while
   // the scenario ran.

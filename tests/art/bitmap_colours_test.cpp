@@ -21,7 +21,7 @@ TEST(BitmapColours, BitmapsThatShowNothingAreBlackThroughout) {
   };
   host::Host host;
   for (const auto& [module, numbers] : black) {
-    render::ModuleBitmaps bitmaps(host.load_module(module));
+    host::ModuleBitmaps bitmaps(host.load_module(module));
     for (int n : numbers) {
       SCOPED_TRACE(std::string(module) + " bitmap " + std::to_string(n));
       const render::Image* img = bitmaps.get(n);
@@ -36,7 +36,7 @@ TEST(BitmapColours, BitmapsThatShowNothingAreBlackThroughout) {
 
 TEST(BitmapColours, VfrSetHasNoChannelAbove155AndShowsEveryPicture) {
   host::Host host;
-  render::ModuleBitmaps bitmaps(host.load_module("FlightInstrumentsVfr"));
+  host::ModuleBitmaps bitmaps(host.load_module("FlightInstrumentsVfr"));
   for (int n = 1; n < 1024; ++n) {
     const render::Image* img = bitmaps.get(n);
     if (!img) continue;
@@ -72,7 +72,7 @@ TEST(BitmapColours, DialFacesHaveNoTransparentPixelInside) {
   host::Host host;
   for (const Face& f : faces) {
     SCOPED_TRACE(std::string(f.module) + " bitmap " + std::to_string(f.number));
-    render::ModuleBitmaps bitmaps(host.load_module(f.module));
+    host::ModuleBitmaps bitmaps(host.load_module(f.module));
     const render::Image* img = bitmaps.get(f.number);
     ASSERT_NE(img, nullptr);
     int holes = 0;

@@ -89,11 +89,11 @@ double mark_centre_deg(const render::Image& face, double cx, double cy, double r
 
 TEST(DialArtwork, EveryScaleValueHasItsMarkWhereTheNeedlePoints) {
   host::Host host;
-  std::map<std::string, std::unique_ptr<render::ModuleBitmaps>> modules;
+  std::map<std::string, std::unique_ptr<host::ModuleBitmaps>> modules;
   for (const Dial& d : dials()) {
     SCOPED_TRACE(std::string(d.module) + " bitmap " + std::to_string(d.face));
     auto& bitmaps = modules[d.module];
-    if (!bitmaps) bitmaps = std::make_unique<render::ModuleBitmaps>(host.load_module(d.module));
+    if (!bitmaps) bitmaps = std::make_unique<host::ModuleBitmaps>(host.load_module(d.module));
     const render::Image* face = bitmaps->get(d.face);
     const bool dimmed = std::string(d.module) == "FlightInstrumentsVfr";
     ASSERT_NE(face, nullptr);

@@ -37,7 +37,7 @@ int on_edge(const render::Image& img, const std::vector<Point>& pixels) {
 TEST(Lettering, TransponderModeKnobShowsEveryWordWithTheKnobsPositionLit) {
   constexpr double kKnobX = 52, kKnobY = 42, kKnobAndMarks = 23;
   host::Host host;
-  render::ModuleBitmaps bitmaps(host.load_module("RadioStack"));
+  host::ModuleBitmaps bitmaps(host.load_module("RadioStack"));
   for (int position = 0; position < 5; ++position) {  // OFF, SBY, ON, ALT, TEST
     SCOPED_TRACE("frame " + std::to_string(position));
     const render::Image* img = bitmaps.get(309 + position);
@@ -62,7 +62,7 @@ TEST(Lettering, TransponderModeKnobShowsEveryWordWithTheKnobsPositionLit) {
 
 TEST(Lettering, KeySwitchPositionsLieWithinTheirFrames) {
   host::Host host;
-  render::ModuleBitmaps bitmaps(host.load_module("EngineSwitches"));
+  host::ModuleBitmaps bitmaps(host.load_module("EngineSwitches"));
   for (int frame = 0; frame < 5; ++frame) {  // OFF, R, L, BOTH, START
     SCOPED_TRACE("frame " + std::to_string(frame));
     const render::Image* img = bitmaps.get(386 + frame);
@@ -76,7 +76,7 @@ TEST(Lettering, KeySwitchPositionsLieWithinTheirFrames) {
 TEST(Lettering, FuelOffStandsClearOfTheSelectorDialsRing) {
   constexpr double kDialX = 171, kDialY = 190, kRingOuter = 112;
   host::Host host;
-  render::ModuleBitmaps bitmaps(host.load_module("SystemsPanel"));
+  host::ModuleBitmaps bitmaps(host.load_module("SystemsPanel"));
   const render::Image* placard = bitmaps.get(320);
   ASSERT_NE(placard, nullptr);
   int red = 0, touching = 0;
@@ -95,7 +95,7 @@ TEST(Lettering, FuelOffStandsClearOfTheSelectorDialsRing) {
 TEST(Lettering, CarbHeatPlacardWordsStayClearOfTheLeverInEveryFrame) {
   constexpr int kGap_px = 3;
   host::Host host;
-  render::ModuleBitmaps bitmaps(host.load_module("SystemsPanel"));
+  host::ModuleBitmaps bitmaps(host.load_module("SystemsPanel"));
   const render::Image* placard = bitmaps.get(304);
   ASSERT_NE(placard, nullptr);
   for (int frame = 0; frame < 2; ++frame) {  // off, on
@@ -123,7 +123,7 @@ TEST(Lettering, CarbHeatPlacardWordsStayClearOfTheLeverInEveryFrame) {
 TEST(Lettering, BaroCardNumbersStartOutsideTheWindowsInnerEdge) {
   constexpr double kWindowInnerEdge = (229 - 154) / 1.1;
   host::Host host;
-  render::ModuleBitmaps bitmaps(host.load_module("FlightInstruments"));
+  host::ModuleBitmaps bitmaps(host.load_module("FlightInstruments"));
   const render::Image* card = bitmaps.get(309);
   ASSERT_NE(card, nullptr);
   int marks = 0, cut = 0;

@@ -11,21 +11,26 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "boards/actions.h"
 #include "boards/board.h"
+#include "boards/live_board.h"
+#include "cli/cli.h"
 #include "frame/sim_vars.h"
-#include "host/cli/cli.h"
 #include "host/core/host.h"
 #include "host/core/variables.h"
 #include "host/panel/panel.h"
+#include "live/live_panel.h"
 #include "simulated_board.h"
 #include "test_folder.h"
 
@@ -483,13 +488,69 @@ TEST(BoardMonitor, PrintsEachLineTakenOrRefusedWithTheReason) {
   const std::string lines = "HELLO 1 panel-board 1.0.0 a b s=1 o\nENC a -3\nENC a 0\n";
   ASSERT_EQ(::write(master, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
   std::ostringstream out, err;
-  const int code = host::run_cli({"board", "--monitor", port, "--lines", "3"}, out, err);
+  const int code = cli::run_cli({"board", "--monitor", port, "--lines", "3"}, out, err);
   ::close(slave);
   ::close(master);
   EXPECT_EQ(code, 0) << err.str();
   for (const char* shown : {"'HELLO 1 panel-board 1.0.0 a b s=1 o'\n", "'ENC a -3'\n",
                             "'ENC a 0'  refused: ENC: '0' is not a count -99..99, not 0\n"})
     EXPECT_NE(out.str().find(shown), std::string::npos) << out.str();
+}
+
+}  // namespace
+
+namespace {
+
+// A board served as `panel_bench serve --board` serves it: a source and a
+// sink of the live panel's frames, its port on a thread of its own.
+TEST(LiveBoard, FollowsTheSwitchesTakesDetentsAndShowsCom1ThroughTheLivePanelsFrames) {
+  host::Host host;
+  host::Panel panel(host, host::panel_config_named("default"));
+  host.sim().set_code(var::kCom1Active, 0x2250);
+  host.sim().set(var::kMasterBattery, 0);
+  live::LivePanel live(panel, {});
+  std::atomic<int> wakes = 0;
+  test_support::TestFolder folder("live_board");
+  const std::string port = (folder.path() / "ttyACM0").string();
+  int master = -1, slave = -1;
+  termios raw{};
+  ::cfmakeraw(&raw);
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, &raw, nullptr), 0);
+  std::filesystem::create_symlink(::ttyname(slave), port);
+  ::close(slave);
+  SimulatedBoard chip;
+  chip.set_closed(kSwitch1, true);  // battery on
+  std::ostringstream log;
+  {
+    boards::LiveBoard board(live, port, boards::board_map_named("default"), log);
+    // As the server does once every source is registered.
+    live.wake_sources_with([&] { ++wakes; });
+    chip.attach_pty(master);
+    double now = 0;
+    // Frames until `done`, the chip running between them; the port's thread
+    // takes its time in real time, so the loop is bounded, not timed.
+    const auto frames_until = [&](const std::function<bool()>& done) {
+      for (int i = 0; i < 3000 && !done(); ++i) {
+        chip.run_ms(1);
+        live.frame(now += 0.001);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+      return done();
+    };
+    ASSERT_TRUE(frames_until([&] { return board.board().hello().has_value(); })) << log.str();
+    EXPECT_TRUE(frames_until([&] { return host.sim().get(var::kMasterBattery) == 1; }));
+    EXPECT_TRUE(frames_until([&] { return chip.display_text() == "   122.50"; }))
+        << chip.display_text();
+    const int woken = wakes;
+    chip.turn(kComOuterA, kComOuterB, 2, 5);
+    EXPECT_TRUE(frames_until([&] { return host.sim().get_code(var::kCom1Active) == 0x2450; }));
+    EXPECT_TRUE(frames_until([&] { return chip.display_text() == "   124.50"; }))
+        << chip.display_text();
+    EXPECT_GT(wakes, woken) << "a line woke the live panel";
+    chip.run_ms(20);
+    EXPECT_EQ(host.sim().get_code(var::kCom1Active), 0x2450u) << "one step a detent";
+  }
+  chip.unplug();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // What the browser tests share: where the bench, its gauges and chromium are,
 // the bench started on a free port, and chromium as these machines run it.
 //
-//   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges CHROMIUM=/usr/bin/chromium
+//   BENCH=build/native/cli/panel_bench GAUGES=build/native/gauges CHROMIUM=/usr/bin/chromium
 //
 // Paths are relative to the project folder.
 import { spawn } from 'node:child_process';
@@ -10,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-export const bench = path.resolve(root, process.env.BENCH || 'build/native/host/panel_bench');
+export const bench = path.resolve(root, process.env.BENCH || 'build/native/cli/panel_bench');
 export const gauges = path.resolve(root, process.env.GAUGES || 'build/native/gauges');
 const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 

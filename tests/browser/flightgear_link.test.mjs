@@ -2,7 +2,7 @@
 // FlightGear: this test plays FlightGear's part over UDP with the recorded
 // flight, and listens for what the panel sends back.
 //
-//   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
+//   BENCH=build/native/cli/panel_bench GAUGES=build/native/gauges node --test
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import dgram from 'node:dgram';

@@ -3,7 +3,7 @@
 // FlightGear's part played by the recorded flight (flightgear_stand_in.mjs).
 // Needs no package and no FlightGear.
 //
-//   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
+//   BENCH=build/native/cli/panel_bench GAUGES=build/native/gauges node --test
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -16,7 +16,7 @@ import { fileURLToPath } from 'node:url';
 
 // As bench.mjs finds them, without its browser package.
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const bench = path.resolve(root, process.env.BENCH || 'build/native/host/panel_bench');
+const bench = path.resolve(root, process.env.BENCH || 'build/native/cli/panel_bench');
 const gauges = path.resolve(root, process.env.GAUGES || 'build/native/gauges');
 
 // What a fresh clone holds that the check path reads.

@@ -3,7 +3,7 @@
 // keys, and two browser contexts are two devices: a desktop and a touch
 // tablet (pixel ratio 2) that opens single windows full screen.
 //
-//   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
+//   BENCH=build/native/cli/panel_bench GAUGES=build/native/gauges node --test
 //
 // Screenshots of a tablet's window page and of the start page with its code
 // go to dist/home-cockpit-tablet.png and dist/home-cockpit-start.png.

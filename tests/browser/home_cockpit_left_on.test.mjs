@@ -3,7 +3,7 @@
 // port of its own, as a builder runs it beside the simulator; emulated
 // tablets and phones show single windows.
 //
-//   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
+//   BENCH=build/native/cli/panel_bench GAUGES=build/native/gauges node --test
 //
 // What it checks: a window page's first picture is at its own zoom; each of
 // its screen pixels is the bench's, at pixel ratios 1 to 3, upright and

@@ -1,7 +1,7 @@
 // The live panel in Debian's chromium, headless: the bench serves the default
 // panel in cruise, and these tests click it as a pilot would.
 //
-//   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
+//   BENCH=build/native/cli/panel_bench GAUGES=build/native/gauges node --test
 //
 // Paths are relative to the project folder. The screenshot goes to
 // dist/live-panel.png; the click-to-pixel latency is printed.
@@ -9,7 +9,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { decodePicture } from '../../host/live/page/pictures.js';
+import { decodePicture } from '../../live/page/pictures.js';
 import { readPng } from './png.mjs';
 import {
   areas, centre, childrenOf, helpArea, launchChromium, pagePoint, root, startBench, stopBench, waitForPicture,

@@ -3,7 +3,7 @@
 // takes to show and to reach FlightGear, and how much a tab that stops
 // reading slows the others. Not a test: figures, for the README.
 //
-//   BENCH=build/release/host/panel_bench GAUGES=build/release/gauges \
+//   BENCH=build/release/cli/panel_bench GAUGES=build/release/gauges \
 //     node tests/browser/measure_live.mjs [--load] [--results FILE]
 //
 // --load runs `stress-ng --cpu 2` beside it, as on a busy machine. It prints

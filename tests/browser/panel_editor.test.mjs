@@ -3,7 +3,7 @@
 // resize, add from the palette (by a click and by dragging), save, undo, send
 // a bad edit, add a window and set its keys, and keep a pop-up open.
 //
-//   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
+//   BENCH=build/native/cli/panel_bench GAUGES=build/native/gauges node --test
 //
 // A screenshot of edit mode goes to build/panel-editor.png.
 import { test, before, after } from 'node:test';

@@ -2,7 +2,7 @@
 // empty file=, keys in any case), served live in Debian's chromium, headless:
 // the window menu opens and closes a window whose ident is a word.
 //
-//   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
+//   BENCH=build/native/cli/panel_bench GAUGES=build/native/gauges node --test
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';

@@ -9,7 +9,7 @@
 // edit saved through each must be the same file.
 //
 //   WINDOWS_TOOLS='build/windows tools/panel-tools-win32' \
-//   BENCH=build/native/host/panel_bench GAUGES=build/native/gauges node --test
+//   BENCH=build/native/cli/panel_bench GAUGES=build/native/gauges node --test
 //
 // The edited panel folders stay beside WINDOWS_TOOLS ('edited by windows',
 // 'edited by linux') for the Windows `check` that test.sh runs next.
@@ -19,7 +19,7 @@ import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { decodePicture } from '../../host/live/page/pictures.js';
+import { decodePicture } from '../../live/page/pictures.js';
 import {
   areas, bench, centre, childrenOf, gauges, helpArea, launchChromium, pagePoint, root, startBench, stopBench,
   waitForPicture,

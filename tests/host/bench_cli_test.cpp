@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli.h"
 #include "cli_run.h"
-#include "host/cli/cli.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/arrangement.h"
 #include "host/core/host.h"
-#include "host/live/editor.h"
 #include "host/panel/panel_cfg_writer.h"
 #include "host/panel/panel_config.h"
 #include "host/panel/panel_files.h"
@@ -92,10 +92,10 @@ TEST_F(CarefulFiles, LeftoversOfUnfinishedSavesAreRemovedNotWrittenThrough) {
 TEST_F(CarefulFiles, ASaveInEditModeLogsTheLeftoversItRemoves) {
   write(cfg_, "[Window Titles]\nWindow00=Main\n[Window00]\nsize_mm=10,10\nvisible=1\n");
   write(panel_ / "panel.cfg.saving", "half a save\n");
-  live::Arrangement arrangement(host::load_panel_config(cfg_.string()), cfg_.string());
+  editor::Arrangement arrangement(host::load_panel_config(cfg_.string()), cfg_.string());
   std::ostringstream log;
   arrangement.set_log(log);
-  ASSERT_EQ(arrangement.apply(live::SaveEdit{}), std::nullopt);
+  ASSERT_EQ(arrangement.apply(editor::SaveEdit{}), std::nullopt);
   EXPECT_FALSE(fs::exists(fs::symlink_status(panel_ / "panel.cfg.saving")));
   EXPECT_NE(log.str().find("removed panel.cfg.saving beside " + cfg_.string()), std::string::npos)
       << log.str();

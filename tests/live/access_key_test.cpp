@@ -1,6 +1,6 @@
 // The owner's and the viewer's keys: how they are compared, made, read from
 // a key file, and found in a request's cookies and address.
-#include "host/live/access_key.h"
+#include "live/access_key.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What the bench sends a tab: texts that any JSON reader takes, whatever
 // bytes they carry, and the patch header's exact bytes.
-#include "host/live/bench_messages.h"
+#include "live/bench_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "host/live/protocol.h"
 #include "host/panel/panel.h"
 #include "host/panel/panel_files.h"
+#include "live/protocol.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Edit messages: every kind parsed, and each bad one refused with an error
 // that names its fault.
-#include "host/live/edit_protocol.h"
+#include "editor/edit_protocol.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 namespace {
 
 using namespace live;
+using namespace editor;
 
 const EditRules kRules{
     .windows = {{.ident = 0, .width = 800, .height = 400, .gauges = 3},

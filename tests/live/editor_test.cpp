@@ -1,15 +1,14 @@
 // Arranging a panel: edits, undo and redo, refused edits, and saving to the
 // file with everything else as it was.
-#include "host/live/editor.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "editor/arrangement.h"
+#include "editor/panel_editor.h"
 #include "frame/sim_vars.h"
-#include "host/live/panel_editor.h"
 #include "host/panel/panel_cfg_writer.h"
 #include "host/panel/panel_files.h"
 #include "picture_reader.h"
@@ -19,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace live;
+using namespace editor;
 
 class ArrangementTest : public ::testing::Test {
  protected:
@@ -97,9 +97,7 @@ struct EditedPanel {
       : config(host::load_panel_config(path)),
         placed(std::make_unique<host::Panel>(host, config)),
         live(*placed, {}),
-        editor(host, live, std::move(placed), Arrangement(config, path)) {
-    live.set_edit_handler([this](TabId tab, std::string_view b) { return editor.receive(tab, b); });
-  }
+        editor(host, live, std::move(placed), Arrangement(config, path)) {}
   host::Host host;
   host::PanelConfig config;
   std::unique_ptr<host::Panel> placed;  // handed to the editor
@@ -156,9 +154,9 @@ TEST_F(ArrangementTest, WindowBackgroundsAreEditsAndOpenWindowsStayOpen) {
   LivePanel& live = edited.live;
   const TabId tab = live.connect();
   auto radio_window = [&] { return live.panel().config().window(1012); };
-  const double now = 0;  // no frame runs
-
+  const double now = 0;
   ASSERT_EQ(live.receive(tab, "open 1012", now), std::nullopt);
+  live.frame(now);  // a tab's input is carried out at the start of a frame
   ASSERT_EQ(live.receive(tab, "edit window-background 1012 wall.bmp", now), std::nullopt);
   EXPECT_NE(live.panel().background(*radio_window()), nullptr);
   EXPECT_TRUE(edited.host.windows().is_shown(1012)) << "the pop-up is still open";
@@ -169,6 +167,7 @@ TEST_F(ArrangementTest, WindowBackgroundsAreEditsAndOpenWindowsStayOpen) {
   EXPECT_TRUE(edited.host.windows().is_shown(1012)) << "still open after a refused edit";
   ASSERT_EQ(live.receive(tab, "edit window-background 0 12 34 56", now), std::nullopt);
   ASSERT_EQ(live.receive(tab, "close 1012", now), std::nullopt);
+  live.frame(now);
   ASSERT_EQ(live.receive(tab, "edit window-visible 1012 1", now), std::nullopt);
   EXPECT_FALSE(edited.host.windows().is_shown(1012)) << "a window closed on the page stays closed";
 

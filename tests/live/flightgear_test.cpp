@@ -16,16 +16,16 @@
 #include "frame/sim_vars.h"
 #include "host/core/simulator.h"
 #include "host/core/variables.h"
-#include "host/flight/flightgear_link.h"
-#include "host/flight/flightgear_table.h"
-#include "host/live/live_panel.h"
 #include "host/panel/panel.h"
 #include "host/panel/panel_files.h"
+#include "links/flightgear_link.h"
+#include "links/flightgear_table.h"
+#include "live/live_panel.h"
 #include "store_commands.h"
 
 namespace {
 
-namespace fg = live::flightgear;
+namespace fg = links::flightgear;
 namespace var = gauge::var;
 namespace ev = gauge::event;
 

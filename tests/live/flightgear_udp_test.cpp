@@ -8,7 +8,7 @@
 #include <boost/asio/ip/udp.hpp>
 // clang-format on
 
-#include "host/flight/flightgear_udp.h"
+#include "links/flightgear_udp.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "host/core/host.h"
-#include "host/flight/flightgear_link.h"
+#include "links/flightgear_link.h"
 
 namespace {
 
 namespace asio = boost::asio;
-namespace fg = live::flightgear;
+namespace fg = links::flightgear;
 using udp = asio::ip::udp;
 
 // Datagrams on the loopback arrive at once, but a fault must fail the test,

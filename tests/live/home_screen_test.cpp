@@ -1,13 +1,13 @@
 // The start page, the window pages' paths and the code a tablet scans.
-#include "host/live/home_screen.h"
+#include "live/home_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "host/live/qr_code.h"
-#include "host/live/window_thumbnail.h"
+#include "live/qr_code.h"
+#include "live/window_thumbnail.h"
 
 namespace {
 

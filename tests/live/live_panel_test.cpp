@@ -1,5 +1,5 @@
 // The live panel without its network: what each frame sends to the tabs.
-#include "host/live/live_panel.h"
+#include "live/live_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <set>
 #include <string>
 
+#include "cli/serve_command.h"
 #include "frame/sim_vars.h"
 #include "host/core/host_log.h"
-#include "host/flight/flight_controls.h"
-#include "host/live/help_texts.h"
-#include "host/live/mouse_map.h"
-#include "host/live/serve_command.h"
-#include "host/live/window_thumbnail.h"
+#include "live/flight_controls.h"
+#include "live/help_texts.h"
+#include "live/mouse_map.h"
+#include "live/window_thumbnail.h"
 #include "picture_reader.h"
 
 namespace {
@@ -323,11 +323,13 @@ TEST_F(LivePanelTest, ABadMessageGetsAnErrorReplyAndChangesNothing) {
               (nlohmann::json{{"type", "error"}, {"message", *error}}));
   }
   EXPECT_TRUE(frame(t += kFrame).empty());
-  // A press on a window that is not shown reaches no gauge.
-  const auto calls = host_log_.calls().size();
+  // A press on a window that is not shown reaches no gauge: it is refused
+  // when the frame carries out the tab's inputs.
+  const auto events = host_log_.events().size();
   EXPECT_FALSE(live_.receive(tab, "press 1012 110 345", last_frame_s()));  // its radio toggle area
-  EXPECT_EQ(host_log_.calls().size(), calls);
-  EXPECT_NE(deliver()[tab].texts.at(0).find("window 1012 is not shown"), std::string::npos);
+  const auto replies = frame(t += kFrame);
+  EXPECT_EQ(host_log_.events().size(), events);
+  EXPECT_NE(replies.at(tab).texts.at(0).find("window 1012 is not shown"), std::string::npos);
   EXPECT_TRUE(live_.reject(other, "only whole text messages are understood"));
   EXPECT_EQ(deliver().count(other), 1u);
 }
@@ -540,6 +542,7 @@ TEST_F(LivePanelTest, AReplacingPanelGoesOnFromTheTimeOfTheOneItReplaces) {
   frame(0);
   frame(2.5);
   live_.receive(tab, press_at(area_under(0xAB08, 1)), last_frame_s());
+  frame(2.5);  // the press, carried out at the frame's start
   const double baro = host_.sim().get(var::kBaroSetting);
   const double ticks = host_.sim().ticks();
   const double second = host_.sim().get(var::kClockSecond);
@@ -560,9 +563,11 @@ TEST_F(LivePanelTest, PresetsSetVariablesAndStopTheDemo) {
   frame(1);
   EXPECT_TRUE(live_.demo().running());
   live_.receive(tab, "preset cold-and-dark", last_frame_s());
+  frame(1);
   EXPECT_FALSE(live_.demo().running());
   EXPECT_EQ(host_.sim().get(var::kEngineRpm), 0);
   live_.receive(tab, "preset night", last_frame_s());
+  frame(1);
   EXPECT_EQ(host_.sim().get(var::kEngineRpm), 2300);
   EXPECT_EQ(host_.sim().get(var::kPanelLights), 1);
 }
@@ -578,6 +583,7 @@ TEST_F(LivePanelTest, TurnCoordinatorFlagFollowsPowerInThePresetsAndTheDemo) {
   } presets[] = {{"cold-and-dark", kShown}, {"cruise", kCovered}, {"night", kCovered}};
   for (const auto& p : presets) {
     live_.receive(tab, std::string("preset ") + p.preset, last_frame_s());
+    frame(last_frame_s());
     EXPECT_EQ(host_.sim().get(var::kTurnFlag), p.flag) << p.preset;
   }
 
@@ -588,6 +594,7 @@ TEST_F(LivePanelTest, TurnCoordinatorFlagFollowsPowerInThePresetsAndTheDemo) {
   double at_s = 0;
   for (const auto& d : demos) {
     live_.receive(tab, std::string("preset ") + d.from, last_frame_s());
+    frame(at_s += 1);
     // The flag opposite to what the power says, for the demo to put right.
     host_.sim().set(var::kTurnFlag, kShown - d.flag);
     live_.receive(tab, "demo on", last_frame_s());

@@ -1,6 +1,6 @@
 // The address `serve --open` hands the browser: a bench listening on every
 // address is opened through the loopback one.
-#include "host/live/open_browser.h"
+#include "live/open_browser.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,11 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/core/parse.h"
-#include "host/live/bench_messages.h"
-#include "host/live/protocol.h"
+#include "live/bench_messages.h"
+#include "live/protocol.h"
 
 namespace {
 
@@ -92,6 +93,22 @@ TEST(PageProtocol, ThePagesNumbersAndNamesAreTheBenchs) {
   EXPECT_EQ(24LL * 3600 * 1000, live::kMaxHealthMs);
   EXPECT_EQ(constant(protocol, "HEALTH_MAX_PER_SECOND"),
             std::to_string(static_cast<int>(live::kMaxPicturesPerSecond)));
+}
+
+// The page's dispatcher takes handlers of the messages the bench sends on
+// the socket, and of no others.
+TEST(PageProtocol, ThePageKnowsTheMessagesTheBenchSends) {
+  const std::string js = page_file("protocol.js");
+  const std::size_t at = js.find("export const BENCH_MESSAGES = Object.freeze([");
+  ASSERT_NE(at, std::string::npos);
+  const std::string list = js.substr(at, js.find("])", at) - at);
+  std::vector<std::string> page_types;
+  const std::regex quoted("'(\\w+)'");
+  for (std::sregex_iterator it(list.begin(), list.end(), quoted), end; it != end; ++it)
+    page_types.push_back((*it)[1]);
+  const std::vector<std::string> bench_types(std::begin(live::kSocketMessageTypes),
+                                             std::end(live::kSocketMessageTypes));
+  EXPECT_EQ(page_types, bench_types);
 }
 
 }  // namespace

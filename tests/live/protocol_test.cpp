@@ -1,5 +1,5 @@
 // Messages from the browser: every one is checked before it acts.
-#include "host/live/protocol.h"
+#include "live/protocol.h"
 
 #include <gtest/gtest.h>
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "host/live/editor.h"
-#include "host/live/live_panel.h"
+#include "editor/arrangement.h"
 #include "host/panel/panel.h"
 #include "host/panel/panel_check.h"
 #include "host/panel/panel_files.h"
+#include "live/live_panel.h"
 #include "picture_reader.h"
 #include "test_folder.h"
 
@@ -185,13 +185,13 @@ TEST_P(RealPanelFiles, AreReadDrawnServedCheckedAndSavedLineForLine) {
   for (const fs::directory_entry& e : fs::directory_iterator(fs::path(fixture(c)).parent_path()))
     fs::copy_file(e.path(), folder.path() / e.path().filename());
   const std::string before = host::read_bounded_file(path, 1 << 20, "test");
-  live::Arrangement arrangement(host::load_panel_config(path), path);
-  const live::ParsedEdit move =
-      live::parse_edit("edit move " + std::to_string(titled(config, c.moved_in).key) + " " + c.move,
-                       arrangement.rules({}));
+  editor::Arrangement arrangement(host::load_panel_config(path), path);
+  const editor::ParsedEdit move = editor::parse_edit(
+      "edit move " + std::to_string(titled(config, c.moved_in).key) + " " + c.move,
+      arrangement.rules({}));
   ASSERT_TRUE(move.ok) << move.error;
   ASSERT_EQ(arrangement.apply(move.edit), std::nullopt);
-  ASSERT_EQ(arrangement.apply(live::SaveEdit{}), std::nullopt);
+  ASSERT_EQ(arrangement.apply(editor::SaveEdit{}), std::nullopt);
   std::vector<std::string> expected = lines_of(before);
   ASSERT_GE(expected.size(), std::size_t(c.edited_line));
   expected[c.edited_line - 1] = c.edited_text;

@@ -11,7 +11,7 @@
 #include <boost/beast/websocket.hpp>
 // clang-format on
 
-#include "host/live/server.h"
+#include "live/server.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +27,10 @@
 #include <thread>
 #include <vector>
 
-#include "host/live/bench_messages.h"
-#include "host/live/host_names.h"
-#include "host/live/live_panel.h"
-#include "host/live/serve_command.h"
+#include "cli/serve_command.h"
+#include "live/bench_messages.h"
+#include "live/host_names.h"
+#include "live/live_panel.h"
 
 namespace {
 
@@ -573,7 +573,7 @@ TEST(ServeCommand, KeyFilesAreForTheNetworkAndAreCheckedBeforeServing) {
   const std::string bad_keys = ::testing::TempDir() + "bad_keys.txt";
   std::ofstream(bad_keys) << "# keys\nshort\n";
   const struct {
-    live::ServeArguments args;
+    cli::ServeArguments args;
     const char* error;
   } cases[] = {
       {{.key_file = bad_keys}, "--key-file is for serving on the network"},
@@ -586,7 +586,7 @@ TEST(ServeCommand, KeyFilesAreForTheNetworkAndAreCheckedBeforeServing) {
   for (const auto& c : cases) {
     std::ostringstream out, err;
     try {
-      live::serve_command(host, c.args, out, err);
+      cli::serve_command(host, c.args, out, err);
       ADD_FAILURE() << "served expecting " << c.error;
     } catch (const host::HostError& e) {
       EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();

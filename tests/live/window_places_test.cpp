@@ -1,5 +1,5 @@
 // Where the page first puts a floating window, from its configuration.
-#include "host/live/window_places.h"
+#include "live/window_places.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The set messages of the flight controls.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { decimals, setMessage } from '../../host/live/page/flight_controls.js';
+import { decimals, setMessage } from '../../live/page/flight_controls.js';
 
 test('values are sent with the decimals of the control\'s step, and only within its range', () => {
   assert.deepEqual([1, 0.5, 0.01, 25, 0.125].map(decimals), [0, 1, 2, 0, 3]);

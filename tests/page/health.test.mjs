@@ -2,7 +2,7 @@
 // a second, and when a picture is stale.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createHealth, healthText, STALE_AFTER_MS } from '../../host/live/page/health.js';
+import { createHealth, healthText, STALE_AFTER_MS } from '../../live/page/health.js';
 
 test('a picture is current as of the last picture drawn or ping answered with none waiting', () => {
   const h = createHealth();

@@ -1,8 +1,8 @@
 // Where the pointer falls in a window, and what the area there shows.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { areaAt, dragPoint, windowPoint } from '../../host/live/page/mouse.js';
-import { openingPlace, zLayer } from '../../host/live/page/windows.js';
+import { areaAt, dragPoint, windowPoint } from '../../live/page/mouse.js';
+import { openingPlace, zLayer } from '../../live/page/windows.js';
 
 test('a client point becomes a whole window pixel at any shown size', () => {
   const cases = [

@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createPictureDrawer, decodePicture, PATCH_HEADER_BYTES, PICTURE_HEADER_BYTES }
-  from '../../host/live/page/pictures.js';
+  from '../../live/page/pictures.js';
 
 // A picture as the bench writes it: little-endian kind, 0, zoom, serial,
 // count, then per patch the window key (64 bits), x, y, width, height, PNG

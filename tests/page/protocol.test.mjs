@@ -2,7 +2,7 @@
 // the bench parses, and only JSON objects with a type are messages.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fitsLimits, messages, parseMessage } from '../../host/live/page/protocol.js';
+import { dispatcher, fitsLimits, messages, parseMessage } from '../../live/page/protocol.js';
 
 test('each message to the bench is the line the bench parses', () => {
   const cases = [
@@ -38,4 +38,16 @@ test('the message length limit counts bytes, and holds only once the limits are 
   assert.ok(!fitsLimits('x'.repeat(11), limits));
   assert.ok(!fitsLimits('\u00e9'.repeat(6), limits));  // two bytes each in UTF-8
   assert.ok(fitsLimits('x'.repeat(5000), null));
+});
+
+test('one dispatcher hands each message to every table that handles its type, in order', () => {
+  const heard = [];
+  const hear = dispatcher(
+    { panel: (m) => heard.push('page ' + m.type), error: (m) => heard.push('page ' + m.message) },
+    { error: (m) => heard.push('editor ' + m.message), arrangement: () => heard.push('editor') });
+  hear({ type: 'error', message: 'no' });
+  hear({ type: 'panel' });
+  hear({ type: 'pong' });  // no handler: nothing
+  assert.deepEqual(heard, ['page no', 'editor no', 'page panel']);
+  assert.throws(() => dispatcher({ pnael() {} }), /the bench sends no message pnael/);
 });

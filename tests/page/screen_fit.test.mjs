@@ -1,8 +1,8 @@
 // A window page's fit to its screen, and its one pressing pointer.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fitZoomPercent, canvasSize, canvasPlace } from '../../host/live/page/screen_fit.js';
-import { createPressGate } from '../../host/live/page/touch.js';
+import { fitZoomPercent, canvasSize, canvasPlace } from '../../live/page/screen_fit.js';
+import { createPressGate } from '../../live/page/touch.js';
 
 const limits = { min_zoom_percent: 50, max_zoom_percent: 375 };
 

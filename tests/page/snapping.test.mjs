@@ -1,7 +1,7 @@
 // The editor's snapping of gauges to guides.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clampInto, guides, snap, SNAP_UNITS } from '../../host/live/page/snapping.js';
+import { clampInto, guides, snap, SNAP_UNITS } from '../../editor/page/snapping.js';
 
 const win = {
   width: 400, height: 200,

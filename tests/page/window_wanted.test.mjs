@@ -2,7 +2,7 @@
 // it closed, unless someone closed it while the page watched.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createWindowWanted } from '../../host/live/page/window_wanted.js';
+import { createWindowWanted } from '../../live/page/window_wanted.js';
 
 // Steps: 'connect', 'open button', or the bench's windows message (true:
 // the window is shown); each message with whether the page sends an open.

@@ -1,7 +1,7 @@
 // The zoom the page asks the bench for.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chooseZoomPercent } from '../../host/live/page/zoom.js';
+import { chooseZoomPercent } from '../../live/page/zoom.js';
 
 const limits = { min_zoom_percent: 50, max_zoom_percent: 400, zoom_step_percent: 25 };
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/cli/cli.h"
+#include "cli/cli.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::string printed(const std::string& out, const std::string& line_start,
 
 TEST(Com1TuneScenario, ThreeWholeMegahertzClicksMoveTheDrumsTo11850) {
   std::ostringstream out, err;
-  ASSERT_EQ(host::run_cli({"run", "scenarios/com1_tune.txt"}, out, err), 0) << err.str();
+  ASSERT_EQ(cli::run_cli({"run", "scenarios/com1_tune.txt"}, out, err), 0) << err.str();
   const std::string text = out.str();
   EXPECT_EQ(printed(text, "var 23 ", "="), "6224");  // 0x1850
   // Drum digit 1 to digit 4 are elements 5, 4, 3 and 2 of radioMain.

@@ -42,14 +42,14 @@ std::vector<std::uint8_t> dib(int bits, int height = 2) {
 
 TEST(Bitmaps, DecodesPaletteAndTrueColourWithBlackTransparent) {
   const std::vector<std::uint8_t> eight = dib(8);
-  render::Image img = render::decode_dib(eight.data(), eight.size(), "eight");
+  render::Image img = host::decode_dib(eight.data(), eight.size(), "eight");
   ASSERT_EQ(img.width(), 3);
   ASSERT_EQ(img.height(), 2);
   EXPECT_EQ(img.at(0, 0), (render::Rgba{255, 0, 0, 255}));  // the file's last row is the top
   EXPECT_EQ(img.at(2, 0), (render::Rgba{0, 0, 255, 255}));
   EXPECT_EQ(img.at(0, 1), (render::Rgba{0, 0, 0, 0}));
   const std::vector<std::uint8_t> true_colour = dib(24);
-  img = render::decode_dib(true_colour.data(), true_colour.size(), "true colour");
+  img = host::decode_dib(true_colour.data(), true_colour.size(), "true colour");
   EXPECT_EQ(img.at(0, 1), (render::Rgba{30, 20, 10, 255}));
   EXPECT_EQ(img.at(1, 1), (render::Rgba{0, 0, 0, 0}));
 }
@@ -73,14 +73,14 @@ TEST(Bitmaps, BrokenDataIsRefusedNamingTheBitmap) {
   put32(broken.back(), 8, 0x7FFFFFFF);  // absurd height
   for (std::size_t i = 0; i < broken.size(); ++i) {
     try {
-      render::decode_dib(broken[i].data(), broken[i].size(), "bitmap 7");
+      host::decode_dib(broken[i].data(), broken[i].size(), "bitmap 7");
       ADD_FAILURE() << "case " << i << " accepted";
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(std::string(e.what()).rfind("bitmap 7: ", 0), 0u) << e.what();
     }
   }
   const std::uint8_t not_bmp[] = {'X', 'Y', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  EXPECT_THROW(render::decode_bmp_file(not_bmp, sizeof not_bmp, "x.bmp"), std::runtime_error);
+  EXPECT_THROW(host::decode_bmp_file(not_bmp, sizeof not_bmp, "x.bmp"), std::runtime_error);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(Failures, UnpoweredDrawsAQuarterOfTheBrightnessInAnyLight) {
 TEST_F(Failures, HeldKeepsTheLastUpdateUntilRepaired) {
   host.sim().set(902, 0);
   with_failed({});
-  render::GaugeDrawer& drawer = *panel->gauges()[0]->drawer;
+  host::GaugeDrawer& drawer = *panel->gauges()[0]->drawer;
   const double before = drawer.needle_angle(kHeldNeedle);
   host.sim().set(902, 100);
   with_failed({34});

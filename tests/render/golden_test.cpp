@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "host/cli/cli.h"
+#include "cli/cli.h"
 #include "png_read.h"
 #include "render_support.h"
 
@@ -43,7 +43,7 @@ render::Image render_gauge(const std::string& gauge, const std::vector<std::stri
   args.insert(args.end(), options.begin(), options.end());
   if (width > 0) args.insert(args.end(), {"--width", std::to_string(width)});
   std::ostringstream out, err;
-  EXPECT_EQ(host::run_cli(args, out, err), 0) << err.str();
+  EXPECT_EQ(cli::run_cli(args, out, err), 0) << err.str();
   render::Image image = render_test::read_png(file.string());
   fs::remove(file);
   return image;

@@ -54,7 +54,7 @@ TEST_F(Needles, AtEachTableValueTheNeedlePointsAtItsPoint) {
 
 TEST_F(Needles, TwoPointsOnePixelApartSweepTheFullCircle) {
   host::Panel& p = one_gauge("RenderFixture!Dial", 0, 0, 200, 200, 200);
-  render::GaugeDrawer& dial = *p.gauges()[0]->drawer;
+  host::GaugeDrawer& dial = *p.gauges()[0]->drawer;
   const double first = std::atan2(20 - 100, 101 - 100) * kDegrees;
   double previous = first - 1;
   for (double v : {0.0, 100.0, 250.0, 500.0, 750.0, 998.0, 999.0}) {
@@ -70,7 +70,7 @@ TEST_F(Needles, TwoPointsOnePixelApartSweepTheFullCircle) {
 
 TEST_F(Needles, AltimeterHundredFootPointerSweepsTheFullCircle) {
   host::Panel& p = one_gauge("FlightInstruments!Altimetro", 0, 0, 307, 320, 320);
-  render::GaugeDrawer& alt = *p.gauges()[0]->drawer;
+  host::GaugeDrawer& alt = *p.gauges()[0]->drawer;
   const std::size_t pointer_100ft = 4;  // face, card, 10 000 ft, 1 000 ft, 100 ft
   ASSERT_EQ(p.gauges()[0]->instance->elements()[pointer_100ft].record->resource_id, 307);
   const double top = std::atan2(41 - 150, 156 - 149) * kDegrees;
@@ -87,7 +87,7 @@ TEST_F(Needles, AltimeterHundredFootPointerSweepsTheFullCircle) {
 
 TEST_F(Needles, TurnLimitHoldsEachUpdateToItsDegreesAndTheFirstUpdateSetsAtOnce) {
   host::Panel& p = one_gauge("RenderFixture!Dial", 0, 0, 200, 200, 200);
-  render::GaugeDrawer& dial = *p.gauges()[0]->drawer;
+  host::GaugeDrawer& dial = *p.gauges()[0]->drawer;
   set(903, 100);
   p.frame({.scope = host::FrameScope::kEveryWindow});
   EXPECT_DOUBLE_EQ(dial.needle_angle(3), 100);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/cli/cli.h"
+#include "cli/cli.h"
 #include "host/panel/panel.h"
 #include "png_read.h"
 
@@ -63,7 +63,7 @@ render::Image main_window(const std::vector<std::string>& more, const std::strin
                                    file};
   args.insert(args.end(), more.begin(), more.end());
   std::ostringstream out, err;
-  EXPECT_EQ(host::run_cli(args, out, err), 0) << err.str();
+  EXPECT_EQ(cli::run_cli(args, out, err), 0) << err.str();
   render::Image image = render_test::read_png(file);
   fs::remove(file);
   return image;

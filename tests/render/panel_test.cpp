@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "cli/cli.h"
 #include "cli_run.h"
 #include "frame/call_conv.h"
-#include "host/cli/cli.h"
 #include "host/panel/scenario.h"
 #include "render_support.h"
 
@@ -89,7 +89,7 @@ TEST_F(Panels, GaugeThatCannotBePlacedNamesFileAndLine) {
 TEST_F(Panels, ScenarioSetsClicksAndNamesTheLineOfAFault) {
   host::Panel& p = one_gauge("RenderFixture!Clickable", 0, 0, 100, 100, 100);
   std::ostringstream out;
-  host::Scenario scenario(host, out, &p);
+  host::Scenario scenario(p, out);
   std::istringstream good(
       "set 904 2  # a comment\nframe 2\nclick RenderFixture!Clickable 25 35\n"
       "click-window 0 25 35\nselect 3\nwindow 45 shown\n");
@@ -135,8 +135,7 @@ TEST_F(Panels, OneFrameCallsUpdateAndDrawCodesInOrderWhoeverDrivesIt) {
     const char* name;
     std::function<void()> frame;
   } const drivers[] = {
-      {"scenario", [&] { host::Scenario(host, out).run_line("frame", "s", 1); }},
-      {"panel scenario", [&] { host::Scenario(host, out, &p).run_line("frame", "s", 1); }},
+      {"panel scenario", [&] { host::Scenario(p, out).run_line("frame", "s", 1); }},
       {"panel", [&] { p.frame({.scope = host::FrameScope::kEveryWindow}); }},
       {"host", [&] { host.frame(); }},
   };

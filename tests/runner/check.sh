@@ -41,12 +41,12 @@ done
 # same picture: the Windows one then exits non-zero, as a bench that crashes
 # after writing its pictures.
 for exit_status in 0 3; do
-  mkdir -p "$work/native/host" "$work/win32/host"
+  mkdir -p "$work/native/cli" "$work/win32/cli"
   printf '%s\n' '#!/bin/sh' 'while [ "$1" != --out ]; do shift; done' \
-    'mkdir -p "$2" && printf picture >"$2/Main.png"' >"$work/native/host/panel_bench"
-  cp "$work/native/host/panel_bench" "$work/win32/host/panel_bench.exe"
-  echo "exit $exit_status" >>"$work/win32/host/panel_bench.exe"
-  chmod +x "$work/native/host/panel_bench"
+    'mkdir -p "$2" && printf picture >"$2/Main.png"' >"$work/native/cli/panel_bench"
+  cp "$work/native/cli/panel_bench" "$work/win32/cli/panel_bench.exe"
+  echo "exit $exit_status" >>"$work/win32/cli/panel_bench.exe"
+  chmod +x "$work/native/cli/panel_bench"
   PANEL_WINE_SESSION=kept PANEL_WINE=sh sh scripts/compare-native-wine.sh "$work/native" "$work/win32" \
     "$work/differences" >"$work/renders.log" 2>&1 </dev/null
   status=$?

@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "host/cli/cli.h"
+#include "cli/cli.h"
+#include "cli/serve_command.h"
 #include "host/core/failures.h"
-#include "host/live/bench_messages.h"
-#include "host/live/live_panel.h"
-#include "host/live/serve_command.h"
 #include "host/panel/panel.h"
 #include "host/panel/scenario.h"
+#include "live/bench_messages.h"
+#include "live/live_panel.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +66,7 @@ void cli(const std::string& name, std::vector<std::string> args, bool files = tr
   args.insert(args.begin() + 1, {"--gauges", gauges});
   if (files) args.insert(args.end(), {"--out", (scratch / "out").string()});
   std::ostringstream out, err;
-  const int rc = host::run_cli(args, out, err);
+  const int rc = cli::run_cli(args, out, err);
   Hash h;
   h.add(std::to_string(rc));
   h.add(out.str());
@@ -136,7 +136,7 @@ struct Live {
     host.gauges_dir = gauges;
     panel = std::make_unique<host::Panel>(host, host::panel_config_named("default", gauges));
     std::ostream quiet(nullptr);
-    host::Scenario(host, quiet, panel.get()).run_file(src + "/resources/panels/flight_state.txt");
+    host::Scenario(*panel, quiet).run_file(src + "/resources/panels/flight_state.txt");
     std::vector<live::Preset> presets;
     for (const auto& p : live::builtin_presets()) presets.push_back({p.name, p.scenario});
     live = std::make_unique<live::LivePanel>(*panel, std::move(presets));

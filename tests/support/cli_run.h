@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/cli/cli.h"
+#include "cli/cli.h"
 
 namespace test_support {
 
@@ -17,7 +17,7 @@ struct CliRun {
 
 inline CliRun cli(const std::vector<std::string>& args) {
   std::ostringstream out, err;
-  const int code = host::run_cli(args, out, err);
+  const int code = cli::run_cli(args, out, err);
   return {code, out.str(), err.str()};
 }
 

@@ -17,7 +17,7 @@ void update(ElementState& s) {
   s.value = ic.callback ? ic.callback(&ic) : read_var(ic.source);
 }
 
-void draw(const render::ElementScene& scene, const ElementState& state) {
+void draw(const host::ElementScene& scene, const ElementState& state) {
   const auto& icon = record_of<IconElement>(*state.record);
   const double v = state.value;
   if (!(v >= 0) || v >= icon.frame_count) return;  // also a non-number

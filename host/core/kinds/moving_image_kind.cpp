@@ -12,7 +12,7 @@ namespace {
 
 using gauge::MovingImageElement;
 
-void draw(const render::ElementScene& scene, const ElementState& state) {
+void draw(const host::ElementScene& scene, const ElementState& state) {
   const auto& mi = record_of<MovingImageElement>(*state.record);
   const gauge::ElementHeader& e = mi.common;
   const render::Image* strip_native = scene.native(e.resource_id);
@@ -20,15 +20,15 @@ void draw(const render::ElementScene& scene, const ElementState& state) {
   const render::Image* strip = scene.image(e.resource_id);
   if (!strip || !strip_native) return;
   const render::Image* window = scene.image(static_cast<std::int64_t>(e.resource_id) + 1);
-  const int wx = render::round_to_int(scene.cx(e.position_x)),
-            wy = render::round_to_int(scene.cy(e.position_y));
+  const int wx = host::round_to_int(scene.cx(e.position_x)),
+            wy = host::round_to_int(scene.cy(e.position_y));
   // Travel of the strip behind the window, in gauge pixels.
   const int cell_w = window_native ? window_native->width() : strip_native->width();
   const int cell_h = window_native ? window_native->height() : strip_native->height();
   const double shift_x =
-      render::range_fraction(state.x, mi.x_min, mi.x_max) * (strip_native->width() - cell_w);
+      host::range_fraction(state.x, mi.x_min, mi.x_max) * (strip_native->width() - cell_w);
   const double shift_y =
-      render::range_fraction(state.y, mi.y_min, mi.y_max) * (strip_native->height() - cell_h);
+      host::range_fraction(state.y, mi.y_min, mi.y_max) * (strip_native->height() - cell_h);
   const render::PixelRect seen = window ? scene.window_rect(window, wx, wy) : scene.clip;
   scene.add_image(
       strip,

@@ -23,7 +23,7 @@ void update(ElementState& s) {
   turn_needle(s);
 }
 
-void draw(const render::ElementScene& scene, const ElementState& state) {
+void draw(const host::ElementScene& scene, const ElementState& state) {
   const gauge::ElementHeader& e = *state.record;
   const render::Image* img = scene.image(e.resource_id);
   if (!img) return;

@@ -9,11 +9,11 @@ namespace {
 
 using gauge::SliderElement;
 
-void draw(const render::ElementScene& scene, const ElementState& state) {
+void draw(const host::ElementScene& scene, const ElementState& state) {
   const auto& sl = record_of<SliderElement>(*state.record);
   scene.draw_at_position(sl.common, scene.image(sl.common.resource_id),
-                         render::clamp_shift(state.x * sl.x_scale),
-                         render::clamp_shift(state.y * sl.y_scale));
+                         host::clamp_shift(state.x * sl.x_scale),
+                         host::clamp_shift(state.y * sl.y_scale));
 }
 
 void describe(const gauge::ElementHeader& e, std::ostream& out) {

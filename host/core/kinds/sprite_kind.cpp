@@ -25,9 +25,9 @@ void update(ElementState& s) {
   s.value = sp.rotation_callback ? sp.rotation_callback(&sp) : read_var(sp.rotation_source);
 }
 
-void draw(const render::ElementScene& scene, const ElementState& state) {
-  using render::clamp_shift;
-  using render::finite_or;
+void draw(const host::ElementScene& scene, const ElementState& state) {
+  using host::clamp_shift;
+  using host::finite_or;
   const auto& sp = record_of<SpriteElement>(*state.record);
   const gauge::ElementHeader& e = sp.common;
   const double sx = scene.at.scale_x, sy = scene.at.scale_y;
@@ -40,8 +40,8 @@ void draw(const render::ElementScene& scene, const ElementState& state) {
   const render::Image* tex = scene.image(e.resource_id, tsx, tsy);
   if (!tex || !tex_native) return;
   const render::Image* window = scene.image(static_cast<std::int64_t>(e.resource_id) + 1);
-  const int wx = render::round_to_int(scene.cx(e.position_x)),
-            wy = render::round_to_int(scene.cy(e.position_y));
+  const int wx = host::round_to_int(scene.cx(e.position_x)),
+            wy = host::round_to_int(scene.cy(e.position_y));
   const double turn = -clamp_shift(finite_or(state.value, 0) * finite_or(sp.rotation_factor, 0));
   const double s = render::dmath::sin_deg(turn), c = render::dmath::cos_deg(turn);
   // Texture middle in the scaled texture, and where it lands.

@@ -9,7 +9,7 @@ namespace {
 ElementVars no_variables(gauge::ElementHeader&) { return {}; }
 void no_update(ElementState&) {}
 
-void draw(const render::ElementScene& scene, const ElementState& state) {
+void draw(const host::ElementScene& scene, const ElementState& state) {
   const gauge::ElementHeader& e = *state.record;
   scene.draw_at_position(e, scene.image(e.resource_id));
 }

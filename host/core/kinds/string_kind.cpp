@@ -31,7 +31,7 @@ void update(ElementState& s) {
   s.text.assign(s.buffer.data(), strnlen(s.buffer.data(), str.max_chars));
 }
 
-void draw(const render::ElementScene& scene, const ElementState& state) {
+void draw(const host::ElementScene& scene, const ElementState& state) {
   using namespace render;
   const auto& s = record_of<StringElement>(*state.record);
   const std::string& full_text = state.text;
